@@ -1,0 +1,1 @@
+void qv_clock_placeholder() {}

@@ -1,0 +1,74 @@
+// The alarm store: every alarm is one section "Alarm<id>" of the alarm file, read and written
+// as a whole record. Beside the file the store keeps the list shown on the alarms page (a model
+// it owns) and the small due-time table that the alarm check scans.
+#pragma once
+
+#include "AlRecord.h"
+#include "common/IniFile.h"
+
+#include <QObject>
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace qv {
+
+class TAlarms : public QObject
+{
+    Q_OBJECT
+public:
+    // Roles of the list model's items besides display text and check state.
+    enum ListRole {
+        IdRole = Qt::UserRole + 1,  // column 0: the alarm's id (item data)
+        IconIndexRole,              // column 0: index into the alarm icon set, -1 = no image
+        SortRole,                   // per column: the value the list sorts by
+    };
+    enum ListColumn { ColumnAlarm = 0, ColumnDateTime = 1, ColumnFrequency = 2 };
+
+    // Starts the 900 ms alarm timer and fills the list from the file.
+    explicit TAlarms(IniFile* alarmFile, QObject* parent = nullptr);
+    ~TAlarms() override;
+
+    IniFile& AlarmFile() const { return *m_file; }
+    QStandardItemModel* ListModel() { return &m_model; }
+    const std::vector<TAlScheduleItem>& AlarmSchedule() const { return m_schedule; }
+    QTimer* AlarmTimer() { return &m_alarmTimer; }
+
+    void RefreshList();
+    TAlRecord ReadAlarm(int id) const;
+    // Stores the record under the lowest free id (also set in the record), then refreshes.
+    void AddAlarm(TAlRecord& record);
+    // Rewrites the record's 33 keys in section "Alarm" + record.id; no refresh.
+    void UpdateAlarm(const TAlRecord& record);
+    // Erases section "Alarm" + id; no refresh.
+    void DeleteAlarm(int id);
+    // id 0 does nothing; otherwise writes "Enabled" and refreshes.
+    void SetAlarmEnabled(int id, bool enabled);
+    QString NewSectionName() const;
+
+    static QString SectionName(int id);
+    static QString EncodeMessage(const QString& text);
+    static QString DecodeMessage(const QString& text);
+    static QString MessageCaption(const QString& text);
+
+    // Raised with the fired alarm when a due alarm rings.
+    std::function<void(QObject* sender, const TAlRecord& alarm)> OnAlarm;
+
+signals:
+    // After every RefreshList, so the page re-applies its sort.
+    void ListRefreshed();
+
+public slots:
+    // The 900 ms pass over the due-time table.
+    void CheckAlarms();
+
+private:
+    IniFile* m_file;
+    QStandardItemModel m_model;
+    std::vector<TAlScheduleItem> m_schedule;
+    QTimer m_alarmTimer;
+};
+
+} // namespace qv

@@ -1,0 +1,156 @@
+#include "DateTimeText.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace qv {
+namespace {
+
+// Removes the unquoted time-zone field ("t", "tt", ...) that some locales put into their long
+// time format; a stored time must not carry a zone name.
+QString WithoutTimeZone(const QString& format)
+{
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == u'\'') {
+            quoted = !quoted;
+        }
+        if (!quoted && c == u't') {
+            continue;
+        }
+        out += c;
+    }
+    return out.simplified();
+}
+
+} // namespace
+
+QString ShortDateFormat()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+    format.replace(twoDigitYear, QStringLiteral("yyyy"));
+    return format;
+}
+
+QString LongTimeFormat()
+{
+    return WithoutTimeZone(QLocale().timeFormat(QLocale::LongFormat));
+}
+
+QString DateToText(TDateTime value)
+{
+    return QLocale().toString(ToQDate(value), ShortDateFormat());
+}
+
+QString TimeToText(TDateTime value)
+{
+    return QLocale().toString(ToQDateTime(value).time(), LongTimeFormat());
+}
+
+QString DateTimeToText(TDateTime value)
+{
+    const QDateTime dt = ToQDateTime(value);
+    QString text = QLocale().toString(dt.date(), ShortDateFormat());
+    if (dt.time().msecsSinceStartOfDay() != 0) {
+        text += u' ' + QLocale().toString(dt.time(), LongTimeFormat());
+    }
+    return text;
+}
+
+bool TextToDateTime(const QString& text, TDateTime& result)
+{
+    const QString trimmed = text.trimmed();
+    const QLocale locale;
+    const QDateTime dt = locale.toDateTime(trimmed, ShortDateFormat() + u' ' + LongTimeFormat());
+    if (dt.isValid()) {
+        result = FromQDate(dt.date()) + dt.time().msecsSinceStartOfDay() / kMsPerDay;
+        return true;
+    }
+    const QDate date = locale.toDate(trimmed, ShortDateFormat());
+    if (date.isValid()) {
+        result = FromQDate(date);
+        return true;
+    }
+    return false;
+}
+
+bool TryStrToFloatAny(const QString& text, double& result)
+{
+    std::string s = text.trimmed().toStdString();
+    if (const auto comma = s.find(','); comma != std::string::npos) {
+        s[comma] = '.';
+    }
+    if (s.empty()) {
+        return false;
+    }
+    const char* begin = s.data();
+    if (*begin == '+') {
+        ++begin;
+    }
+    double value = 0;
+    const auto [end, ec] = std::from_chars(begin, s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) {
+        return false;
+    }
+    result = value;
+    return true;
+}
+
+double StrToFloatAny(const QString& text)
+{
+    double value = 0;
+    if (!TryStrToFloatAny(text, value)) {
+        throw std::invalid_argument(
+            QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
+    }
+    return value;
+}
+
+QString FloatToIniText(double value)
+{
+    if (value == 0 || !std::isfinite(value)) {
+        return QStringLiteral("0");
+    }
+    // Fifteen significant digits, rounded once; the exponent decides the layout.
+    char sci[64];
+    auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14);
+    std::string mantissaAndExp(sci, res.ptr);
+    const auto ePos = mantissaAndExp.find('e');
+    const int exponent = std::stoi(mantissaAndExp.substr(ePos + 1));
+
+    auto trimZeros = [](std::string digits) {
+        if (digits.find('.') != std::string::npos) {
+            while (!digits.empty() && digits.back() == '0') {
+                digits.pop_back();
+            }
+            if (!digits.empty() && digits.back() == '.') {
+                digits.pop_back();
+            }
+        }
+        return digits;
+    };
+
+    std::string text;
+    if (std::fabs(value) < 0.00001 || exponent >= 15) {
+        text = trimZeros(mantissaAndExp.substr(0, ePos)) + 'E' + std::to_string(exponent);
+    } else {
+        char fixed[64];
+        const int decimals = 14 - exponent;
+        res = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed,
+                            decimals > 0 ? decimals : 0);
+        text = trimZeros(std::string(fixed, res.ptr));
+    }
+    QString out = QString::fromStdString(text);
+    out.replace(u'.', QLocale().decimalPoint());
+    return out;
+}
+
+} // namespace qv

@@ -1,0 +1,27 @@
+// Where the program's files are: the folder of the executable with its read-only data beside
+// it, and the per-user data folder with the settings and alarm files.
+#pragma once
+
+#include <QString>
+
+namespace qv {
+
+// Folder of the running executable, without a trailing slash (from /proc/self/exe).
+QString ExecutableFolder();
+
+// Set once at start-up; empty before.
+QString ProgramFolder();
+void SetProgramFolder(const QString& folder);
+QString SkinsFolder();     // ProgramFolder + "/skins/"
+QString CalendarsFolder(); // ProgramFolder + "/Calendars/"
+
+// The folder of the settings and alarm files, always ending in "/", computed anew on every
+// call: "$XDG_CONFIG_HOME/Quorvel/" (or "~/.config/Quorvel/" when the variable is unset or not
+// an absolute path), created when missing. When $XDG_CONFIG_HOME names a folder that does not
+// exist, or the folder cannot be created, the executable's folder is used instead.
+QString DataFolder();
+
+inline constexpr const char* kSettingsFileName = "Quorvel.ini";
+inline constexpr const char* kAlarmFileName = "alarms.ini";
+
+} // namespace qv

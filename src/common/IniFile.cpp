@@ -1,0 +1,498 @@
+#include "IniFile.h"
+
+#include "AtomicFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+QString Fold(const QString& name)
+{
+    return name.trimmed().toCaseFolded();
+}
+
+bool HasLineBreak(const QString& text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+std::optional<int> ParseInteger(const QString& text)
+{
+    QStringView s = QStringView(text).trimmed();
+    bool negative = false;
+    if (s.startsWith(u'-') || s.startsWith(u'+')) {
+        negative = s.front() == u'-';
+        s = s.mid(1);
+    }
+    bool ok = false;
+    qint64 value = 0;
+    if (s.startsWith(u"0x", Qt::CaseInsensitive)) {
+        const uint hex = s.mid(2).toUInt(&ok, 16);
+        value = static_cast<qint32>(hex); // hexadecimal text is a 32-bit pattern
+    } else if (!s.isEmpty() && s.front().isDigit()) {
+        value = s.toLongLong(&ok, 10);
+    }
+    if (!ok) {
+        return std::nullopt;
+    }
+    if (negative) {
+        value = -value;
+    }
+    if (value < INT32_MIN || value > INT32_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// IniDocument
+
+IniDocument IniDocument::Parse(const QByteArray& bytes)
+{
+    IniDocument doc;
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF")) {
+        view = view.mid(3);
+    }
+    const QString text = QString::fromUtf8(view);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0) {
+            end = text.size();
+        }
+        qsizetype lineEnd = end;
+        if (lineEnd > start && text.at(lineEnd - 1) == u'\r') {
+            --lineEnd;
+        }
+        const QString line = text.mid(start, lineEnd - start);
+        start = end + 1;
+
+        const QStringView trimmed = QStringView(line).trimmed();
+        if (trimmed.startsWith(u'[')) {
+            qsizetype close = trimmed.indexOf(u']');
+            if (close < 0) {
+                close = trimmed.size();
+            }
+            Section section;
+            section.name = trimmed.mid(1, close - 1).trimmed().toString();
+            section.header = line;
+            doc.m_sections.push_back(std::move(section));
+            continue;
+        }
+        Entry entry;
+        entry.line = line;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0 && !trimmed.startsWith(u';') && !doc.m_sections.empty()) {
+            entry.key = line.left(eq).trimmed();
+            entry.value = line.mid(eq + 1).trimmed();
+        }
+        if (doc.m_sections.empty()) {
+            doc.m_preamble.push_back(entry.line);
+        } else {
+            doc.m_sections.back().entries.push_back(std::move(entry));
+        }
+    }
+    doc.Reindex();
+    return doc;
+}
+
+void IniDocument::Reindex()
+{
+    m_sectionIndex.clear();
+    for (int i = 0; i < static_cast<int>(m_sections.size()); ++i) {
+        Section& section = m_sections[i];
+        section.keyIndex.clear();
+        section.keyCount = 0;
+        for (int e = 0; e < static_cast<int>(section.entries.size()); ++e) {
+            const Entry& entry = section.entries[e];
+            if (!entry.key.isEmpty()) {
+                ++section.keyCount;
+                section.keyIndex.insert(Fold(entry.key), e); // replaced below if a duplicate
+            }
+        }
+        // The first of duplicate keys wins, as readers have always seen it.
+        for (int e = static_cast<int>(section.entries.size()) - 1; e >= 0; --e) {
+            if (!section.entries[e].key.isEmpty()) {
+                section.keyIndex.insert(Fold(section.entries[e].key), e);
+            }
+        }
+        const QString folded = Fold(section.name);
+        if (!m_sectionIndex.contains(folded)) {
+            m_sectionIndex.insert(folded, i);
+        }
+    }
+}
+
+QByteArray IniDocument::Serialize() const
+{
+    QString out;
+    for (const QString& line : m_preamble) {
+        out += line;
+        out += u'\n';
+    }
+    for (const Section& section : m_sections) {
+        out += section.header;
+        out += u'\n';
+        for (const Entry& entry : section.entries) {
+            out += entry.line;
+            out += u'\n';
+        }
+    }
+    return out.toUtf8();
+}
+
+const IniDocument::Section* IniDocument::FindSection(const QString& section) const
+{
+    const auto it = m_sectionIndex.constFind(Fold(section));
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[*it];
+}
+
+std::optional<QString> IniDocument::Value(const QString& section, const QString& key) const
+{
+    const Section* s = FindSection(section);
+    if (!s) {
+        return std::nullopt;
+    }
+    const auto it = s->keyIndex.constFind(Fold(key));
+    if (it == s->keyIndex.constEnd()) {
+        return std::nullopt;
+    }
+    return s->entries[*it].value.left(kMaxValueLength);
+}
+
+QString IniDocument::ReadString(const QString& section, const QString& key,
+                                const QString& def) const
+{
+    return Value(section, key).value_or(def);
+}
+
+int IniDocument::ReadInteger(const QString& section, const QString& key, int def) const
+{
+    const auto text = Value(section, key);
+    if (!text) {
+        return def;
+    }
+    return ParseInteger(*text).value_or(def);
+}
+
+bool IniDocument::ReadBool(const QString& section, const QString& key, bool def) const
+{
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+QStringList IniDocument::SectionNames() const
+{
+    QStringList names;
+    for (int i = 0; i < static_cast<int>(m_sections.size()); ++i) {
+        const Section& s = m_sections[i];
+        // Only the first of duplicate headers counts, and only while it holds a key.
+        if (s.keyCount > 0 && m_sectionIndex.value(Fold(s.name)) == i) {
+            names.append(s.name);
+        }
+    }
+    return names;
+}
+
+bool IniDocument::SectionExists(const QString& section) const
+{
+    const Section* s = FindSection(section);
+    return s && s->keyCount > 0;
+}
+
+QStringList IniDocument::Keys(const QString& section) const
+{
+    QStringList keys;
+    if (const Section* s = FindSection(section)) {
+        for (const Entry& entry : s->entries) {
+            if (!entry.key.isEmpty()) {
+                keys.append(entry.key);
+            }
+        }
+    }
+    return keys;
+}
+
+void IniDocument::SetValue(const QString& section, const QString& key, const QString& value)
+{
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
+        throw std::invalid_argument("a section name, key or value holds a line break");
+    }
+    if (section.trimmed().isEmpty() || section.contains(u']')) {
+        throw std::invalid_argument("invalid section name");
+    }
+    if (key.trimmed().isEmpty() || key.contains(u'=') || key.trimmed().startsWith(u'[') ||
+        key.trimmed().startsWith(u';')) {
+        throw std::invalid_argument("invalid key name");
+    }
+    const QString storedValue = value.trimmed();
+    const QString folded = Fold(section);
+    auto it = m_sectionIndex.constFind(folded);
+    if (it == m_sectionIndex.constEnd()) {
+        Section s;
+        s.name = section.trimmed();
+        s.header = u'[' + s.name + u']';
+        m_sections.push_back(std::move(s));
+        it = m_sectionIndex.insert(folded, static_cast<int>(m_sections.size()) - 1);
+    }
+    Section& s = m_sections[*it];
+    const QString foldedKey = Fold(key);
+    if (const auto k = s.keyIndex.constFind(foldedKey); k != s.keyIndex.constEnd()) {
+        Entry& entry = s.entries[*k];
+        entry.value = storedValue;
+        entry.line = entry.key + u'=' + storedValue;
+        return;
+    }
+    // A new key goes right after the section's last key, before any trailing blank lines.
+    int insertAt = 0;
+    for (int e = static_cast<int>(s.entries.size()) - 1; e >= 0; --e) {
+        if (!s.entries[e].key.isEmpty()) {
+            insertAt = e + 1;
+            break;
+        }
+    }
+    Entry entry;
+    entry.key = key.trimmed();
+    entry.value = storedValue;
+    entry.line = entry.key + u'=' + storedValue;
+    s.entries.insert(s.entries.begin() + insertAt, std::move(entry));
+    for (auto& index : s.keyIndex) {
+        if (index >= insertAt) {
+            ++index;
+        }
+    }
+    s.keyIndex.insert(foldedKey, insertAt);
+    ++s.keyCount;
+}
+
+void IniDocument::SetInteger(const QString& section, const QString& key, int value)
+{
+    SetValue(section, key, QString::number(value));
+}
+
+void IniDocument::SetBool(const QString& section, const QString& key, bool value)
+{
+    SetValue(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniDocument::EraseSection(const QString& section)
+{
+    const QString folded = Fold(section);
+    const auto before = m_sections.size();
+    std::erase_if(m_sections, [&](const Section& s) { return Fold(s.name) == folded; });
+    if (m_sections.size() != before) {
+        Reindex();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// IniFile and its cache of parses
+
+namespace {
+
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileIdentity& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+FileIdentity IdentityOf(const struct stat& st)
+{
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// File times advance in coarse steps, so two writes close together can leave the same identity.
+// A parse is trusted without looking at the bytes only once the file has been quiet this long.
+constexpr qint64 kQuietNanoseconds = 200'000'000;
+
+bool QuietSince(const timespec& t)
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 age =
+        (qint64(now.tv_sec) - t.tv_sec) * 1'000'000'000 + (qint64(now.tv_nsec) - t.tv_nsec);
+    return age > kQuietNanoseconds;
+}
+
+struct CachedParse
+{
+    FileIdentity identity;
+    bool trusted = false;
+    QByteArray bytes;
+    std::shared_ptr<const IniDocument> doc;
+};
+
+QMutex cacheMutex;
+std::map<QString, CachedParse> cache;
+
+const std::shared_ptr<const IniDocument>& EmptyDocument()
+{
+    static const auto empty = std::make_shared<const IniDocument>();
+    return empty;
+}
+
+bool ReadWhole(int fd, QByteArray& bytes)
+{
+    bytes.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (n == 0) {
+            return true;
+        }
+        bytes.append(buffer, n);
+    }
+}
+
+} // namespace
+
+IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
+
+std::shared_ptr<const IniDocument> IniFile::Read() const
+{
+    const QByteArray path = QFile::encodeName(m_fileName);
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return EmptyDocument();
+    }
+    {
+        QMutexLocker lock(&cacheMutex);
+        const auto it = cache.find(m_fileName);
+        if (it != cache.end() && it->second.trusted && it->second.identity == IdentityOf(st)) {
+            return it->second.doc;
+        }
+    }
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return EmptyDocument();
+    }
+    QByteArray bytes;
+    struct stat opened {};
+    const bool ok = ReadWhole(fd, bytes) && ::fstat(fd, &opened) == 0;
+    ::close(fd);
+    if (!ok) {
+        return EmptyDocument();
+    }
+
+    QMutexLocker lock(&cacheMutex);
+    CachedParse& entry = cache[m_fileName];
+    if (!entry.doc || entry.bytes != bytes) {
+        entry.doc = std::make_shared<const IniDocument>(IniDocument::Parse(bytes));
+        entry.bytes = std::move(bytes);
+    }
+    entry.identity = IdentityOf(opened);
+    entry.trusted = QuietSince(opened.st_mtim) && QuietSince(opened.st_ctim);
+    return entry.doc;
+}
+
+QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const
+{
+    return Read()->ReadString(section, key, def);
+}
+
+int IniFile::ReadInteger(const QString& section, const QString& key, int def) const
+{
+    return Read()->ReadInteger(section, key, def);
+}
+
+bool IniFile::ReadBool(const QString& section, const QString& key, bool def) const
+{
+    return Read()->ReadBool(section, key, def);
+}
+
+QStringList IniFile::SectionNames() const
+{
+    return Read()->SectionNames();
+}
+
+bool IniFile::SectionExists(const QString& section) const
+{
+    return Read()->SectionExists(section);
+}
+
+void IniFile::Update(const std::function<void(IniDocument&)>& edit)
+{
+    const QFileInfo info(m_fileName);
+    if (info.exists() && (!info.isFile() || !info.isReadable())) {
+        // Writing would replace content we could not read.
+        throw IniError(QStringLiteral("Unable to write to %1: the file cannot be read")
+                           .arg(m_fileName)
+                           .toStdString());
+    }
+    const auto current = Read();
+    IniDocument changed = *current;
+    try {
+        edit(changed);
+    } catch (const std::invalid_argument& e) {
+        throw IniError(QStringLiteral("Unable to write to %1: %2")
+                           .arg(m_fileName, QString::fromUtf8(e.what()))
+                           .toStdString());
+    }
+    const QByteArray bytes = changed.Serialize();
+    if (bytes == current->Serialize() && (info.exists() || bytes.isEmpty())) {
+        return; // nothing changes, and erasing from a missing file must not create it
+    }
+    try {
+        WriteFileAtomically(m_fileName, bytes);
+    } catch (const std::runtime_error& e) {
+        throw IniError(QStringLiteral("Unable to write to %1: %2")
+                           .arg(m_fileName, QString::fromUtf8(e.what()))
+                           .toStdString());
+    }
+    // Keep the parse we already have; the next read checks it against the file.
+    QMutexLocker lock(&cacheMutex);
+    CachedParse& entry = cache[m_fileName];
+    entry.doc = std::make_shared<const IniDocument>(std::move(changed));
+    entry.bytes = bytes;
+    entry.trusted = false;
+}
+
+void IniFile::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    Update([&](IniDocument& doc) { doc.SetValue(section, key, value); });
+}
+
+void IniFile::WriteInteger(const QString& section, const QString& key, int value)
+{
+    Update([&](IniDocument& doc) { doc.SetInteger(section, key, value); });
+}
+
+void IniFile::WriteBool(const QString& section, const QString& key, bool value)
+{
+    Update([&](IniDocument& doc) { doc.SetBool(section, key, value); });
+}
+
+void IniFile::EraseSection(const QString& section)
+{
+    Update([&](IniDocument& doc) { doc.EraseSection(section); });
+}
+
+} // namespace qv

@@ -1,0 +1,116 @@
+// Text files of the INI kind: "[Section]" header lines followed by "Key=Value" lines.
+//
+// Section and key names match without regard to case. Writing a key replaces its value in
+// place; a new key goes to the end of its section and a new section to the end of the file.
+// A section exists only while it holds at least one key. Values read back up to 2,047
+// characters. Every write replaces the whole file atomically (temporary file in the same
+// folder, fsync, rename), so a crash leaves the old file or the new one, never a torn one.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace qv {
+
+// A write that could not be made; the text names the file. Nothing was changed.
+class IniError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One parsed file, kept line by line so that writing changes only what it must.
+class IniDocument
+{
+public:
+    static constexpr qsizetype kMaxValueLength = 2047;
+
+    IniDocument() = default;
+    static IniDocument Parse(const QByteArray& bytes);
+    QByteArray Serialize() const;
+
+    // The value as stored (trimmed, at most kMaxValueLength characters), or nothing.
+    std::optional<QString> Value(const QString& section, const QString& key) const;
+    QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    // Decimal, or hexadecimal with a "0x" prefix; anything else (also out of range) gives def.
+    int ReadInteger(const QString& section, const QString& key, int def) const;
+    // An integer other than 0 is true; text that is not a number gives def.
+    bool ReadBool(const QString& section, const QString& key, bool def) const;
+
+    // Names of the sections that hold at least one key, in file order, each once.
+    QStringList SectionNames() const;
+    bool SectionExists(const QString& section) const;
+    QStringList Keys(const QString& section) const;
+
+    // Throws std::invalid_argument when a name or value would break the file's structure
+    // (a line break anywhere, "=" in a key, "]" in a section name, an empty name).
+    void SetValue(const QString& section, const QString& key, const QString& value);
+    void SetInteger(const QString& section, const QString& key, int value);
+    void SetBool(const QString& section, const QString& key, bool value);
+    void EraseSection(const QString& section);
+
+private:
+    struct Entry
+    {
+        QString line;     // the line as it stands in the file
+        QString key;      // empty for comments, blanks and other non-key lines
+        QString value;
+    };
+    struct Section
+    {
+        QString name;
+        QString header;
+        std::vector<Entry> entries;
+        QHash<QString, int> keyIndex; // folded key -> first entry with that key
+        int keyCount = 0;
+    };
+
+    const Section* FindSection(const QString& section) const;
+    void Reindex();
+
+    std::vector<QString> m_preamble; // lines before the first section header
+    std::vector<Section> m_sections;
+    QHash<QString, int> m_sectionIndex; // folded name -> first section with that name
+};
+
+// An INI file on disk. Reads see every write made before them, by this program or another;
+// a parse is reused only while the file is provably unchanged.
+class IniFile
+{
+public:
+    explicit IniFile(QString fileName);
+
+    const QString& FileName() const { return m_fileName; }
+
+    // The whole file as it is now; a missing file reads as an empty one. Use one snapshot to
+    // read many keys consistently.
+    std::shared_ptr<const IniDocument> Read() const;
+
+    QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    int ReadInteger(const QString& section, const QString& key, int def) const;
+    bool ReadBool(const QString& section, const QString& key, bool def) const;
+    QStringList SectionNames() const;
+    bool SectionExists(const QString& section) const;
+
+    // Each write is one atomic replacement of the file; a refused write throws IniError
+    // ("Unable to write to <file>: ...") and leaves the file as it was.
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    void WriteInteger(const QString& section, const QString& key, int value);
+    void WriteBool(const QString& section, const QString& key, bool value);
+    void EraseSection(const QString& section);
+    // Applies all edits to the current content and writes the result as one replacement.
+    void Update(const std::function<void(IniDocument&)>& edit);
+
+private:
+    QString m_fileName;
+};
+
+} // namespace qv

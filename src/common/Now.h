@@ -1,0 +1,24 @@
+// The one source of "now" for the whole program. Tests pin it and move it by hand; nothing else
+// reads the system clock for the program's notion of the current time.
+#pragma once
+
+#include "DateTime.h"
+
+#include <QDateTime>
+
+namespace qv {
+
+// Current local date-time as the program's date-time value.
+TDateTime Now();
+// The same instant as a QDateTime (local time).
+QDateTime CurrentDateTime();
+
+namespace TestClock {
+// From now on Now() returns this instant until it is advanced, pinned again or released.
+void Pin(const QDateTime& instant);
+void Advance(qint64 msecs);
+void Release();
+bool IsPinned();
+} // namespace TestClock
+
+} // namespace qv

@@ -1,0 +1,46 @@
+// The tray-clock library beside the executable, loaded by file name and driven through its
+// four entry points.
+#pragma once
+
+#include <QLibrary>
+#include <QObject>
+#include <QString>
+
+namespace qv {
+
+class ClockLibrary
+{
+public:
+    using SetClockTray30Fn = void (*)(QObject* window, int flags, const char* skinsFolder,
+                                      const char* colored);
+    using RestartFn = void (*)(QObject* window, const char* skinsFolder);
+    using RepainClockFn = void (*)();
+    using KillHooksFn = void (*)(QObject* window);
+
+    static QString DefaultFileName(); // ProgramFolder (or the executable's) + "/libClock.so"
+
+    // Loading and binding are separate steps, as the program takes them at different moments.
+    bool Load(const QString& fileName = DefaultFileName());
+    // True only when all four entry points were found.
+    bool Bind();
+    void Unload();
+
+    bool IsLoaded() const { return m_library.isLoaded(); }
+    bool IsBound() const { return m_setClockTray30 && m_restart && m_repainClock && m_killHooks; }
+    QString ErrorString() const { return m_library.errorString(); }
+
+    // Each call does nothing while the library is not bound.
+    void SetClockTray30(QObject* window, int flags, const char* skinsFolder, const char* colored);
+    void Restart(QObject* window, const char* skinsFolder);
+    void RepainClock();
+    void KillHooks(QObject* window);
+
+private:
+    QLibrary m_library;
+    SetClockTray30Fn m_setClockTray30 = nullptr;
+    RestartFn m_restart = nullptr;
+    RepainClockFn m_repainClock = nullptr;
+    KillHooksFn m_killHooks = nullptr;
+};
+
+} // namespace qv

@@ -1,0 +1,35 @@
+// Every message box of the program goes through here, so tests can answer them.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace qv {
+
+// Shows a modal message box owned by owner and returns the button the user chose.
+QMessageBox::StandardButton ShowMessage(QWidget* owner, const QString& text,
+                                        const QString& caption,
+                                        QMessageBox::Icon icon = QMessageBox::Information,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        QMessageBox::StandardButton defaultButton =
+                                            QMessageBox::NoButton);
+
+// Test hook: while answering is on, no box is shown; each call takes the next queued answer
+// (or its default button, else the first of its buttons) and is recorded.
+namespace MessageBoxHook {
+struct Shown
+{
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon;
+};
+void AnswerAutomatically(bool on);
+void QueueAnswer(QMessageBox::StandardButton answer);
+const std::vector<Shown>& History();
+void Clear();
+} // namespace MessageBoxHook
+
+} // namespace qv

@@ -1,0 +1,64 @@
+#include "TestSupport.h"
+
+#include "common/Now.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace qv::test {
+
+TempConfigHome::TempConfigHome()
+{
+    m_hadPrevious = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    m_previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
+}
+
+TempConfigHome::~TempConfigHome()
+{
+    if (m_hadPrevious) {
+        qputenv("XDG_CONFIG_HOME", m_previous);
+    } else {
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+}
+
+PinnedClock::PinnedClock(const QDateTime& instant)
+{
+    TestClock::Pin(instant);
+}
+
+PinnedClock::~PinnedClock()
+{
+    TestClock::Release();
+}
+
+void PinnedClock::Advance(qint64 msecs)
+{
+    TestClock::Advance(msecs);
+}
+
+QByteArray ReadFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+void WriteFile(const QString& fileName, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QFile file(fileName);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(fileName));
+    file.write(bytes);
+}
+
+QString BinDir()
+{
+    return qEnvironmentVariable("QUORVEL_BIN_DIR");
+}
+
+} // namespace qv::test

@@ -1,0 +1,42 @@
+// Helpers shared by the tests: a private data folder per test and a pinned clock.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace qv::test {
+
+// A temporary folder that stands in for the user's config home: XDG_CONFIG_HOME points at it
+// while the object lives, so the data folder is <dir>/Quorvel/.
+class TempConfigHome
+{
+public:
+    TempConfigHome();
+    ~TempConfigHome();
+    QString Path() const { return m_dir.path(); }
+    QString DataFolder() const { return m_dir.path() + QStringLiteral("/Quorvel/"); }
+    QString FilePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_hadPrevious = false;
+};
+
+// Pins the program's clock for the life of the object.
+class PinnedClock
+{
+public:
+    explicit PinnedClock(const QDateTime& instant);
+    ~PinnedClock();
+    void Advance(qint64 msecs);
+};
+
+QByteArray ReadFile(const QString& fileName);
+void WriteFile(const QString& fileName, const QByteArray& bytes);
+
+// Folder of the built program (executable, libClock.so, data files).
+QString BinDir();
+
+} // namespace qv::test
