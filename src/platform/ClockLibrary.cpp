@@ -14,7 +14,11 @@ bool ClockLibrary::Load(const QString& fileName)
 {
     // A full path: only the copy beside the executable is ever loaded.
     m_library.setFileName(fileName);
-    return m_library.load();
+    if (!m_library.load()) {
+        m_error = m_library.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool ClockLibrary::Bind()
@@ -26,6 +30,13 @@ bool ClockLibrary::Bind()
     m_restart = reinterpret_cast<RestartFn>(m_library.resolve("Restart"));
     m_repainClock = reinterpret_cast<RepainClockFn>(m_library.resolve("RepainClock"));
     m_killHooks = reinterpret_cast<KillHooksFn>(m_library.resolve("KillHooks"));
+    if (!IsBound()) {
+        m_error = QStringLiteral("%1 lacks an entry point").arg(m_library.fileName());
+        m_setClockTray30 = nullptr;
+        m_restart = nullptr;
+        m_repainClock = nullptr;
+        m_killHooks = nullptr;
+    }
     return IsBound();
 }
 

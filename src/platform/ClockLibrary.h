@@ -27,7 +27,7 @@ public:
 
     bool IsLoaded() const { return m_library.isLoaded(); }
     bool IsBound() const { return m_setClockTray30 && m_restart && m_repainClock && m_killHooks; }
-    QString ErrorString() const { return m_library.errorString(); }
+    QString ErrorString() const { return m_error; }
 
     // Each call does nothing while the library is not bound.
     void SetClockTray30(QObject* window, int flags, const char* skinsFolder, const char* colored);
@@ -37,6 +37,7 @@ public:
 
 private:
     QLibrary m_library;
+    QString m_error;
     SetClockTray30Fn m_setClockTray30 = nullptr;
     RestartFn m_restart = nullptr;
     RepainClockFn m_repainClock = nullptr;

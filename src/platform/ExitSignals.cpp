@@ -20,9 +20,23 @@ void OnSignal(int signalNumber)
 
 } // namespace
 
+void ExitSignals::InstallHandlers()
+{
+    if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return;
+    }
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
 ExitSignals::ExitSignals(QObject* parent) : QObject(parent)
 {
-    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    InstallHandlers();
+    if (signalPipe[0] < 0) {
         return;
     }
     m_notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
@@ -32,18 +46,8 @@ ExitSignals::ExitSignals(QObject* parent) : QObject(parent)
         }
         emit ExitRequested();
     });
-    struct sigaction action {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
 }
 
-ExitSignals::~ExitSignals()
-{
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
-}
+ExitSignals::~ExitSignals() = default;
 
 } // namespace qv

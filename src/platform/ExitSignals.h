@@ -12,6 +12,10 @@ class ExitSignals : public QObject
 {
     Q_OBJECT
 public:
+    // Catches the signals from this moment on; one that arrives before the event loop runs
+    // waits in a pipe until an ExitSignals object hands it over.
+    static void InstallHandlers();
+
     explicit ExitSignals(QObject* parent = nullptr);
     ~ExitSignals() override;
 

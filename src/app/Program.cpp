@@ -1,0 +1,128 @@
+#include "Program.h"
+
+#include "MainWindow.h"
+#include "alarmstore/Alarms.h"
+#include "calendar/CalendarWindow.h"
+#include "common/Folders.h"
+#include "common/IniFile.h"
+#include "editor/AlarmEditor.h"
+#include "firing/OnAlarmWindow.h"
+#include "platform/Application.h"
+#include "platform/ClockLibrary.h"
+#include "platform/ExitSignals.h"
+#include "platform/SingleInstance.h"
+
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace qv {
+namespace {
+
+// Text blocks whose addresses the tray-clock library keeps while it is installed.
+struct LibraryBuffers
+{
+    std::vector<char> skinsFolder;
+    std::vector<char> colored;
+
+    void Fill(const QString& skins)
+    {
+        const QByteArray path = skins.toUtf8();
+        skinsFolder.assign(static_cast<size_t>(path.size()) + 20, '\0');
+        std::copy(path.begin(), path.end(), skinsFolder.begin());
+        colored.assign(20, '\0');
+        const char text[] = "Colored";
+        std::copy(std::begin(text), std::end(text), colored.begin());
+    }
+    void Release()
+    {
+        skinsFolder.clear();
+        skinsFolder.shrink_to_fit();
+        colored.clear();
+        colored.shrink_to_fit();
+    }
+};
+
+} // namespace
+
+int RunProgram(int argc, char** argv)
+{
+    // A desktop session ends programs with SIGTERM; from the first moment that goes through
+    // the regular exit path.
+    ExitSignals::InstallHandlers();
+
+    // The alarm file object first; creating it reads and writes nothing.
+    auto alarmFile = std::make_unique<IniFile>(DataFolder() + QLatin1String(kAlarmFileName));
+
+    SingleInstance instance;
+    if (instance.Acquire() == SingleInstance::Result::AlreadyRunning) {
+        return kAlreadyRunningExitCode;
+    }
+
+    ClockLibrary clockLibrary;
+    const bool libraryLoaded = clockLibrary.Load();
+
+    Application app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    auto frmClock = std::make_unique<TfrmClock>();
+    auto frmAlarm = std::make_unique<TfrmAlarm>();
+    auto frmOnAlarm = std::make_unique<TfrmOnAlarm>();
+    auto frmCalendar2 = std::make_unique<TfrmCalendar2>();
+    frmClock->setWindowTitle(QStringLiteral("Quorvel"));
+
+    // InitProgram
+    const bool libraryBound = libraryLoaded && clockLibrary.Bind();
+    if (!libraryBound) {
+        std::fprintf(stderr,
+                     "Quorvel: the tray clock library is not available (%s); "
+                     "showing the notification-area icon instead\n",
+                     qPrintable(clockLibrary.ErrorString()));
+    }
+    SetProgramFolder(ExecutableFolder());
+    LibraryBuffers buffers;
+    buffers.Fill(SkinsFolder());
+    auto alarmStore = std::make_unique<TAlarms>(alarmFile.get());
+    frmClock->SetAlarmStore(alarmStore.get());
+    frmClock->SetClockLibrary(&clockLibrary);
+    frmClock->OnFinalClose = [&buffers] { buffers.Release(); };
+
+    // CompleteStartup: the tray clock, or the notification-area icon in its place.
+    if (libraryBound) {
+        clockLibrary.SetClockTray30(frmClock.get(), -1, buffers.skinsFolder.data(),
+                                    buffers.colored.data());
+    } else {
+        frmClock->ShowTrayIcon();
+    }
+    alarmStore->RefreshList();
+
+    QTimer clockTimer;
+    clockTimer.setInterval(1000);
+    QObject::connect(&clockTimer, &QTimer::timeout, [&] {
+        if (libraryBound && !frmClock->Exiting()) {
+            clockLibrary.RepainClock();
+        }
+    });
+    clockTimer.start();
+
+    ExitSignals exitSignals;
+    QObject::connect(&exitSignals, &ExitSignals::ExitRequested, frmClock.get(),
+                     &TfrmClock::ExitProgram);
+
+    const int result = QApplication::exec();
+
+    clockTimer.stop();
+    clockLibrary.Unload();
+    frmCalendar2.reset();
+    frmOnAlarm.reset();
+    frmAlarm.reset();
+    alarmStore.reset();
+    frmClock.reset();
+    return result;
+}
+
+} // namespace qv

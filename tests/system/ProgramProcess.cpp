@@ -1,0 +1,168 @@
+#include "ProgramProcess.h"
+
+#include "support/TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QThread>
+
+#include <csignal>
+#include <sys/stat.h>
+
+namespace qv::test {
+
+VirtualDisplay::VirtualDisplay()
+{
+    // -displayfd lets the server pick a free display and tell us its number.
+    m_server.setProgram(QStringLiteral("Xvfb"));
+    m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
+                           QStringLiteral("-screen"), QStringLiteral("0"),
+                           QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                           QStringLiteral("tcp")});
+    m_server.start();
+    if (!m_server.waitForStarted(5000)) {
+        m_error = QStringLiteral("Xvfb did not start: ") + m_server.errorString();
+        return;
+    }
+    QByteArray out;
+    QDeadlineTimer deadline(10000);
+    while (!out.contains('\n') && !deadline.hasExpired()) {
+        m_server.waitForReadyRead(200);
+        out += m_server.readAllStandardOutput();
+    }
+    const QByteArray number = out.trimmed();
+    if (number.isEmpty()) {
+        m_error = QStringLiteral("Xvfb gave no display number");
+        return;
+    }
+    m_display = u':' + QString::fromLatin1(number);
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000)) {
+            m_server.kill();
+            m_server.waitForFinished(2000);
+        }
+    }
+}
+
+ProgramRun PrepareRun(const QTemporaryDir& tmp, const QString& display)
+{
+    ProgramRun run;
+    run.executable = BinDir() + QStringLiteral("/quorvel");
+    for (const char* sub : {"config", "runtime", "home"}) {
+        QDir(tmp.path()).mkpath(QLatin1String(sub));
+    }
+    QFile::setPermissions(tmp.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    run.env = QProcessEnvironment::systemEnvironment();
+    run.env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath(QStringLiteral("config")));
+    run.env.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.filePath(QStringLiteral("runtime")));
+    run.env.insert(QStringLiteral("HOME"), tmp.filePath(QStringLiteral("home")));
+    run.env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (display.isEmpty()) {
+        run.env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        run.env.remove(QStringLiteral("DISPLAY"));
+    } else {
+        run.env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        run.env.insert(QStringLiteral("DISPLAY"), display);
+    }
+    return run;
+}
+
+int RunToEnd(const ProgramRun& run, int timeoutMs, QString* output)
+{
+    QProcess process;
+    process.setProcessEnvironment(run.env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(run.executable, {});
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(2000);
+        return -1;
+    }
+    if (output) {
+        *output = QString::fromLocal8Bit(process.readAll());
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool StartAndWaitUntilRunning(QProcess& process, const ProgramRun& run, int timeoutMs)
+{
+    process.setProcessEnvironment(run.env);
+    process.start(run.executable, {});
+    if (!process.waitForStarted(timeoutMs)) {
+        return false;
+    }
+    const QString lockFile =
+        run.env.value(QStringLiteral("XDG_RUNTIME_DIR")) + QStringLiteral("/Brelvon.lock");
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (process.state() == QProcess::NotRunning) {
+            return false;
+        }
+        if (HoldsLock(process.processId(), lockFile)) {
+            return true;
+        }
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+bool HoldsLock(qint64 pid, const QString& lockFile)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(lockFile).constData(), &st) != 0) {
+        return false;
+    }
+    // Lines of /proc/locks: "1: FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF".
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray inode = ':' + QByteArray::number(quint64(st.st_ino)) + ' ';
+    const QByteArray owner = ' ' + QByteArray::number(pid) + ' ';
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        if (line.contains("FLOCK") && line.contains(owner) && line.contains(inode)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int StopWith(QProcess& process, int signalNumber, int timeoutMs)
+{
+    if (process.state() == QProcess::NotRunning) {
+        return -1;
+    }
+    ::kill(static_cast<pid_t>(process.processId()), signalNumber);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(2000);
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QStringList FolderState(const QString& folder)
+{
+    QStringList state;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        state << QStringLiteral("%1 %2 %3")
+                     .arg(info.filePath())
+                     .arg(info.size())
+                     .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    state.sort();
+    return state;
+}
+
+} // namespace qv::test

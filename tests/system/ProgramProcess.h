@@ -1,0 +1,54 @@
+// Runs the real program as a child process with its own config home and runtime folder, and a
+// virtual X display started by the test when one is needed.
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace qv::test {
+
+// An Xvfb server on a free display number, stopped when the object goes away.
+class VirtualDisplay
+{
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+    bool IsRunning() const { return !m_display.isEmpty(); }
+    QString Display() const { return m_display; } // ":N"
+    QString Error() const { return m_error; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+    QString m_error;
+};
+
+struct ProgramRun
+{
+    QString executable;       // the quorvel binary to start
+    QProcessEnvironment env;  // its whole environment
+};
+
+// A run environment with private folders: XDG_CONFIG_HOME=<tmp>/config,
+// XDG_RUNTIME_DIR=<tmp>/runtime, HOME=<tmp>/home, the offscreen platform unless a display is
+// given.
+ProgramRun PrepareRun(const QTemporaryDir& tmp, const QString& display = {});
+
+// Starts the program; true once it holds the single-instance lock (a second copy is turned
+// away), within the time limit.
+bool StartAndWaitUntilRunning(QProcess& process, const ProgramRun& run, int timeoutMs = 15000);
+// Whether process pid holds the flock on lockFile (read from /proc/locks).
+bool HoldsLock(qint64 pid, const QString& lockFile);
+// Runs a second copy to its end and returns its exit code (-1 when it did not end in time).
+int RunToEnd(const ProgramRun& run, int timeoutMs = 15000, QString* output = nullptr);
+// Sends a signal and waits for the end; returns the exit code, or -1 for a crash or timeout.
+int StopWith(QProcess& process, int signalNumber, int timeoutMs = 15000);
+
+// Names of all files below a folder with their sizes and modification times.
+QStringList FolderState(const QString& folder);
+
+} // namespace qv::test
