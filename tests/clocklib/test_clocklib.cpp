@@ -1,0 +1,425 @@
+// The tray-clock library as the program sees it: the real libClock.so, loaded by path and
+// driven through its entry points, with the clock's window checked as the user would see it.
+
+#include "support/TestSupport.h"
+
+#include "common/Folders.h"
+#include "common/IniFile.h"
+#include "common/TrayClockMessage.h"
+#include "platform/ClockLibrary.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QLocale>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+using namespace qv;
+
+namespace {
+
+using PinTimeFn = void (*)(long long msecsSinceEpoch);
+
+struct Message
+{
+    int message;
+    qintptr wParam;
+};
+
+// Stands in for the main window: records every message the library posts to it.
+class MessageReceiver : public QObject
+{
+public:
+    QList<Message> messages;
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() == kTrayClockEventType) {
+            const auto* message = static_cast<TrayClockMessageEvent*>(event);
+            messages.append({message->Message(), message->WParam()});
+        }
+    }
+};
+
+QList<QWidget*> ClockWidgets()
+{
+    QList<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("trayClock")) {
+            found.append(widget);
+        }
+    }
+    return found;
+}
+
+QWidget* Clock()
+{
+    const QList<QWidget*> widgets = ClockWidgets();
+    return widgets.size() == 1 ? widgets.first() : nullptr;
+}
+
+QString ClockText()
+{
+    QWidget* clock = Clock();
+    return clock ? clock->property("text").toString() : QString();
+}
+
+QDateTime At(const QTime& time)
+{
+    return QDateTime(QDate(2024, 3, 14), time);
+}
+
+} // namespace
+
+class TestClockLib : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void showsDockedClockWindow();
+    void showsTimeInSettingsFormat_data();
+    void showsTimeInSettingsFormat();
+    void restartTakesUpChangedSettings();
+    void tickShowsSecondAndWaitsForNext_data();
+    void tickShowsSecondAndWaitsForNext();
+    void repaintShowsCurrentTime();
+    void secondInstallReusesWindow();
+    void clickPostsShowMainWindow_data();
+    void clickPostsShowMainWindow();
+    void clickWithReceiverGonePostsNothing();
+    void killHooksRemovesClockAndQueuedMessages();
+    void killHooksWithoutClockIsHarmless();
+    void unloadRemovesClock();
+
+private:
+    void WriteOptions(std::initializer_list<std::pair<const char*, int>> options);
+    void PinTime(const QDateTime& instant);
+
+    QLocale m_originalLocale;
+    std::unique_ptr<test::TempConfigHome> m_home;
+    std::unique_ptr<QLibrary> m_library;
+    MessageReceiver m_receiver;
+    QByteArray m_skinsFolder = "/nowhere/skins/";
+    QByteArray m_colored = "0";
+
+    ClockLibrary::SetClockTray30Fn m_setClockTray30 = nullptr;
+    ClockLibrary::RestartFn m_restart = nullptr;
+    ClockLibrary::RepainClockFn m_repainClock = nullptr;
+    ClockLibrary::KillHooksFn m_killHooks = nullptr;
+    PinTimeFn m_pinTime = nullptr;
+};
+
+void TestClockLib::initTestCase()
+{
+    m_originalLocale = QLocale();
+    QVERIFY2(!test::BinDir().isEmpty(), "QUORVEL_BIN_DIR is not set");
+}
+
+void TestClockLib::init()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    m_home = std::make_unique<test::TempConfigHome>();
+    m_receiver.messages.clear();
+
+    // Loaded afresh for every test, so each starts from a library that has never run.
+    m_library = std::make_unique<QLibrary>(test::BinDir() + QStringLiteral("/libClock.so"));
+    QVERIFY2(m_library->load(), qPrintable(m_library->errorString()));
+    m_setClockTray30 =
+        reinterpret_cast<ClockLibrary::SetClockTray30Fn>(m_library->resolve("SetClockTray30"));
+    m_restart = reinterpret_cast<ClockLibrary::RestartFn>(m_library->resolve("Restart"));
+    m_repainClock =
+        reinterpret_cast<ClockLibrary::RepainClockFn>(m_library->resolve("RepainClock"));
+    m_killHooks = reinterpret_cast<ClockLibrary::KillHooksFn>(m_library->resolve("KillHooks"));
+    m_pinTime = reinterpret_cast<PinTimeFn>(m_library->resolve("ClockTestPinTime"));
+    QVERIFY(m_setClockTray30 && m_restart && m_repainClock && m_killHooks && m_pinTime);
+}
+
+void TestClockLib::cleanup()
+{
+    if (m_library && m_library->isLoaded()) {
+        m_killHooks(&m_receiver);
+        QVERIFY(m_library->unload());
+    }
+    m_library.reset();
+    m_home.reset();
+    QLocale::setDefault(m_originalLocale);
+}
+
+void TestClockLib::WriteOptions(std::initializer_list<std::pair<const char*, int>> options)
+{
+    IniFile file(DataFolder() + QLatin1String(kSettingsFileName));
+    for (const auto& [key, value] : options) {
+        file.WriteInteger(QStringLiteral("Options"), QString::fromLatin1(key), value);
+    }
+}
+
+void TestClockLib::PinTime(const QDateTime& instant)
+{
+    m_pinTime(instant.toMSecsSinceEpoch());
+}
+
+void TestClockLib::showsDockedClockWindow()
+{
+    WriteOptions({{"ShowSeconds", 1}});
+    PinTime(At(QTime(13, 5, 9)));
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+
+    QWidget* clock = Clock();
+    QVERIFY(clock);
+    QVERIFY(clock->isVisible());
+    const Qt::WindowFlags flags = clock->windowFlags();
+    QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(flags.testFlag(Qt::Tool));
+    QVERIFY(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+    QVERIFY(clock->testAttribute(Qt::WA_ShowWithoutActivating));
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = clock->frameGeometry();
+    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())));
+    QVERIFY(area.right() - frame.right() <= 8);
+    QVERIFY(area.bottom() - frame.bottom() <= 8);
+    QVERIFY(frame.width() < area.width() / 2);
+
+    QCOMPARE(ClockText(), QStringLiteral("13:05:09"));
+    QVERIFY(clock->fontMetrics().horizontalAdvance(ClockText()) < clock->width());
+
+    const QString screenshots = test::BinDir() + QStringLiteral("/../screenshots");
+    QVERIFY(QDir().mkpath(screenshots));
+    QVERIFY(clock->grab().save(screenshots + QStringLiteral("/trayclock.png")));
+}
+
+void TestClockLib::showsTimeInSettingsFormat_data()
+{
+    // -1: the key is not in the settings file.
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("showSeconds");
+    QTest::addColumn<int>("englishTime");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("expected");
+
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
+    const QLocale finnish(QLocale::Finnish, QLocale::Finland);
+    const QTime afternoon(13, 5, 9);
+    const QTime morning(9, 5, 9);
+
+    QTest::addRow("24-hour locale, seconds") << german << 1 << -1 << afternoon << "13:05:09";
+    QTest::addRow("24-hour locale, no seconds") << german << 0 << -1 << afternoon << "13:05";
+    QTest::addRow("seconds when not set") << german << -1 << -1 << afternoon << "13:05:09";
+    QTest::addRow("12-hour locale, seconds") << us << 1 << -1 << afternoon << "1:05:09 PM";
+    QTest::addRow("12-hour locale, no seconds") << us << 0 << -1 << afternoon << "1:05 PM";
+    QTest::addRow("locale's own separator") << finnish << 1 << -1 << afternoon << "13.05.09";
+    QTest::addRow("24 hours on a 12-hour locale") << us << 1 << 0 << afternoon << "13:05:09";
+    QTest::addRow("24 hours, morning") << us << 0 << 0 << morning << "09:05";
+    QTest::addRow("24 hours, AM/PM written first") << korean << 0 << 0 << afternoon << "13:05";
+    QTest::addRow("12 hours on a 24-hour locale") << german << 1 << 1 << afternoon << "1:05:09 PM";
+    QTest::addRow("12 hours, morning") << german << 0 << 1 << morning << "9:05 AM";
+}
+
+void TestClockLib::showsTimeInSettingsFormat()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, showSeconds);
+    QFETCH(int, englishTime);
+    QFETCH(QTime, time);
+    QFETCH(QString, expected);
+
+    QLocale::setDefault(locale);
+    if (showSeconds >= 0) {
+        WriteOptions({{"ShowSeconds", showSeconds}});
+    }
+    if (englishTime >= 0) {
+        WriteOptions({{"EnglishTime", englishTime}});
+    }
+    PinTime(At(time));
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+
+    QCOMPARE(ClockText(), expected);
+}
+
+void TestClockLib::restartTakesUpChangedSettings()
+{
+    WriteOptions({{"ShowSeconds", 1}});
+    PinTime(At(QTime(13, 5, 9)));
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+    QWidget* clock = Clock();
+    QVERIFY(clock);
+    const QRect withSeconds = clock->frameGeometry();
+
+    WriteOptions({{"ShowSeconds", 0}});
+    m_repainClock();
+    QCOMPARE(ClockText(), QStringLiteral("13:05:09"));
+
+    m_restart(&m_receiver, m_skinsFolder.constData());
+    QCOMPARE(ClockText(), QStringLiteral("13:05"));
+    const QRect withoutSeconds = clock->frameGeometry();
+    QVERIFY(withoutSeconds.width() < withSeconds.width());
+    QCOMPARE(withoutSeconds.right(), withSeconds.right());
+    QCOMPARE(withoutSeconds.bottom(), withSeconds.bottom());
+}
+
+void TestClockLib::tickShowsSecondAndWaitsForNext_data()
+{
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("interval");
+
+    QTest::addRow("within a second") << QTime(13, 5, 9, 250) << "13:05:09" << 750;
+    QTest::addRow("just after the second began") << QTime(13, 5, 10, 2) << "13:05:10" << 998;
+    QTest::addRow("timer woke a hair early") << QTime(13, 5, 10, 996) << "13:05:11" << 1004;
+}
+
+void TestClockLib::tickShowsSecondAndWaitsForNext()
+{
+    QFETCH(QTime, now);
+    QFETCH(QString, expected);
+    QFETCH(int, interval);
+
+    PinTime(At(QTime(8, 0)));
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+    QWidget* clock = Clock();
+    QVERIFY(clock);
+
+    PinTime(At(now));
+    QVERIFY(QMetaObject::invokeMethod(clock, "Tick"));
+
+    QCOMPARE(ClockText(), expected);
+    const auto* timer = clock->findChild<QTimer*>(QStringLiteral("tickTimer"));
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    QCOMPARE(timer->interval(), interval);
+}
+
+void TestClockLib::repaintShowsCurrentTime()
+{
+    PinTime(At(QTime(13, 5, 9)));
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+    PinTime(At(QTime(13, 6, 0)));
+    m_repainClock();
+    QCOMPARE(ClockText(), QStringLiteral("13:06:00"));
+}
+
+void TestClockLib::secondInstallReusesWindow()
+{
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+    QPointer<QWidget> first = Clock();
+    QVERIFY(first);
+
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+    QCOMPARE(ClockWidgets().size(), 1);
+    QCOMPARE(Clock(), first.data());
+    QVERIFY(first->isVisible());
+}
+
+void TestClockLib::clickPostsShowMainWindow_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("expectedMessages");
+
+    QTest::addRow("left button") << Qt::LeftButton << 1;
+    QTest::addRow("right button") << Qt::RightButton << 0;
+}
+
+void TestClockLib::clickPostsShowMainWindow()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, expectedMessages);
+
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+    QWidget* clock = Clock();
+    QVERIFY(clock);
+
+    QTest::mouseClick(clock, button);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(m_receiver.messages.size(), expectedMessages);
+    for (const Message& message : m_receiver.messages) {
+        QCOMPARE(message.message, TrayClockMessages::kShowMainWindow);
+        QCOMPARE(message.wParam, qintptr(0));
+    }
+}
+
+void TestClockLib::clickWithReceiverGonePostsNothing()
+{
+    auto receiver = std::make_unique<MessageReceiver>();
+    m_setClockTray30(receiver.get(), -1, m_skinsFolder.constData(), m_colored.constData());
+    receiver.reset();
+    // Posting to a vanished object only warns, so the warning is what shows a stray post.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("receiver")));
+
+    QWidget* clock = Clock();
+    QVERIFY(clock);
+    QTest::mouseClick(clock, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(m_receiver.messages.isEmpty());
+}
+
+void TestClockLib::killHooksRemovesClockAndQueuedMessages()
+{
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+    QPointer<QWidget> clock = Clock();
+    QVERIFY(clock);
+
+    // The click's message is still queued when the clock is removed.
+    QTest::mouseClick(clock, Qt::LeftButton);
+    m_killHooks(&m_receiver);
+    QCoreApplication::processEvents();
+
+    QVERIFY(clock.isNull());
+    QVERIFY(ClockWidgets().isEmpty());
+    QVERIFY(m_receiver.messages.isEmpty());
+
+    m_killHooks(&m_receiver);
+    m_repainClock();
+    m_restart(&m_receiver, m_skinsFolder.constData());
+    QVERIFY(ClockWidgets().isEmpty());
+}
+
+void TestClockLib::killHooksWithoutClockIsHarmless()
+{
+    m_killHooks(&m_receiver);
+    m_killHooks(nullptr);
+    m_repainClock();
+    QVERIFY(ClockWidgets().isEmpty());
+
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+    QVERIFY(Clock());
+}
+
+void TestClockLib::unloadRemovesClock()
+{
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+    QPointer<QWidget> clock = Clock();
+    QVERIFY(clock);
+    QTest::mouseClick(clock, Qt::LeftButton);
+
+    QVERIFY(m_library->unload());
+    QCoreApplication::processEvents();
+
+    QVERIFY(clock.isNull());
+    QVERIFY(ClockWidgets().isEmpty());
+    QVERIFY(m_receiver.messages.isEmpty());
+}
+
+QTEST_MAIN(TestClockLib)
+#include "test_clocklib.moc"
