@@ -33,6 +33,7 @@ ClockWindow::ClockWindow(QWidget* parent)
                           Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("trayClock"));
+    setWindowTitle(QStringLiteral("Quorvel clock"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_QuitOnClose, false);
