@@ -1,27 +1,299 @@
 #include "Alarms.h"
 
-// Placeholder: the store is being written.
+#include "common/DateTimeText.h"
+
+#include <QList>
+#include <QStandardItem>
+
+#include <limits>
+#include <optional>
+
 namespace qv {
+namespace {
+
+const QString kMessageBreak = QStringLiteral("#13");
+
+// Texts the list shows for keys that are missing. They differ on purpose from the record's
+// defaults, so a damaged section is visible in the list.
+const QString kListNoMessage = QStringLiteral("NOT FOUND");
+const QString kListNoType = QStringLiteral("none");
+
+// The record's defaults for the time window of an hourly alarm: 09:00 and 22:00, each a little
+// over half a second late, exactly as these values have always been read.
+const QString kDefaultAfterTime = QStringLiteral("0.3750065046");
+const QString kDefaultBeforeTime = QStringLiteral("0.9166731713");
+const QString kTextNotFound = QStringLiteral("NOTFOUND");
+constexpr int kDefaultIcon = 5;
+
+std::optional<double> DateTimeValue(const std::optional<QString>& text)
+{
+    double value = 0;
+    if (!text || !TryStrToFloatAny(*text, value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+double DateTimeOr(const IniDocument& doc, const QString& section, const QString& key,
+                  const QString& def)
+{
+    return DateTimeValue(doc.Value(section, key)).value_or(StrToFloatAny(def));
+}
+
+// The keys go out in this order; other readers of the file have always found them so.
+void WriteRecord(IniDocument& doc, const QString& section, const TAlRecord& r)
+{
+    doc.SetValue(section, QStringLiteral("DateTime"), FloatToIniText(r.DateTime));
+    doc.SetValue(section, QStringLiteral("AfterTime"), FloatToIniText(r.AfterTime));
+    doc.SetValue(section, QStringLiteral("BeforeTime"), FloatToIniText(r.BeforeTime));
+    doc.SetValue(section, QStringLiteral("Type"), r.Type);
+    doc.SetValue(section, QStringLiteral("Weeks"), r.Weeks);
+    doc.SetValue(section, QStringLiteral("Message"), TAlarms::EncodeMessage(r.Message));
+    doc.SetValue(section, QStringLiteral("SoundFile"), r.SoundFile);
+    doc.SetValue(section, QStringLiteral("OpenFile"), r.OpenFile);
+    doc.SetValue(section, QStringLiteral("ParamFile"), r.ParamFile);
+    doc.SetValue(section, QStringLiteral("ShutDown"), r.ShutDown);
+    doc.SetInteger(section, QStringLiteral("id"), r.id);
+    doc.SetInteger(section, QStringLiteral("Week"), r.Week);
+    doc.SetInteger(section, QStringLiteral("DayOfMonth"), r.DayOfMonth);
+    doc.SetInteger(section, QStringLiteral("Day"), r.Day);
+    doc.SetInteger(section, QStringLiteral("Month"), r.Month);
+    doc.SetInteger(section, QStringLiteral("Min"), r.Min);
+    doc.SetInteger(section, QStringLiteral("Icon"), r.Icon);
+    doc.SetInteger(section, QStringLiteral("WindowStyle"), r.WindowStyle);
+    doc.SetInteger(section, QStringLiteral("SoundPause"), r.SoundPause);
+    doc.SetInteger(section, QStringLiteral("SoundTimes"), r.SoundTimes);
+    doc.SetInteger(section, QStringLiteral("SoundVolume"), r.SoundVolume);
+    doc.SetInteger(section, QStringLiteral("SoundFadeIn"), r.SoundFadeIn);
+    doc.SetBool(section, QStringLiteral("Enabled"), r.Enabled);
+    doc.SetBool(section, QStringLiteral("MessageEn"), r.MessageEn);
+    doc.SetBool(section, QStringLiteral("SoundEn"), r.SoundEn);
+    doc.SetBool(section, QStringLiteral("SoundLoop"), r.SoundLoop);
+    doc.SetBool(section, QStringLiteral("SoundChimes"), r.SoundChimes);
+    doc.SetBool(section, QStringLiteral("SoundCustVol"), r.SoundCustVol);
+    doc.SetBool(section, QStringLiteral("OpenfileEn"), r.OpenfileEn);
+    doc.SetBool(section, QStringLiteral("ShutdownEn"), r.ShutdownEn);
+    doc.SetBool(section, QStringLiteral("ForceClose"), r.ForceClose);
+    doc.SetBool(section, QStringLiteral("AutoDelete"), r.AutoDelete);
+    doc.SetBool(section, QStringLiteral("ActiveTime"), r.ActiveTime);
+}
+
+// Lowest N >= 1 whose section holds no key. A bare header left behind counts as free; its
+// keys then go under that header.
+int FreeSectionNumber(const IniDocument& doc)
+{
+    int n = 1;
+    while (doc.SectionExists(TAlarms::SectionName(n))) {
+        ++n;
+    }
+    return n;
+}
+
+QStandardItem* NewListItem(const QString& text, const QVariant& sortValue)
+{
+    auto* item = new QStandardItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setData(sortValue, TAlarms::SortRole);
+    return item;
+}
+
+} // namespace
 
 TAlarms::TAlarms(IniFile* alarmFile, QObject* parent) : QObject(parent), m_file(alarmFile)
 {
+    m_model.setColumnCount(3);
+    m_model.setHorizontalHeaderLabels(
+        {QStringLiteral("Alarm"), QStringLiteral("Date / Time"), QStringLiteral("Frequency")});
     m_alarmTimer.setInterval(900);
     connect(&m_alarmTimer, &QTimer::timeout, this, &TAlarms::CheckAlarms);
     m_alarmTimer.start();
     RefreshList();
 }
+
 TAlarms::~TAlarms() = default;
-void TAlarms::RefreshList() { emit ListRefreshed(); }
-TAlRecord TAlarms::ReadAlarm(int) const { return {}; }
-void TAlarms::AddAlarm(TAlRecord&) {}
-void TAlarms::UpdateAlarm(const TAlRecord&) {}
-void TAlarms::DeleteAlarm(int) {}
-void TAlarms::SetAlarmEnabled(int, bool) {}
-QString TAlarms::NewSectionName() const { return {}; }
-QString TAlarms::SectionName(int id) { return QStringLiteral("Alarm%1").arg(id); }
-QString TAlarms::EncodeMessage(const QString& t) { return t; }
-QString TAlarms::DecodeMessage(const QString& t) { return t; }
-QString TAlarms::MessageCaption(const QString& t) { return t; }
-void TAlarms::CheckAlarms() {}
+
+void TAlarms::RefreshList()
+{
+    // One snapshot for the whole pass: the list and the schedule always describe the same file.
+    const std::shared_ptr<const IniDocument> doc = m_file->Read();
+    const QStringList sections = doc->SectionNames();
+
+    std::vector<TAlScheduleItem> schedule;
+    schedule.reserve(sections.size());
+    QList<QList<QStandardItem*>> rows;
+    rows.reserve(sections.size());
+
+    for (const QString& section : sections) {
+        const bool enabled = doc->ReadBool(section, QStringLiteral("Enabled"), false);
+        const int id = doc->ReadInteger(section, QStringLiteral("id"), -1);
+
+        // A DateTime that is there but is no number cannot be shown or scheduled: its row shows
+        // no date and it never comes due, so a damaged alarm stays visible and silent until it
+        // is edited. A missing one counts as 0 like any other missing key. A damaged RDateTime
+        // means no reminder.
+        const auto dateText = doc->Value(section, QStringLiteral("DateTime"));
+        const auto due = DateTimeValue(dateText);
+        TAlScheduleItem entry;
+        entry.Enabled = enabled;
+        entry.id = id;
+        entry.DateTime = due ? *due : (dateText ? std::numeric_limits<double>::infinity() : 0.0);
+        entry.RDateTime =
+            DateTimeValue(doc->Value(section, QStringLiteral("RDateTime"))).value_or(0.0);
+        schedule.push_back(entry);
+
+        const QString caption =
+            MessageCaption(doc->ReadString(section, QStringLiteral("Message"), kListNoMessage));
+        auto* alarm = NewListItem(caption, caption);
+        alarm->setFlags(alarm->flags() | Qt::ItemIsUserCheckable);
+        alarm->setCheckState(enabled ? Qt::Checked : Qt::Unchecked);
+        alarm->setData(id, IdRole);
+        alarm->setData(doc->ReadInteger(section, QStringLiteral("Icon"), -1), IconIndexRole);
+
+        // Rows without a date sort before every dated one.
+        auto* when = NewListItem(due ? DateTimeToText(*due) : QString(),
+                                 due ? *due : -std::numeric_limits<double>::infinity());
+
+        const QString type = doc->ReadString(section, QStringLiteral("Type"), kListNoType);
+        auto* frequency = NewListItem(type, type);
+
+        rows.append({alarm, when, frequency});
+    }
+
+    // The rows are complete before the model sees them, so a view never gets a change signal
+    // for a half-filled row (a check mark set during a refresh is not the user's).
+    m_model.setRowCount(0);
+    for (const QList<QStandardItem*>& row : rows) {
+        m_model.appendRow(row);
+    }
+    m_schedule = std::move(schedule);
+    emit ListRefreshed();
+}
+
+TAlRecord TAlarms::ReadAlarm(int id) const
+{
+    const std::shared_ptr<const IniDocument> doc = m_file->Read();
+    const QString s = SectionName(id);
+    TAlRecord r;
+    r.DateTime = DateTimeOr(*doc, s, QStringLiteral("DateTime"), QStringLiteral("0"));
+    r.RDateTime = DateTimeOr(*doc, s, QStringLiteral("RDateTime"), QStringLiteral("0"));
+    r.AfterTime = DateTimeOr(*doc, s, QStringLiteral("AfterTime"), kDefaultAfterTime);
+    r.BeforeTime = DateTimeOr(*doc, s, QStringLiteral("BeforeTime"), kDefaultBeforeTime);
+    r.Type = doc->ReadString(s, QStringLiteral("Type"), kTextNotFound);
+    r.Weeks = doc->ReadString(s, QStringLiteral("Weeks"), kTextNotFound);
+    r.Message = DecodeMessage(doc->ReadString(s, QStringLiteral("Message"), QString()));
+    r.SoundFile = doc->ReadString(s, QStringLiteral("SoundFile"), QString());
+    r.OpenFile = doc->ReadString(s, QStringLiteral("OpenFile"), QString());
+    r.ParamFile = doc->ReadString(s, QStringLiteral("ParamFile"), QString());
+    r.ShutDown = doc->ReadString(s, QStringLiteral("ShutDown"), kTextNotFound);
+    r.id = doc->ReadInteger(s, QStringLiteral("id"), -1);
+    r.Week = doc->ReadInteger(s, QStringLiteral("Week"), 0);
+    r.DayOfMonth = doc->ReadInteger(s, QStringLiteral("DayOfMonth"), -1);
+    r.Day = doc->ReadInteger(s, QStringLiteral("Day"), -1);
+    r.Month = doc->ReadInteger(s, QStringLiteral("Month"), 0);
+    r.Min = doc->ReadInteger(s, QStringLiteral("Min"), 0);
+    r.Icon = doc->ReadInteger(s, QStringLiteral("Icon"), kDefaultIcon);
+    r.WindowStyle = doc->ReadInteger(s, QStringLiteral("WindowStyle"), 0);
+    r.Enabled = doc->ReadBool(s, QStringLiteral("Enabled"), false);
+    r.MessageEn = doc->ReadBool(s, QStringLiteral("MessageEn"), false);
+    r.SoundEn = doc->ReadBool(s, QStringLiteral("SoundEn"), false);
+    r.OpenfileEn = doc->ReadBool(s, QStringLiteral("OpenfileEn"), false);
+    r.ShutdownEn = doc->ReadBool(s, QStringLiteral("ShutdownEn"), false);
+    r.ActiveTime = doc->ReadBool(s, QStringLiteral("ActiveTime"), false);
+    r.ForceClose = doc->ReadBool(s, QStringLiteral("ForceClose"), false);
+    r.AutoDelete = doc->ReadBool(s, QStringLiteral("AutoDelete"), false);
+    r.SoundLoop = doc->ReadBool(s, QStringLiteral("SoundLoop"), false);
+    r.SoundChimes = doc->ReadBool(s, QStringLiteral("SoundChimes"), false);
+    r.SoundCustVol = doc->ReadBool(s, QStringLiteral("SoundCustVol"), false);
+    r.SoundPause = doc->ReadInteger(s, QStringLiteral("SoundPause"), 1);
+    r.SoundTimes = doc->ReadInteger(s, QStringLiteral("SoundTimes"), 1);
+    r.SoundVolume = doc->ReadInteger(s, QStringLiteral("SoundVolume"), 1);
+    r.SoundFadeIn = doc->ReadInteger(s, QStringLiteral("SoundFadeIn"), 0);
+    return r;
+}
+
+void TAlarms::AddAlarm(TAlRecord& record)
+{
+    // The free id is chosen on the content being edited, and all keys land in one replacement
+    // of the file: a crash leaves the old file or the whole new alarm, never half of one.
+    int id = 0;
+    m_file->Update([&](IniDocument& doc) {
+        id = FreeSectionNumber(doc);
+        TAlRecord stored = record;
+        stored.id = id;
+        WriteRecord(doc, SectionName(id), stored);
+    });
+    record.id = id;
+    RefreshList();
+}
+
+void TAlarms::UpdateAlarm(const TAlRecord& record)
+{
+    m_file->Update([&](IniDocument& doc) { WriteRecord(doc, SectionName(record.id), record); });
+}
+
+void TAlarms::DeleteAlarm(int id)
+{
+    m_file->EraseSection(SectionName(id));
+}
+
+void TAlarms::SetAlarmEnabled(int id, bool enabled)
+{
+    // A row carries id 0 until it is filled; a check mark set before then is not the user's.
+    if (id == 0) {
+        return;
+    }
+    m_file->WriteBool(SectionName(id), QStringLiteral("Enabled"), enabled);
+    RefreshList();
+}
+
+QString TAlarms::NewSectionName() const
+{
+    return SectionName(FreeSectionNumber(*m_file->Read()));
+}
+
+QString TAlarms::SectionName(int id)
+{
+    return QStringLiteral("Alarm%1").arg(id);
+}
+
+QString TAlarms::EncodeMessage(const QString& text)
+{
+    // Text boxes here hand over bare LF, pasted text may carry CR LF or a lone CR: every kind of
+    // line break becomes one marker, since a raw break would split the file's line.
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n') {
+                ++i;
+            }
+            out += kMessageBreak;
+        } else if (c == u'\n') {
+            out += kMessageBreak;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString TAlarms::DecodeMessage(const QString& text)
+{
+    // A marker the user typed by hand comes back as a line break too; the file cannot tell.
+    QString out = text;
+    return out.replace(kMessageBreak, QStringLiteral("\r\n"));
+}
+
+QString TAlarms::MessageCaption(const QString& text)
+{
+    QString out = text;
+    return out.replace(kMessageBreak, QStringLiteral(" "));
+}
+
+void TAlarms::CheckAlarms()
+{
+    // The scan of the due-time table is wired in with the alarm firing.
+}
 
 } // namespace qv
