@@ -1,0 +1,220 @@
+// How the alarm store scales with the number of alarms: rebuilding the list and the due-time
+// table, adding an alarm, reading one alarm. The list rebuild is compared with one read and
+// parse of the same file, its floor: the store should cost little beyond that.
+
+#include "alarmstore/Alarms.h"
+#include "common/Folders.h"
+#include "common/IniFile.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace qv;
+
+namespace {
+
+constexpr int kRuns = 15;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double ElapsedMs(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// An alarm section as the program writes it, with a mix of types, messages and options.
+QByteArray AlarmSection(int id)
+{
+    static const char* const kTypes[] = {"Once",    "Hourly",  "Daily",  "Weekly",
+                                         "Monthly", "Annualy", "Regular"};
+    const double due = 46095.0 + id * 0.37 + (id % 48) / 48.0;
+    QByteArray s;
+    s += "[Alarm" + QByteArray::number(id) + "]\n";
+    s += "DateTime=" + QByteArray::number(due, 'g', 15) + "\n";
+    s += "AfterTime=0.375\nBeforeTime=0.916666666666667\n";
+    s += QByteArray("Type=") + kTypes[id % 7] + "\n";
+    s += "Weeks=0111110\n";
+    s += "Message=Alarm number " + QByteArray::number(id) +
+         "#13Take the pills and water the plants\n";
+    s += "SoundFile=/usr/share/quorvel/Sounds/Chime.wav\n";
+    s += "OpenFile=" + QByteArray(id % 5 ? "" : "/home/user/Documents/agenda.odt") + "\n";
+    s += "ParamFile=\nShutDown=shutdown\n";
+    s += "id=" + QByteArray::number(id) + "\n";
+    s += "Week=" + QByteArray::number(id % 7 + 1) + "\n";
+    s += "DayOfMonth=" + QByteArray::number(id % 28 + 1) + "\n";
+    s += "Day=" + QByteArray::number(id % 28 + 1) + "\nMonth=" + QByteArray::number(id % 12 + 1) +
+         "\n";
+    s += "Min=" + QByteArray::number(id % 60) + "\nIcon=" + QByteArray::number(id % 30) + "\n";
+    s += "WindowStyle=0\nSoundPause=1\nSoundTimes=3\nSoundVolume=80\nSoundFadeIn=5\n";
+    s += "Enabled=" + QByteArray(id % 3 ? "1" : "0") + "\n";
+    s += "MessageEn=1\nSoundEn=1\nSoundLoop=0\nSoundChimes=0\nSoundCustVol=1\n";
+    s += "OpenfileEn=" + QByteArray(id % 5 ? "0" : "1") + "\n";
+    s += "ShutdownEn=0\nForceClose=0\nAutoDelete=0\nActiveTime=0\n";
+    if (id % 10 == 0) {
+        s += "RDateTime=" + QByteArray::number(due + 0.00347222222222222, 'g', 15) + "\n";
+    }
+    return s;
+}
+
+QByteArray AlarmFileContent(int count)
+{
+    QByteArray content;
+    for (int id = 1; id <= count; ++id) {
+        content += AlarmSection(id);
+    }
+    return content;
+}
+
+void WriteWhole(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(fileName));
+    }
+}
+
+TAlRecord NewAlarm()
+{
+    TAlRecord r;
+    r.DateTime = 46100.3125;
+    r.AfterTime = 0.375;
+    r.BeforeTime = 0.9375;
+    r.Type = QStringLiteral("Daily");
+    r.Weeks = QStringLiteral("0111110");
+    r.Message = QStringLiteral("Stand-up meeting\nRoom 4");
+    r.SoundFile = QStringLiteral("/usr/share/quorvel/Sounds/Chime.wav");
+    r.ShutDown = QStringLiteral("shutdown");
+    r.Icon = 3;
+    r.Enabled = r.MessageEn = r.SoundEn = true;
+    r.SoundPause = 1;
+    r.SoundTimes = 2;
+    r.SoundVolume = 70;
+    return r;
+}
+
+struct SizeResult
+{
+    int count = 0;
+    double refreshMs = 0;
+    double parseMs = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        qFatal("no temporary folder");
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    const QString fileName = DataFolder() + QLatin1String(kAlarmFileName);
+    IniFile file(fileName);
+    TAlarms store(&file);
+    store.AlarmTimer()->stop();
+
+    std::vector<SizeResult> results;
+    for (const int count : {10, 100, 1000}) {
+        const QByteArray content = AlarmFileContent(count);
+        std::vector<double> refresh;
+        std::vector<double> parse;
+        std::vector<double> cached;
+        for (int run = 0; run < kRuns; ++run) {
+            // The INI layer keeps its last parse while the file's bytes are unchanged, so an
+            // untouched file would time only the model. Each pass therefore starts from a file
+            // another program has just rewritten with different bytes (a leading comment that
+            // changes every pass): RefreshList then pays the whole read and parse, exactly the
+            // work it is compared with.
+            WriteWhole(fileName, "; pass " + QByteArray::number(run) + "\n" + content);
+            refresh.push_back(ElapsedMs([&] { store.RefreshList(); }));
+            if (store.AlarmSchedule().size() != size_t(count)) {
+                qFatal("the list holds %zu alarms, not %d", store.AlarmSchedule().size(), count);
+            }
+            parse.push_back(ElapsedMs([&] {
+                QFile in(fileName);
+                if (!in.open(QIODevice::ReadOnly)) {
+                    qFatal("cannot read %s", qPrintable(fileName));
+                }
+                const IniDocument doc = IniDocument::Parse(in.readAll());
+                if (doc.SectionNames().size() != count) {
+                    qFatal("parse lost sections");
+                }
+            }));
+            // Unchanged bytes: the parse is reused, what is left is the store's own work.
+            cached.push_back(ElapsedMs([&] { store.RefreshList(); }));
+        }
+        results.push_back({count, Median(refresh), Median(parse)});
+        std::printf("%5d alarms (%7lld bytes): RefreshList %8.3f ms, read+parse %8.3f ms, "
+                    "ratio %.2f; RefreshList with the parse cached %8.3f ms\n",
+                    count, static_cast<long long>(content.size()), results.back().refreshMs,
+                    results.back().parseMs, results.back().refreshMs / results.back().parseMs,
+                    Median(cached));
+    }
+
+    // Adding into a file of 1000 alarms, refresh included. The added alarm is deleted again
+    // (untimed) so every pass starts from the same 1000 alarms with the parse already cached,
+    // as after any earlier change the program made itself.
+    WriteWhole(fileName, AlarmFileContent(1000));
+    store.RefreshList();
+    std::vector<double> add;
+    for (int run = 0; run < kRuns; ++run) {
+        TAlRecord record = NewAlarm();
+        add.push_back(ElapsedMs([&] { store.AddAlarm(record); }));
+        if (record.id != 1001) {
+            qFatal("the new alarm got id %d", record.id);
+        }
+        store.DeleteAlarm(record.id);
+        store.RefreshList();
+    }
+    const double addMs = Median(add);
+    std::printf(" 1000 alarms: AddAlarm (one atomic write + RefreshList) %8.3f ms\n", addMs);
+
+    // ReadAlarm right after a write (the file's timestamps are too fresh to trust, so each read
+    // compares the file's bytes) and on a file that has been quiet for a while.
+    const auto readAlarms = [&](int calls) {
+        return ElapsedMs([&] {
+                   for (int i = 0; i < calls; ++i) {
+                       if (store.ReadAlarm(i % 1000 + 1).id != i % 1000 + 1) {
+                           qFatal("ReadAlarm lost an alarm");
+                       }
+                   }
+               }) *
+               1000.0 / calls;
+    };
+    WriteWhole(fileName, AlarmFileContent(1000));
+    store.RefreshList();
+    const double freshUs = readAlarms(50);
+    QThread::msleep(400);
+    store.RefreshList();
+    const double quietUs = readAlarms(5000);
+    std::printf(" 1000 alarms: ReadAlarm %8.1f us per call on a just-written file, %8.1f us on a "
+                "quiet file\n",
+                freshUs, quietUs);
+
+    for (const SizeResult& r : results) {
+        std::printf("RESULT refreshlist_ratio_%d %.3f\n", r.count, r.refreshMs / r.parseMs);
+    }
+    std::printf("RESULT addalarm_ms_1000 %.3f\n", addMs);
+    return 0;
+}
