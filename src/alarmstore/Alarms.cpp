@@ -107,6 +107,12 @@ TAlarms::TAlarms(IniFile* alarmFile, QObject* parent) : QObject(parent), m_file(
     m_alarmTimer.setInterval(900);
     connect(&m_alarmTimer, &QTimer::timeout, this, &TAlarms::CheckAlarms);
     m_alarmTimer.start();
+    m_preciseTimer.setSingleShot(true);
+    m_preciseTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_preciseTimer, &QTimer::timeout, this, [this] {
+        CheckAlarms();
+        ArmPreciseTimer();
+    });
     RefreshList();
 }
 
@@ -125,7 +131,9 @@ void TAlarms::RefreshList()
 
     for (const QString& section : sections) {
         const bool enabled = doc->ReadBool(section, QStringLiteral("Enabled"), false);
-        const int id = doc->ReadInteger(section, QStringLiteral("id"), -1);
+        // The number in the section name is the alarm's id; the "id" key may be missing or
+        // hand-edited, and trusting it would make writes land in another alarm's section.
+        const int id = SectionNumber(section);
 
         // A DateTime that is there but is no number cannot be shown or scheduled: its row shows
         // no date and it never comes due, so a damaged alarm stays visible and silent until it
@@ -166,6 +174,7 @@ void TAlarms::RefreshList()
         m_model.appendRow(row);
     }
     m_schedule = std::move(schedule);
+    ArmPreciseTimer();
     emit ListRefreshed();
 }
 
@@ -185,7 +194,7 @@ TAlRecord TAlarms::ReadAlarm(int id) const
     r.OpenFile = doc->ReadString(s, QStringLiteral("OpenFile"), QString());
     r.ParamFile = doc->ReadString(s, QStringLiteral("ParamFile"), QString());
     r.ShutDown = doc->ReadString(s, QStringLiteral("ShutDown"), kTextNotFound);
-    r.id = doc->ReadInteger(s, QStringLiteral("id"), -1);
+    r.id = doc->SectionExists(s) ? id : -1;
     r.Week = doc->ReadInteger(s, QStringLiteral("Week"), 0);
     r.DayOfMonth = doc->ReadInteger(s, QStringLiteral("DayOfMonth"), -1);
     r.Day = doc->ReadInteger(s, QStringLiteral("Day"), -1);
@@ -289,11 +298,6 @@ QString TAlarms::MessageCaption(const QString& text)
 {
     QString out = text;
     return out.replace(kMessageBreak, QStringLiteral(" "));
-}
-
-void TAlarms::CheckAlarms()
-{
-    // The scan of the due-time table is wired in with the alarm firing.
 }
 
 } // namespace qv

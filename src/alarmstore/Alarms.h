@@ -49,6 +49,32 @@ public:
     QString NewSectionName() const;
 
     static QString SectionName(int id);
+    // The number in a section name "Alarm<N>", or -1 for any other name. This number, not the
+    // section's "id" key, is the alarm's id everywhere, so no operation writes a section other
+    // than the one it read.
+    static int SectionNumber(const QString& section);
+
+    // Schedule arithmetic.
+    // A copy of the alarm with its next due time; an alarm that has no next due time (a broken
+    // hand-edited entry) comes back switched off with its DateTime kept.
+    static TAlRecord NextAlarmTime(const TAlRecord& alarm);
+    // Whether an alarm that came due rings now, by the rules of its type.
+    static bool AlarmRings(const TAlRecord& fired);
+    // Stores the next due time, refreshes, and raises OnAlarm when the alarm rings.
+    void ProcessDueAlarm(const TAlRecord& alarm);
+    // Sets (or with clear, removes) a reminder minutes from now. Writes only into an existing
+    // alarm; id 0 does nothing.
+    void PostponeAlarm(int id, int minutes, bool clear);
+    // After a change of the system clock: every recurring alarm gets its next due time anew;
+    // one-off alarms are left as they are. The caller refreshes.
+    void RecalculateAlarms();
+
+    // The master switch of the alarm check.
+    void SetAlarmsEnabled(bool enabled);
+    bool AlarmsEnabled() const { return m_alarmsEnabled; }
+    // Fires right after the earliest pending due time, so alarms ring on time rather than at
+    // the next 900 ms pass.
+    QTimer* PreciseTimer() { return &m_preciseTimer; }
     static QString EncodeMessage(const QString& text);
     static QString DecodeMessage(const QString& text);
     static QString MessageCaption(const QString& text);
@@ -65,7 +91,12 @@ public slots:
     void CheckAlarms();
 
 private:
+    void ArmPreciseTimer();
+
     IniFile* m_file;
+    bool m_alarmsEnabled = true;
+    bool m_checking = false;
+    QTimer m_preciseTimer;
     QStandardItemModel m_model;
     std::vector<TAlScheduleItem> m_schedule;
     QTimer m_alarmTimer;

@@ -1,0 +1,194 @@
+// Due-time arithmetic of the alarm store: the next due time of each alarm type, what happens
+// to an alarm that came due, reminders, and recalculation after a clock change.
+#include "Alarms.h"
+
+#include "common/DateTimeText.h"
+#include "common/Now.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+// The longest real gap between two matching days is 29 February to 29 February eight years
+// later (no leap day in 2100 and the like); nine years of days always suffice.
+constexpr int kSearchDays = 9 * 366;
+
+TAlRecord SwitchedOff(TAlRecord alarm)
+{
+    alarm.Enabled = false;
+    return alarm;
+}
+
+bool WeeksHasDay(const QString& weeks, int weekday)
+{
+    return weekday >= 1 && weekday <= weeks.size() && weeks.at(weekday - 1) == u'1';
+}
+
+// Steps day by day from today (tomorrow when the alarm is already past) until a day passes the
+// test and the alarm's time of day on it is still ahead.
+template <typename DayTest>
+TAlRecord SearchDay(TAlRecord alarm, TDateTime now, DayTest matches)
+{
+    const TDateTime today = DateOf(now);
+    const TDateTime timeOfDay = TimeOf(alarm.DateTime);
+    for (int c = now > alarm.DateTime ? 1 : 0; c <= kSearchDays; ++c) {
+        const TDateTime day = today + c;
+        if (matches(day) && day + timeOfDay > now) {
+            alarm.DateTime = day + timeOfDay;
+            return alarm;
+        }
+    }
+    return SwitchedOff(alarm);
+}
+
+} // namespace
+
+int TAlarms::SectionNumber(const QString& section)
+{
+    static const QRegularExpression pattern(QStringLiteral("^Alarm(0|[1-9][0-9]{0,8})$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto match = pattern.match(section.trimmed());
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+TAlRecord TAlarms::NextAlarmTime(const TAlRecord& alarm)
+{
+    const TDateTime now = Now();
+    TAlRecord next = alarm;
+    const QString& type = alarm.Type;
+
+    if (type == QLatin1String("Once")) {
+        next.Enabled = false;
+        return next;
+    }
+    if (type == QLatin1String("Hourly")) {
+        if (alarm.Min < 0 || alarm.Min > 59) {
+            return SwitchedOff(next);
+        }
+        int hour = 0, minute = 0, second = 0, msec = 0;
+        DecodeTime(now, hour, minute, second, msec);
+        next.DateTime = DateOf(now) + EncodeTime(hour, alarm.Min);
+        if (minute >= alarm.Min) {
+            next.DateTime += 1.0 / kHoursPerDay;
+        }
+        return next;
+    }
+    if (type == QLatin1String("Daily")) {
+        const TDateTime first = DateOf(now) + TimeOf(alarm.DateTime);
+        for (int i = 0; i <= 7; ++i) {
+            if (first + i > now && WeeksHasDay(alarm.Weeks, DayOfWeek(now + i))) {
+                next.DateTime = first + i;
+                return next;
+            }
+        }
+        return SwitchedOff(next);
+    }
+    if (type == QLatin1String("Weekly")) {
+        if (alarm.Week < 1 || alarm.Week > 7) {
+            return SwitchedOff(next);
+        }
+        return SearchDay(next, now, [&](TDateTime day) { return DayOfWeek(day) == alarm.Week; });
+    }
+    if (type == QLatin1String("Monthly")) {
+        if (alarm.DayOfMonth < 1 || alarm.DayOfMonth > 31) {
+            return SwitchedOff(next);
+        }
+        return SearchDay(next, now, [&](TDateTime day) { return DayOf(day) == alarm.DayOfMonth; });
+    }
+    if (type == QLatin1String("Annualy")) {
+        // 29 February is a real date (of leap years); 30 February is not.
+        if (!IsValidDate(2000, alarm.Month, alarm.Day)) {
+            return SwitchedOff(next);
+        }
+        return SearchDay(next, now, [&](TDateTime day) {
+            return MonthOf(day) == alarm.Month && DayOf(day) == alarm.Day;
+        });
+    }
+    if (type == QLatin1String("Regular")) {
+        // An interval below one minute would make the alarm due again at once, forever.
+        if (alarm.Min < 1) {
+            return SwitchedOff(next);
+        }
+        if (now > alarm.DateTime) {
+            next.DateTime = now + alarm.Min / kMinutesPerDay;
+        }
+        return next;
+    }
+    return SwitchedOff(next);
+}
+
+bool TAlarms::AlarmRings(const TAlRecord& fired)
+{
+    const TDateTime now = Now();
+    const QString& type = fired.Type;
+    if (type == QLatin1String("Once")) {
+        return true;
+    }
+    if (type == QLatin1String("Daily")) {
+        return WeeksHasDay(fired.Weeks, DayOfWeek(now)) || fired.Missed;
+    }
+    if (type == QLatin1String("Hourly")) {
+        if (fired.Missed) {
+            return false;
+        }
+        const TDateTime timeOfDay = TimeOf(fired.DateTime);
+        return !fired.ActiveTime || (fired.AfterTime <= timeOfDay && timeOfDay <= fired.BeforeTime);
+    }
+    if (type == QLatin1String("Weekly")) {
+        return DayOfWeek(now) == fired.Week || fired.Missed;
+    }
+    if (type == QLatin1String("Monthly")) {
+        return DayOf(now) == fired.DayOfMonth || fired.Missed;
+    }
+    if (type == QLatin1String("Annualy")) {
+        return (DayOf(now) == fired.Day && MonthOf(now) == fired.Month) || fired.Missed;
+    }
+    if (type == QLatin1String("Regular")) {
+        return !fired.Missed;
+    }
+    return false;
+}
+
+void TAlarms::ProcessDueAlarm(const TAlRecord& alarm)
+{
+    const TAlRecord fired = alarm;
+    UpdateAlarm(NextAlarmTime(alarm));
+    RefreshList();
+    if (AlarmRings(fired) && OnAlarm) {
+        OnAlarm(this, fired);
+    }
+}
+
+void TAlarms::PostponeAlarm(int id, int minutes, bool clear)
+{
+    // A reminder for an alarm deleted meanwhile would leave a stray section behind.
+    if (id == 0 || !m_file->SectionExists(SectionName(id))) {
+        return;
+    }
+    const QString value =
+        clear ? QStringLiteral("0") : FloatToIniText(Now() + minutes / kMinutesPerDay);
+    m_file->WriteString(SectionName(id), QStringLiteral("RDateTime"), value);
+    RefreshList();
+}
+
+void TAlarms::RecalculateAlarms()
+{
+    for (const QString& section : m_file->SectionNames()) {
+        const int id = SectionNumber(section);
+        if (id <= 0) {
+            continue;
+        }
+        TAlRecord alarm = ReadAlarm(id);
+        alarm.id = id;
+        // A one-off alarm that has not come due keeps waiting for its time.
+        if (alarm.Type == QLatin1String("Once")) {
+            continue;
+        }
+        UpdateAlarm(NextAlarmTime(alarm));
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,29 @@
+// What the rest of the program asks of the alarm sound: start an alarm's sound, stop it, and
+// put the volume back. The program has exactly one sound engine.
+#pragma once
+
+#include "alarmstore/AlRecord.h"
+
+namespace qv {
+
+// SavedVolume value meaning that no volume has been recorded yet.
+inline constexpr int kNoSavedVolume = 99999;
+
+class TAlarmSound
+{
+public:
+    virtual ~TAlarmSound() = default;
+    virtual void PlayAlarmSound(const TAlRecord& alarm);
+    virtual void StopAlarmSound();
+    virtual void RestoreAlarmVolume();
+
+    // The output volume recorded before an alarm changed it, or kNoSavedVolume.
+    int SavedVolume = kNoSavedVolume;
+};
+
+// The program's sound engine; a silent one until a real engine is installed.
+TAlarmSound& AlarmSound();
+// Installs engine (not owned) as the program's sound engine; nullptr puts the silent one back.
+void SetAlarmSound(TAlarmSound* engine);
+
+} // namespace qv
