@@ -29,8 +29,7 @@ bool WeeksHasDay(const QString& weeks, int weekday)
 
 // Steps day by day from today (tomorrow when the alarm is already past) until a day passes the
 // test and the alarm's time of day on it is still ahead.
-template <typename DayTest>
-TAlRecord SearchDay(TAlRecord alarm, TDateTime now, DayTest matches)
+template <typename DayTest> TAlRecord SearchDay(TAlRecord alarm, TDateTime now, DayTest matches)
 {
     const TDateTime today = DateOf(now);
     const TDateTime timeOfDay = TimeOf(alarm.DateTime);

@@ -1,0 +1,200 @@
+// The alarm check with the clock pinned: what comes due, in which order, missed or not, and
+// the precise timer that makes alarms ring on time.
+#include "alarmstore/Alarms.h"
+#include "common/Folders.h"
+#include "common/Now.h"
+#include "support/TestSupport.h"
+
+#include <QTest>
+
+using namespace qv;
+using qv::test::PinnedClock;
+using qv::test::TempConfigHome;
+using qv::test::WriteFile;
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0, 0));
+
+TAlRecord Alarm(const QString& type, TDateTime due, const QString& message)
+{
+    TAlRecord r;
+    r.Type = type;
+    r.DateTime = due;
+    r.Enabled = true;
+    r.Weeks = QStringLiteral("1111111");
+    r.Week = 2;
+    r.DayOfMonth = 14;
+    r.Day = 14;
+    r.Month = 12;
+    r.Min = 15;
+    r.Message = message;
+    r.MessageEn = true;
+    return r;
+}
+
+struct Fixture
+{
+    TempConfigHome home;
+    PinnedClock clock{kNow};
+    IniFile file{DataFolder() + QLatin1String(kAlarmFileName)};
+    TAlarms store{&file};
+    std::vector<TAlRecord> fired;
+
+    Fixture()
+    {
+        store.OnAlarm = [this](QObject*, const TAlRecord& r) { fired.push_back(r); };
+    }
+    int Add(TAlRecord r)
+    {
+        store.AddAlarm(r);
+        return r.id;
+    }
+    TDateTime now() const { return Now(); }
+};
+
+} // namespace
+
+class CheckTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onTimeOrMissed_data()
+    {
+        QTest::addColumn<int>("lateMs");
+        QTest::addColumn<bool>("missed");
+        QTest::addRow("1 ms late") << 1 << false;
+        QTest::addRow("8.6 s late") << 8600 << false;
+        QTest::addRow("8.7 s late") << 8700 << true;
+        QTest::addRow("an hour late") << 3600000 << true;
+    }
+
+    void onTimeOrMissed()
+    {
+        QFETCH(int, lateMs);
+        QFETCH(bool, missed);
+        Fixture f;
+        const int id = f.Add(Alarm(QStringLiteral("Once"), f.now() - lateMs / kMsPerDay, "Tea"));
+        f.store.CheckAlarms();
+        QCOMPARE(f.fired.size(), size_t(1));
+        QCOMPARE(f.fired[0].id, id);
+        QCOMPARE(f.fired[0].Missed, missed);
+        QVERIFY(!f.store.ReadAlarm(id).Enabled);
+        // Handled once: the next pass finds nothing.
+        f.store.CheckAlarms();
+        QCOMPARE(f.fired.size(), size_t(1));
+    }
+
+    void notYetDueJustBeforeItsTime()
+    {
+        Fixture f;
+        f.Add(Alarm(QStringLiteral("Once"), f.now() + 1 / kMsPerDay, "In a millisecond"));
+        f.store.CheckAlarms();
+        QVERIFY(f.fired.empty());
+    }
+
+    void twoAlarmsInOnePassInFileOrder()
+    {
+        Fixture f;
+        f.Add(Alarm(QStringLiteral("Once"), f.now() - kOneSecond, "first"));
+        f.Add(Alarm(QStringLiteral("Daily"), f.now() - kOneSecond, "second"));
+        f.store.CheckAlarms();
+        QCOMPARE(f.fired.size(), size_t(2));
+        QCOMPARE(f.fired[0].Message, QStringLiteral("first"));
+        QCOMPARE(f.fired[1].Message, QStringLiteral("second"));
+    }
+
+    void reminderRingsOnADisabledOneOffAlarm()
+    {
+        Fixture f;
+        TAlRecord once = Alarm(QStringLiteral("Once"), f.now() - 1.0, "Call back");
+        once.Enabled = false;
+        const int id = f.Add(once);
+        f.store.PostponeAlarm(id, 5, false);
+        f.store.CheckAlarms();
+        QVERIFY(f.fired.empty());
+
+        f.clock.Advance(5 * 60 * 1000 + 1);
+        f.store.CheckAlarms();
+        QCOMPARE(f.fired.size(), size_t(1));
+        QCOMPARE(f.fired[0].Missed, false);
+        QCOMPARE(f.store.ReadAlarm(id).RDateTime, 0.0);
+    }
+
+    void masterSwitchStopsAndCatchesUpAsMissed()
+    {
+        Fixture f;
+        f.Add(Alarm(QStringLiteral("Once"), f.now() + 5 * kOneMinute, "Meeting"));
+        f.store.SetAlarmsEnabled(false);
+        QVERIFY(!f.store.PreciseTimer()->isActive());
+        f.clock.Advance(10 * 60 * 1000);
+        f.store.CheckAlarms();
+        QVERIFY(f.fired.empty());
+
+        f.store.SetAlarmsEnabled(true);
+        f.store.CheckAlarms();
+        QCOMPARE(f.fired.size(), size_t(1));
+        QVERIFY(f.fired[0].Missed);
+    }
+
+    void missedHourlyMovesOnSilently()
+    {
+        Fixture f;
+        TAlRecord hourly = Alarm(QStringLiteral("Hourly"), f.now() - 3.0 / 24, "Stretch");
+        const int id = f.Add(hourly);
+        f.store.CheckAlarms();
+        QVERIFY(f.fired.empty());
+        // 08:00:00 now, minute 15: next at 08:15.
+        QCOMPARE(ToQDateTime(f.store.ReadAlarm(id).DateTime), QDateTime(kNow.date(), QTime(8, 15)));
+    }
+
+    void idZeroEndsThePass()
+    {
+        Fixture f;
+        WriteFile(f.file.FileName(), "[Alarm0]\nDateTime=1\nType=Once\nEnabled=1\n"
+                                     "[Alarm1]\nDateTime=1\nType=Once\nEnabled=1\n");
+        f.store.RefreshList();
+        f.store.CheckAlarms();
+        QVERIFY(f.fired.empty());
+    }
+
+    void sectionWithWrongIdIsProcessedUnderItsOwnName()
+    {
+        Fixture f;
+        WriteFile(f.file.FileName(), "[Alarm1]\nDateTime=46370.5\nType=Once\nEnabled=1\nid=1\n"
+                                     "[Alarm2]\nDateTime=1\nType=Once\nEnabled=1\nid=1\n"
+                                     "[Notes]\nDateTime=1\nType=Once\nEnabled=1\nid=1\n");
+        f.store.RefreshList();
+        f.store.CheckAlarms();
+        QCOMPARE(f.fired.size(), size_t(1));
+        QCOMPARE(f.fired[0].id, 2);
+        QCOMPARE(f.file.ReadString(QStringLiteral("Alarm1"), QStringLiteral("Enabled"), {}),
+                 QStringLiteral("1"));
+        QCOMPARE(f.file.ReadString(QStringLiteral("Alarm2"), QStringLiteral("Enabled"), {}),
+                 QStringLiteral("0"));
+        QCOMPARE(f.file.ReadString(QStringLiteral("Notes"), QStringLiteral("Enabled"), {}),
+                 QStringLiteral("1"));
+    }
+
+    void preciseTimerAimsJustPastTheEarliestDueTime()
+    {
+        Fixture f;
+        f.Add(Alarm(QStringLiteral("Once"), f.now() + 90 * kOneSecond, "later"));
+        TAlRecord soon = Alarm(QStringLiteral("Once"), f.now() + 2 * kOneSecond, "disabled");
+        soon.Enabled = false;
+        f.Add(soon);
+        const int id = f.Add(Alarm(QStringLiteral("Once"), f.now() + 60 * kOneSecond, "sooner"));
+        QTimer* timer = f.store.PreciseTimer();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 60 * 1000 + 1);
+
+        // A reminder counts whatever the alarm's state.
+        f.store.PostponeAlarm(id, 0, false);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(CheckTest)
+#include "CheckTest.moc"
