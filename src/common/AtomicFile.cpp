@@ -57,18 +57,35 @@ void WriteAll(int fd, const QByteArray& bytes)
     }
 }
 
+// The file a name stands for. Symbolic links are followed, also to a file not made yet, so
+// that the link itself is never replaced.
+QString ResolveLinks(const QString& fileName)
+{
+    QString target = QFileInfo(fileName).absoluteFilePath();
+    for (int hops = 0; hops < 40; ++hops) {
+        const QFileInfo info(target);
+        if (!info.isSymLink()) {
+            return target;
+        }
+        target = info.symLinkTarget();
+    }
+    Fail("cannot follow the symbolic link", ELOOP);
+}
+
 } // namespace
 
 void WriteFileAtomically(const QString& fileName, const QByteArray& bytes)
 {
-    QFileInfo info(fileName);
-    // Write through a symbolic link to the file it names, so the link survives.
-    const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath()
-                                                             : info.absoluteFilePath();
-    const QFileInfo targetInfo(target);
-    const QByteArray targetPath = QFile::encodeName(target);
+    const QFileInfo targetInfo(ResolveLinks(fileName));
+    const QByteArray targetPath = QFile::encodeName(targetInfo.absoluteFilePath());
     const QByteArray folder = QFile::encodeName(targetInfo.absolutePath());
     QByteArray pattern = folder + "/." + QFile::encodeName(targetInfo.fileName()) + ".XXXXXX";
+
+    // The rename needs only the folder's permission, but a file the user may not write must
+    // stay as it is, just as it would for a write in place.
+    if (::faccessat(AT_FDCWD, targetPath.constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+        Fail("the file is not writable", errno);
+    }
 
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -88,7 +105,7 @@ void WriteFileAtomically(const QString& fileName, const QByteArray& bytes)
         }
     } cleanup{pattern, renamed};
 
-    struct stat old {};
+    struct stat old = {};
     if (::stat(targetPath.constData(), &old) == 0) {
         ::fchmod(fd, old.st_mode & 07777);
     }

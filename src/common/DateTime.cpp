@@ -27,6 +27,14 @@ void Split(TDateTime value, qint64& days, qint64& msOfDay)
     }
 }
 
+// Joins a date and a time of day. Before day zero the whole days count backwards while the time
+// of day still counts forwards from midnight (-1.25 is 29 December 1899 06:00), so there the
+// time is subtracted.
+TDateTime Combine(TDateTime date, TDateTime time)
+{
+    return date < 0 ? date - time : date + time;
+}
+
 } // namespace
 
 bool IsLeapYear(int year)
@@ -87,7 +95,7 @@ TDateTime EncodeTime(int hour, int minute, int second, int msec)
 
 TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec)
 {
-    return EncodeDate(year, month, day) + EncodeTime(hour, minute, second, msec);
+    return Combine(EncodeDate(year, month, day), EncodeTime(hour, minute, second, msec));
 }
 
 QDate ToQDate(TDateTime value)
@@ -179,7 +187,7 @@ QDateTime ToQDateTime(TDateTime value)
 TDateTime FromQDateTime(const QDateTime& dateTime)
 {
     const QDateTime local = dateTime.toLocalTime();
-    return FromQDate(local.date()) + local.time().msecsSinceStartOfDay() / kMsPerDay;
+    return Combine(FromQDate(local.date()), local.time().msecsSinceStartOfDay() / kMsPerDay);
 }
 
 } // namespace qv

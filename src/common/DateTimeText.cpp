@@ -30,6 +30,15 @@ QString WithoutTimeZone(const QString& format)
     return out.simplified();
 }
 
+// The time of day of a value as a plain wall-clock time. It never goes through a local
+// QDateTime, which has no valid value for a time skipped when the clocks go forward.
+QTime TimeOfDay(TDateTime value)
+{
+    int hour = 0, minute = 0, second = 0, msec = 0;
+    DecodeTime(value, hour, minute, second, msec);
+    return QTime(hour, minute, second, msec);
+}
+
 } // namespace
 
 QString ShortDateFormat()
@@ -52,15 +61,15 @@ QString DateToText(TDateTime value)
 
 QString TimeToText(TDateTime value)
 {
-    return QLocale().toString(ToQDateTime(value).time(), LongTimeFormat());
+    return QLocale().toString(TimeOfDay(value), LongTimeFormat());
 }
 
 QString DateTimeToText(TDateTime value)
 {
-    const QDateTime dt = ToQDateTime(value);
-    QString text = QLocale().toString(dt.date(), ShortDateFormat());
-    if (dt.time().msecsSinceStartOfDay() != 0) {
-        text += u' ' + QLocale().toString(dt.time(), LongTimeFormat());
+    const QTime time = TimeOfDay(value);
+    QString text = QLocale().toString(ToQDate(value), ShortDateFormat());
+    if (time.msecsSinceStartOfDay() != 0) {
+        text += u' ' + QLocale().toString(time, LongTimeFormat());
     }
     return text;
 }
@@ -69,9 +78,15 @@ bool TextToDateTime(const QString& text, TDateTime& result)
 {
     const QString trimmed = text.trimmed();
     const QLocale locale;
-    const QDateTime dt = locale.toDateTime(trimmed, ShortDateFormat() + u' ' + LongTimeFormat());
+    // Read as UTC: the text is a wall-clock time, and in local time a time skipped when the
+    // clocks go forward would not be read at all.
+    const QDateTime dt =
+        locale.toDateTime(trimmed + QStringLiteral(" UTC"),
+                          ShortDateFormat() + u' ' + LongTimeFormat() + QStringLiteral(" t"));
     if (dt.isValid()) {
-        result = FromQDate(dt.date()) + dt.time().msecsSinceStartOfDay() / kMsPerDay;
+        const QTime time = dt.time();
+        result = EncodeDateTime(dt.date().year(), dt.date().month(), dt.date().day(), time.hour(),
+                                time.minute(), time.second(), time.msec());
         return true;
     }
     const QDate date = locale.toDate(trimmed, ShortDateFormat());
@@ -94,6 +109,9 @@ bool TryStrToFloatAny(const QString& text, double& result)
     const char* begin = s.data();
     if (*begin == '+') {
         ++begin;
+        if (*begin == '-') {
+            return false; // one sign only
+        }
     }
     double value = 0;
     const auto [end, ec] = std::from_chars(begin, s.data() + s.size(), value);

@@ -3,9 +3,9 @@
 #include "AtomicFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -37,7 +37,13 @@ std::optional<int> ParseInteger(const QString& text)
     bool ok = false;
     qint64 value = 0;
     if (s.startsWith(u"0x", Qt::CaseInsensitive)) {
-        const uint hex = s.mid(2).toUInt(&ok, 16);
+        const QStringView digits = s.mid(2);
+        // Only hex digits: the conversion itself would also take blanks and a sign.
+        const bool allHex =
+            !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f');
+            });
+        const uint hex = allHex ? digits.toUInt(&ok, 16) : 0;
         value = static_cast<qint32>(hex); // hexadecimal text is a 32-bit pattern
     } else if (!s.isEmpty() && s.front().isDigit()) {
         value = s.toLongLong(&ok, 10);
@@ -64,7 +70,7 @@ IniDocument IniDocument::Parse(const QByteArray& bytes)
     IniDocument doc;
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF")) {
-        view = view.mid(3);
+        view = view.sliced(3);
     }
     const QString text = QString::fromUtf8(view);
     qsizetype start = 0;
@@ -372,21 +378,32 @@ bool ReadWhole(int fd, QByteArray& bytes)
     }
 }
 
-} // namespace
-
-IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
-
-std::shared_ptr<const IniDocument> IniFile::Read() const
+enum class LoadStatus
 {
-    const QByteArray path = QFile::encodeName(m_fileName);
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    Loaded,
+    Missing,
+    Unreadable, // there is something, but not a file whose bytes we could read
+};
+
+// The parse of the file as it is now, reused from the cache only while the file is provably
+// unchanged. A missing or unreadable file gives an empty document.
+std::shared_ptr<const IniDocument> Load(const QString& fileName, LoadStatus& status)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat st = {};
+    if (::stat(path.constData(), &st) != 0) {
+        status = errno == ENOENT ? LoadStatus::Missing : LoadStatus::Unreadable;
+        return EmptyDocument();
+    }
+    status = LoadStatus::Unreadable;
+    if (!S_ISREG(st.st_mode)) {
         return EmptyDocument();
     }
     {
         QMutexLocker lock(&cacheMutex);
-        const auto it = cache.find(m_fileName);
+        const auto it = cache.find(fileName);
         if (it != cache.end() && it->second.trusted && it->second.identity == IdentityOf(st)) {
+            status = LoadStatus::Loaded;
             return it->second.doc;
         }
     }
@@ -395,15 +412,16 @@ std::shared_ptr<const IniDocument> IniFile::Read() const
         return EmptyDocument();
     }
     QByteArray bytes;
-    struct stat opened {};
+    struct stat opened = {};
     const bool ok = ReadWhole(fd, bytes) && ::fstat(fd, &opened) == 0;
     ::close(fd);
     if (!ok) {
         return EmptyDocument();
     }
 
+    status = LoadStatus::Loaded;
     QMutexLocker lock(&cacheMutex);
-    CachedParse& entry = cache[m_fileName];
+    CachedParse& entry = cache[fileName];
     if (!entry.doc || entry.bytes != bytes) {
         entry.doc = std::make_shared<const IniDocument>(IniDocument::Parse(bytes));
         entry.bytes = std::move(bytes);
@@ -411,6 +429,16 @@ std::shared_ptr<const IniDocument> IniFile::Read() const
     entry.identity = IdentityOf(opened);
     entry.trusted = QuietSince(opened.st_mtim) && QuietSince(opened.st_ctim);
     return entry.doc;
+}
+
+} // namespace
+
+IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
+
+std::shared_ptr<const IniDocument> IniFile::Read() const
+{
+    LoadStatus status = LoadStatus::Loaded;
+    return Load(m_fileName, status);
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const
@@ -440,14 +468,14 @@ bool IniFile::SectionExists(const QString& section) const
 
 void IniFile::Update(const std::function<void(IniDocument&)>& edit)
 {
-    const QFileInfo info(m_fileName);
-    if (info.exists() && (!info.isFile() || !info.isReadable())) {
+    LoadStatus status = LoadStatus::Loaded;
+    const auto current = Load(m_fileName, status);
+    if (status == LoadStatus::Unreadable) {
         // Writing would replace content we could not read.
         throw IniError(QStringLiteral("Unable to write to %1: the file cannot be read")
                            .arg(m_fileName)
                            .toStdString());
     }
-    const auto current = Read();
     IniDocument changed = *current;
     try {
         edit(changed);
@@ -457,7 +485,7 @@ void IniFile::Update(const std::function<void(IniDocument&)>& edit)
                            .toStdString());
     }
     const QByteArray bytes = changed.Serialize();
-    if (bytes == current->Serialize() && (info.exists() || bytes.isEmpty())) {
+    if (bytes == current->Serialize() && (status == LoadStatus::Loaded || bytes.isEmpty())) {
         return; // nothing changes, and erasing from a missing file must not create it
     }
     try {
