@@ -1,12 +1,394 @@
 #include "OnAlarmWindow.h"
 
+#include "AlarmIcons.h"
+#include "OnAlarmParts.h"
+#include "RemindButton.h"
+#include "ReminderMenu.h"
+#include "WindowDragger.h"
+#include "alarmstore/Alarms.h"
+#include "editor/AlarmSound.h"
+#include "platform/MessageBox.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+
+#include <algorithm>
+
 namespace qv {
+namespace {
+
+// Geometry of the design; the layout rules below keep the bottom and right margins as the
+// window is resized.
+constexpr int kCaptionHeight = 25;
+constexpr int kStrip = 3;
+constexpr int kFrameLeft = 10;
+constexpr int kFrameTop = 35;
+constexpr int kIconSize = 32;
+constexpr int kIconLeft = 20;
+constexpr int kMemoLeft = 62;
+constexpr int kMemoTop = 45;
+constexpr int kPictureSize = 17;
+constexpr int kOkWidth = 75;
+constexpr int kOkHeight = 25;
+constexpr int kRemindHeight = 19;
+constexpr int kMinimumHeight = 160;
+
+const QString kOkCaption = QStringLiteral("OK");
+const QString kPostponeCaption = QStringLiteral("Postpone");
+
+// Alarm messages break lines with CR LF; the memo would show each CR as a line break of its
+// own.
+QString ForDisplay(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QWidget* NewShape(QWidget* parent, const QString& name, const QColor& colour)
+{
+    auto* shape = new QWidget(parent);
+    shape->setObjectName(name);
+    shape->setAutoFillBackground(true);
+    QPalette palette = shape->palette();
+    palette.setColor(QPalette::Window, colour);
+    shape->setPalette(palette);
+    return shape;
+}
+
+// Lines the memo shows without a scroll bar, wrapped lines counted. Laid out here rather
+// than asked of the memo, whose own layout depends on whether the bar is showing already.
+int DisplayedLineCount(const QPlainTextEdit* memo)
+{
+    const QTextDocument* document = memo->document();
+    const qreal width = memo->contentsRect().width() - 2 * document->documentMargin();
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(memo->wordWrapMode());
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QTextLayout layout(block.text(), memo->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+int VisibleLineCount(const QPlainTextEdit* memo)
+{
+    const qreal height = memo->contentsRect().height() - 2 * memo->document()->documentMargin();
+    return int(height) / QFontMetrics(memo->font()).lineSpacing();
+}
+
+} // namespace
 
 TfrmOnAlarm::TfrmOnAlarm(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmOnAlarm"));
-    resize(371, 287);
+    setWindowTitle(QStringLiteral("Alarm message"));
+    CreateControls();
+
+    auto* dragger = new TWindowDragger(this);
+    dragger->AddHandle(m_Shape3, TWindowDragger::Mode::Move);
+    dragger->AddHandle(m_grpnMessage, TWindowDragger::Mode::Move);
+    dragger->AddHandle(m_Shape2, TWindowDragger::Mode::ResizeCorner);
+    dragger->AddHandle(m_pnGradDown, TWindowDragger::Mode::ResizeCorner);
+
+    // Narrower than this and the buttons would run into each other.
+    setMinimumSize(m_bRemind->x() + m_bRemind->width() + 8 + kOkWidth + kFrameLeft, kMinimumHeight);
+    ApplySize(kDefaultWidth, kDefaultHeight);
+}
+
+void TfrmOnAlarm::CreateControls()
+{
+    // Created bottom to top: the body first, so everything else lies on it.
+    m_Shape3 = NewShape(this, QStringLiteral("Shape3"), OnAlarmColours::kBody);
+    m_Shape1 = NewShape(this, QStringLiteral("Shape1"), OnAlarmColours::kDark);
+    m_Shape2 = NewShape(this, QStringLiteral("Shape2"), OnAlarmColours::kLight);
+    m_Shape2->setCursor(Qt::SizeHorCursor);
+
+    m_pnGradDown = new TGradientPanel(this);
+    m_pnGradDown->setObjectName(QStringLiteral("pnGradDown"));
+    m_pnGradDown->setCursor(Qt::SizeVerCursor);
+
+    m_grpnMessage = new TGradientPanel(this);
+    m_grpnMessage->setObjectName(QStringLiteral("grpnMessage"));
+    m_grpnMessage->SetCaption(QStringLiteral("Alarm message"));
+
+    m_imgEdit = new TCaptionPicture(TCaptionPicture::Glyph::Edit, m_grpnMessage);
+    m_imgEdit->setObjectName(QStringLiteral("imgEdit"));
+    m_imgEdit->setToolTip(QStringLiteral("Edit alarm"));
+    m_imgEdit->resize(kPictureSize, kPictureSize);
+    connect(m_imgEdit, &TCaptionPicture::clicked, this, &TfrmOnAlarm::imgEditClick);
+
+    m_Image2 = new TCaptionPicture(TCaptionPicture::Glyph::Close, m_grpnMessage);
+    m_Image2->setObjectName(QStringLiteral("Image2"));
+    m_Image2->setToolTip(QStringLiteral("Close"));
+    m_Image2->resize(kPictureSize, kPictureSize);
+    connect(m_Image2, &TCaptionPicture::clicked, this, &TfrmOnAlarm::Image2Click);
+
+    m_shpMessage = new TMessageFrame(this);
+    m_shpMessage->setObjectName(QStringLiteral("shpMessage"));
+
+    m_imgIco = new QLabel(this);
+    m_imgIco->setObjectName(QStringLiteral("imgIco"));
+    m_imgIco->setGeometry(kIconLeft, kMemoTop, kIconSize, kIconSize);
+    ShowAlarmIcon(0);
+
+    m_mmMessage = new QPlainTextEdit(this);
+    m_mmMessage->setObjectName(QStringLiteral("mmMessage"));
+    m_mmMessage->setReadOnly(true);
+    m_mmMessage->setFrameShape(QFrame::NoFrame);
+    QPalette memoPalette = m_mmMessage->palette();
+    memoPalette.setColor(QPalette::Base, Qt::white);
+    memoPalette.setColor(QPalette::Text, Qt::black);
+    m_mmMessage->setPalette(memoPalette);
+    m_mmMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_mmMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_mmMessage->setPlainText(QStringLiteral("Don't forget about"));
+
+    m_bOK = new QPushButton(kOkCaption, this);
+    m_bOK->setObjectName(QStringLiteral("bOK"));
+    m_bOK->setDefault(true);
+    m_bOK->resize(kOkWidth, kOkHeight);
+    connect(m_bOK, &QPushButton::clicked, this, &TfrmOnAlarm::bOKClick);
+
+    m_chbDelete = new QCheckBox(QStringLiteral("Delete"), this);
+    m_chbDelete->setObjectName(QStringLiteral("chbDelete"));
+    m_chbDelete->resize(m_chbDelete->sizeHint());
+    m_chbDelete->move(kFrameLeft + 2, 0);
+
+    m_pmReminder = new TReminderMenu(this);
+    connect(m_pmReminder, &TReminderMenu::ReminderChosen, this, &TfrmOnAlarm::ReminderChosen);
+
+    m_bRemind = new TRemindButton(this);
+    m_bRemind->setObjectName(QStringLiteral("bRemind"));
+    m_bRemind->setText(ReminderButtonCaption(QStringLiteral("none")));
+    int remindWidth = 0;
+    for (const TReminderItem& item : kReminderItems) {
+        remindWidth =
+            std::max(remindWidth,
+                     m_bRemind->WidthFor(ReminderButtonCaption(QString::fromLatin1(item.caption))));
+    }
+    m_bRemind->resize(remindWidth, kRemindHeight);
+    m_bRemind->move(m_chbDelete->x() + m_chbDelete->width() + 12, 0);
+    m_bRemind->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_bRemind, &QPushButton::clicked, this, &TfrmOnAlarm::bRemindClick);
+    connect(m_bRemind, &QWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { m_pmReminder->popup(m_bRemind->mapToGlobal(pos)); });
+
+    setTabOrder(m_bOK, m_bRemind);
+    setTabOrder(m_bRemind, m_chbDelete);
+    setTabOrder(m_chbDelete, m_mmMessage);
+}
+
+void TfrmOnAlarm::LayOutControls()
+{
+    const int w = width();
+    const int h = height();
+    const int sideHeight = h - kCaptionHeight - kStrip;
+    m_grpnMessage->setGeometry(0, 0, w, kCaptionHeight);
+    const int pictureTop = (kCaptionHeight - kPictureSize) / 2;
+    m_Image2->move(w - kPictureSize - 5, pictureTop);
+    m_imgEdit->move(m_Image2->x() - kPictureSize - 3, pictureTop);
+    m_Shape3->setGeometry(kStrip, kCaptionHeight, w - 2 * kStrip, sideHeight);
+    m_Shape1->setGeometry(0, kCaptionHeight, kStrip, sideHeight);
+    m_Shape2->setGeometry(w - kStrip, kCaptionHeight, kStrip, sideHeight);
+    m_pnGradDown->setGeometry(0, h - kStrip, w, kStrip);
+
+    m_shpMessage->setGeometry(kFrameLeft, kFrameTop, w - 2 * kFrameLeft, h - kFrameTop - 42);
+    m_mmMessage->setGeometry(kMemoLeft, kMemoTop, w - kMemoLeft - 40, h - kMemoTop - 70);
+    const QRect frame = m_shpMessage->geometry();
+    const int frameBottom = frame.y() + frame.height();
+    m_bOK->move(frame.x() + frame.width() - m_bOK->width(), frameBottom + 6);
+    m_bRemind->move(m_bRemind->x(), frameBottom + 13);
+    m_chbDelete->move(m_chbDelete->x(), frameBottom + 15);
+    m_chbDelete->update();
+}
+
+void TfrmOnAlarm::ApplySize(int width, int height)
+{
+    resize(width, height);
+    // A hidden window gets its resize event only when shown; its controls must fit now.
+    LayOutControls();
+}
+
+void TfrmOnAlarm::SetCaptionText(const QString& text)
+{
+    m_grpnMessage->SetCaption(text);
+}
+
+QString TfrmOnAlarm::CaptionText() const
+{
+    return m_grpnMessage->Caption();
+}
+
+void TfrmOnAlarm::ShowAlarmIcon(int index)
+{
+    QPixmap picture(kIconSize, kIconSize);
+    picture.fill(Qt::white);
+    const QPixmap icon = AlarmIconPixmap(index);
+    if (!icon.isNull()) {
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, icon);
+    }
+    m_imgIco->setPixmap(picture);
+}
+
+void TfrmOnAlarm::SetMessageText(const QString& text)
+{
+    m_mmMessage->setPlainText(ForDisplay(text));
+}
+
+void TfrmOnAlarm::AppendMessageText(const QString& text)
+{
+    QTextCursor cursor(m_mmMessage->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(ForDisplay(text));
+}
+
+void TfrmOnAlarm::AdjustScrollBars()
+{
+    m_mmMessage->setVerticalScrollBarPolicy(
+        VisibleLineCount(m_mmMessage) < DisplayedLineCount(m_mmMessage) ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
+}
+
+void TfrmOnAlarm::HideRemindButton()
+{
+    m_bRemind->hide();
+}
+
+void TfrmOnAlarm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect placed(QPoint(), size());
+            placed.moveCenter(screen->availableGeometry().center());
+            move(placed.topLeft());
+        }
+    }
+    activateWindow();
+    m_bRemind->setText(ReminderButtonCaption(QStringLiteral("none")));
+    m_bOK->setText(kOkCaption);
+    m_bOK->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmOnAlarm::closeEvent(QCloseEvent* event)
+{
+    m_bRemind->setVisible(true);
+    event->accept();
+}
+
+void TfrmOnAlarm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOutControls();
+}
+
+// OK is the default button: Enter presses it wherever the focus is.
+void TfrmOnAlarm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_bOK->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TfrmOnAlarm::StopSound()
+{
+    AlarmSound().StopAlarmSound();
+    AlarmSound().RestoreAlarmVolume();
+}
+
+void TfrmOnAlarm::bOKClick()
+{
+    StopSound();
+    const TAlRecord alarm = m_store ? m_store->ReadAlarm(m_tag) : TAlRecord{};
+    if (m_chbDelete->isChecked()) {
+        const auto answer = ShowMessage(
+            this, QStringLiteral("Delete Alarm \"") + alarm.Message + QStringLiteral("\" ?"),
+            QStringLiteral("Delete"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::Yes && HasAlarm()) {
+            m_store->DeleteAlarm(m_tag);
+            m_store->RefreshList();
+        }
+        close();
+    }
+    // A one-off alarm that asked to be deleted goes once its message was seen, unless a
+    // reminder is still to come.
+    if (HasAlarm() && alarm.RDateTime == 0 && alarm.AutoDelete &&
+        alarm.Type == QLatin1String("Once")) {
+        m_store->DeleteAlarm(m_tag);
+        m_store->RefreshList();
+    }
+    close();
+}
+
+void TfrmOnAlarm::bRemindClick()
+{
+    m_pmReminder->popup(QCursor::pos());
+}
+
+void TfrmOnAlarm::ReminderChosen(int minutes, const QString& buttonCaption)
+{
+    m_bRemind->setText(buttonCaption);
+    if (minutes == 0) {
+        m_bOK->setText(kOkCaption);
+        if (HasAlarm()) {
+            m_store->PostponeAlarm(m_tag, 0, true);
+        }
+        return;
+    }
+    if (HasAlarm()) {
+        m_bOK->setText(kPostponeCaption);
+        m_store->PostponeAlarm(m_tag, minutes, false);
+    }
+}
+
+void TfrmOnAlarm::Image2Click()
+{
+    StopSound();
+    close();
+}
+
+void TfrmOnAlarm::imgEditClick()
+{
+    if (m_tag == 0) {
+        return;
+    }
+    if (EditorVisible && EditorVisible()) {
+        ShowMessage(this, QStringLiteral("Please, close alarm dialog."),
+                    QStringLiteral("Information"), QMessageBox::Information);
+        return;
+    }
+    StopSound();
+    close();
+    if (ShowAlarmEditor) {
+        ShowAlarmEditor(m_tag);
+    }
 }
 
 } // namespace qv

@@ -1,0 +1,142 @@
+#include "OnAlarmParts.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qv {
+
+TGradientPanel::TGradientPanel(QWidget* parent) : QWidget(parent)
+{
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+}
+
+void TGradientPanel::SetCaption(const QString& caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void TGradientPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QLinearGradient gradient(0, 0, width(), 0);
+    gradient.setColorAt(0, OnAlarmColours::kDark);
+    gradient.setColorAt(1, OnAlarmColours::kLight);
+    p.fillRect(rect(), gradient);
+    if (m_caption.isEmpty()) {
+        return;
+    }
+    // The text stops short of the pictures at the right end.
+    constexpr int kIndent = 8;
+    constexpr int kPictureRoom = 48;
+    const QRect textRect(kIndent, 0, width() - kIndent - kPictureRoom, height());
+    p.setPen(Qt::white);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+               fontMetrics().elidedText(m_caption, Qt::ElideRight, textRect.width()));
+}
+
+TMessageFrame::TMessageFrame(QWidget* parent) : QWidget(parent) {}
+
+void TMessageFrame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(OnAlarmColours::kDark, 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+}
+
+TCaptionPicture::TCaptionPicture(Glyph glyph, QWidget* parent) : QWidget(parent), m_glyph(glyph)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+namespace {
+
+void DrawClose(QPainter& p, const QRectF& box)
+{
+    const QRectF cross = box.adjusted(4.5, 4.5, -4.5, -4.5);
+    p.drawLine(cross.topLeft(), cross.bottomRight());
+    p.drawLine(cross.topRight(), cross.bottomLeft());
+}
+
+// A pencil lying from the bottom left to the top right, point down.
+void DrawPencil(QPainter& p, const QRectF& box, const QColor& colour)
+{
+    p.save();
+    p.translate(box.center());
+    p.rotate(-45);
+    const QPen outline(colour, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(outline);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tip;
+    tip.moveTo(-3.5, -2.2);
+    tip.lineTo(-7.5, 0);
+    tip.lineTo(-3.5, 2.2);
+    p.drawPath(tip);
+    p.setBrush(colour);
+    p.drawRect(QRectF(-3.5, -2.2, 8.5, 4.4));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(5, -2.2, 2, 4.4));
+    p.restore();
+}
+
+} // namespace
+
+void TCaptionPicture::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRectF box = QRectF(rect());
+    const bool hot = underMouse();
+    if (hot) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, m_pressed ? 200 : 130));
+        p.drawRoundedRect(box, 3, 3);
+    }
+    if (m_pressed) {
+        box.translate(0.5, 0.5);
+    }
+    const QColor colour = hot ? OnAlarmColours::kDark.darker(140) : OnAlarmColours::kDark;
+    if (m_glyph == Glyph::Close) {
+        p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap));
+        DrawClose(p, box);
+    } else {
+        DrawPencil(p, box, colour);
+    }
+}
+
+void TCaptionPicture::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+        update();
+    }
+}
+
+void TCaptionPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed) {
+        return;
+    }
+    m_pressed = false;
+    update();
+    if (rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+void TCaptionPicture::enterEvent(QEnterEvent*)
+{
+    update();
+}
+
+void TCaptionPicture::leaveEvent(QEvent*)
+{
+    update();
+}
+
+} // namespace qv
