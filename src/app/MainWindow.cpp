@@ -2,6 +2,7 @@
 
 #include "alarmstore/Alarms.h"
 #include "common/TrayClockMessage.h"
+#include "firing/OnAlarmWindow.h"
 #include "platform/ClockLibrary.h"
 
 #include <QApplication>
@@ -75,10 +76,15 @@ QWidget* TfrmClock::CreateAlarmsPage()
     return page;
 }
 
-void TfrmClock::SetAlarmStore(TAlarms* store)
+void TfrmClock::BindAlarmStore(TAlarms* store, TfrmOnAlarm* notificationWindow)
 {
     m_alarmStore = store;
+    m_frmOnAlarm = notificationWindow;
+    notificationWindow->SetAlarmStore(store);
+    store->OnAlarm = [this](QObject* sender, const TAlRecord& alarm) { AlarmFired(sender, alarm); };
     m_lvAlarms->setModel(store->ListModel());
+    connect(m_chbEnAlarms, &QCheckBox::toggled, store, &TAlarms::SetAlarmsEnabled);
+    store->SetAlarmsEnabled(m_chbEnAlarms->isChecked());
     m_lvAlarms->header()->resizeSection(TAlarms::ColumnAlarm, 125);
     m_lvAlarms->header()->resizeSection(TAlarms::ColumnDateTime, 125);
     m_lvAlarms->header()->resizeSection(TAlarms::ColumnFrequency, 90);

@@ -16,6 +16,8 @@ namespace qv {
 
 class ClockLibrary;
 class TAlarms;
+class TfrmOnAlarm;
+struct TAlRecord;
 
 class TfrmClock : public QWidget
 {
@@ -25,7 +27,15 @@ public:
     ~TfrmClock() override;
 
     void SetClockLibrary(ClockLibrary* library) { m_clockLibrary = library; }
-    void SetAlarmStore(TAlarms* store);
+    // Shows the store's alarms, lets the master switch drive its check, and makes its due
+    // alarms ring through AlarmFired on the notification window.
+    void BindAlarmStore(TAlarms* store, TfrmOnAlarm* notificationWindow);
+
+    // A due alarm rings: message window, sound, then file and power action (not when missed).
+    void AlarmFired(QObject* sender, const TAlRecord& alarm);
+    // The system clock was set or the zone changed: every alarm gets its due time anew,
+    // unless the program itself set the clock.
+    void TimeChanged();
 
     bool Exiting() const { return m_exiting; }
     void ExitProgram();
@@ -51,6 +61,7 @@ private:
 
     ClockLibrary* m_clockLibrary = nullptr;
     TAlarms* m_alarmStore = nullptr;
+    TfrmOnAlarm* m_frmOnAlarm = nullptr;
     bool m_exiting = false;
     QStackedWidget* m_pages = nullptr;
     QCheckBox* m_chbEnAlarms = nullptr;

@@ -8,9 +8,11 @@
 #include "editor/AlarmEditor.h"
 #include "firing/OnAlarmWindow.h"
 #include "platform/Application.h"
+#include "platform/ClockChangeWatcher.h"
 #include "platform/ClockLibrary.h"
 #include "platform/ExitSignals.h"
 #include "platform/SingleInstance.h"
+#include "platform/SleepWatcher.h"
 
 #include <QTimer>
 
@@ -87,7 +89,7 @@ int RunProgram(int argc, char** argv)
     LibraryBuffers buffers;
     buffers.Fill(SkinsFolder());
     auto alarmStore = std::make_unique<TAlarms>(alarmFile.get());
-    frmClock->SetAlarmStore(alarmStore.get());
+    frmClock->BindAlarmStore(alarmStore.get(), frmOnAlarm.get());
     frmClock->SetClockLibrary(&clockLibrary);
     frmClock->OnFinalClose = [&buffers] { buffers.Release(); };
 
@@ -108,6 +110,14 @@ int RunProgram(int argc, char** argv)
         }
     });
     clockTimer.start();
+
+    // Clock changes move every alarm; after a wake-up the alarms that came due are found at once.
+    ClockChangeWatcher clockChanges;
+    QObject::connect(&clockChanges, &ClockChangeWatcher::ClockChanged, frmClock.get(),
+                     &TfrmClock::TimeChanged);
+    SleepWatcher sleepWatcher;
+    QObject::connect(&sleepWatcher, &SleepWatcher::Resumed, alarmStore.get(),
+                     &TAlarms::CheckAlarms);
 
     ExitSignals exitSignals;
     QObject::connect(&exitSignals, &ExitSignals::ExitRequested, frmClock.get(),

@@ -30,8 +30,8 @@ QMessageBox::StandardButton FirstButton(QMessageBox::StandardButtons buttons)
 
 } // namespace
 
-QMessageBox::StandardButton ShowMessage(QWidget* owner, const QString& text,
-                                        const QString& caption, QMessageBox::Icon icon,
+QMessageBox::StandardButton ShowMessage(QWidget* owner, const QString& text, const QString& caption,
+                                        QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton)
 {

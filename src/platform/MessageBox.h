@@ -10,12 +10,11 @@
 namespace qv {
 
 // Shows a modal message box owned by owner and returns the button the user chose.
-QMessageBox::StandardButton ShowMessage(QWidget* owner, const QString& text,
-                                        const QString& caption,
-                                        QMessageBox::Icon icon = QMessageBox::Information,
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                        QMessageBox::StandardButton defaultButton =
-                                            QMessageBox::NoButton);
+QMessageBox::StandardButton
+ShowMessage(QWidget* owner, const QString& text, const QString& caption,
+            QMessageBox::Icon icon = QMessageBox::Information,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // Test hook: while answering is on, no box is shown; each call takes the next queued answer
 // (or its default button, else the first of its buttons) and is recorded.

@@ -9,7 +9,12 @@ namespace qv {
 class SingleInstance
 {
 public:
-    enum class Result { Acquired, AlreadyRunning, Unavailable };
+    enum class Result
+    {
+        Acquired,
+        AlreadyRunning,
+        Unavailable
+    };
 
     SingleInstance() = default;
     ~SingleInstance();

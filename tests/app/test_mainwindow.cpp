@@ -62,8 +62,8 @@ private slots:
     {
         TfrmClock window;
         QVERIFY(window.isHidden());
-        QCoreApplication::postEvent(&window,
-                                    new TrayClockMessageEvent(TrayClockMessages::kShowMainWindow, 0));
+        QCoreApplication::postEvent(
+            &window, new TrayClockMessageEvent(TrayClockMessages::kShowMainWindow, 0));
         QTRY_VERIFY(window.isVisible());
     }
 

@@ -1,0 +1,119 @@
+// What a ringing alarm does, in a fixed order: a one-off alarm without a message may delete
+// itself; the message window shows it (or appends it below an alarm already on screen); the
+// sound starts; and only an alarm that rings on time opens its file and runs its power action.
+#include "MainWindow.h"
+
+#include "alarmstore/Alarms.h"
+#include "editor/AlarmSound.h"
+#include "firing/AlarmActions.h"
+#include "firing/OnAlarmWindow.h"
+#include "platform/ClockChangeWatcher.h"
+
+#include <QCheckBox>
+#include <QLocale>
+
+namespace qv {
+namespace {
+
+const QString kMissedMark = QStringLiteral("The missed alarm!");
+const QString kSeparator = QString(45, u'-');
+
+QString DueText(TDateTime due)
+{
+    const QDateTime at = ToQDateTime(due);
+    const QLocale locale;
+    return locale.toString(at.date(), QLocale::LongFormat) + u' ' +
+           locale.toString(at.time(), QLocale::ShortFormat);
+}
+
+void RunPowerAction(const QString& action)
+{
+    // Power actions: 0 log off, 1 restart, 2 shut down, 3 suspend, 4 hibernate.
+    bool powerOff = false;
+    const bool forceAction = false;
+    int powerAction = -1;
+    if (action == QLatin1String("shutdown")) {
+        powerOff = true;
+        powerAction = 2;
+    } else if (action == QLatin1String("restart")) {
+        powerAction = 1;
+    } else if (action == QLatin1String("standby")) {
+        powerAction = 3;
+    } else if (action == QLatin1String("hibernate")) {
+        powerAction = 4;
+    } else if (action == QLatin1String("logon")) {
+        powerAction = 0;
+    } else if (action == QLatin1String("monitor")) {
+        AlarmActions().MonitorOff();
+        return;
+    }
+    if (powerAction >= 0) {
+        AlarmActions().DoPowerAction(powerAction, powerOff, forceAction);
+    }
+}
+
+} // namespace
+
+void TfrmClock::AlarmFired(QObject*, const TAlRecord& alarm)
+{
+    const bool oneOff = alarm.Type == QLatin1String("Once");
+    if (oneOff && alarm.AutoDelete && !alarm.MessageEn && m_alarmStore) {
+        m_alarmStore->DeleteAlarm(alarm.id);
+        m_alarmStore->RefreshList();
+    }
+
+    if (alarm.MessageEn && m_frmOnAlarm) {
+        QString message = alarm.Message;
+        if (alarm.Missed) {
+            message = kMissedMark + QStringLiteral("\r\n") + message;
+        }
+        const QString due = DueText(alarm.DateTime);
+        TfrmOnAlarm& window = *m_frmOnAlarm;
+        window.SetCaptionText(QStringLiteral("Alarm ") + due);
+        window.ShowAlarmIcon(alarm.Icon);
+        window.DeleteCheckBox()->setEnabled(true);
+        window.DeleteCheckBox()->setChecked(false);
+        if (window.isVisible()) {
+            // Several alarms on one window: per-alarm commands no longer apply.
+            window.DeleteCheckBox()->setEnabled(false);
+            window.SetTag(0);
+            window.AppendMessageText(QStringLiteral("\r\n\r\n") + kSeparator +
+                                     QStringLiteral("\r\n") + due + QStringLiteral("\r\n") +
+                                     message);
+        } else {
+            window.SetTag(alarm.id);
+            window.SetMessageText(TAlarms::DecodeMessage(message));
+        }
+        window.show();
+        window.AdjustScrollBars();
+    }
+
+    AlarmSound().SavedVolume = kNoSavedVolume;
+    if (alarm.SoundEn) {
+        AlarmSound().PlayAlarmSound(alarm);
+    }
+
+    // A missed alarm is reported, but it never opens files or powers the computer down late.
+    if (!alarm.Missed) {
+        if (alarm.OpenfileEn) {
+            AlarmActions().OpenAlarmFile(alarm.OpenFile, alarm.ParamFile, alarm.WindowStyle);
+        }
+        if (alarm.ShutdownEn) {
+            RunPowerAction(alarm.ShutDown);
+        }
+    }
+}
+
+void TfrmClock::TimeChanged()
+{
+    if (OwnTimeChange) {
+        OwnTimeChange = false;
+        return;
+    }
+    if (m_alarmStore) {
+        m_alarmStore->RecalculateAlarms();
+        m_alarmStore->RefreshList();
+    }
+}
+
+} // namespace qv

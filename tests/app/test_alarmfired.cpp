@@ -1,0 +1,239 @@
+// A due alarm from the file to what the user sees and what the system is asked to do, with
+// the clock pinned and the sound and system actions recorded.
+#include "alarmstore/Alarms.h"
+#include "app/MainWindow.h"
+#include "common/Folders.h"
+#include "common/Now.h"
+#include "editor/AlarmSound.h"
+#include "firing/AlarmActions.h"
+#include "firing/OnAlarmWindow.h"
+#include "platform/ClockChangeWatcher.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace qv;
+using qv::test::PinnedClock;
+using qv::test::ReadFile;
+using qv::test::TempConfigHome;
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0, 0));
+
+struct RecordingSound : TAlarmSound
+{
+    QStringList calls;
+    int savedVolumeAtPlay = 0;
+    void PlayAlarmSound(const TAlRecord& alarm) override
+    {
+        savedVolumeAtPlay = SavedVolume;
+        calls << QStringLiteral("play ") + alarm.Message;
+    }
+    void StopAlarmSound() override { calls << QStringLiteral("stop"); }
+    void RestoreAlarmVolume() override { calls << QStringLiteral("restore"); }
+};
+
+struct RecordingActions : TAlarmActions
+{
+    QStringList calls;
+    void OpenAlarmFile(const QString& file, const QString& parameters, int style) override
+    {
+        calls << QStringLiteral("open %1 [%2] %3").arg(file, parameters).arg(style);
+    }
+    void DoPowerAction(int action, bool powerOff, bool force) override
+    {
+        const auto text = [](bool b) { return QString::fromLatin1(b ? "true" : "false"); };
+        calls << QStringLiteral("power %1 %2 %3").arg(action).arg(text(powerOff), text(force));
+    }
+    void MonitorOff() override { calls << QStringLiteral("monitor off"); }
+};
+
+QString MemoText(TfrmOnAlarm& window)
+{
+    if (auto* plain = window.findChild<QPlainTextEdit*>(QStringLiteral("mmMessage"))) {
+        return plain->toPlainText();
+    }
+    if (auto* rich = window.findChild<QTextEdit*>(QStringLiteral("mmMessage"))) {
+        return rich->toPlainText();
+    }
+    return {};
+}
+
+struct Fixture
+{
+    TempConfigHome home;
+    PinnedClock clock{kNow};
+    RecordingSound sound;
+    RecordingActions actions;
+    IniFile file{DataFolder() + QLatin1String(kAlarmFileName)};
+    TAlarms store{&file};
+    TfrmClock main;
+    TfrmOnAlarm window;
+
+    Fixture()
+    {
+        SetAlarmSound(&sound);
+        SetAlarmActions(&actions);
+        main.BindAlarmStore(&store, &window);
+    }
+    ~Fixture()
+    {
+        SetAlarmSound(nullptr);
+        SetAlarmActions(nullptr);
+    }
+    TAlRecord Alarm(const QString& message, double secondsLate)
+    {
+        TAlRecord r;
+        r.Type = QStringLiteral("Once");
+        r.DateTime = Now() - secondsLate * kOneSecond;
+        r.Enabled = true;
+        r.Message = message;
+        r.MessageEn = true;
+        r.SoundEn = true;
+        r.OpenfileEn = true;
+        r.OpenFile = QStringLiteral("/usr/bin/true");
+        r.ParamFile = QStringLiteral("--flag");
+        r.WindowStyle = 2;
+        r.ShutdownEn = true;
+        r.ShutDown = QStringLiteral("shutdown");
+        return r;
+    }
+    int Add(TAlRecord r)
+    {
+        store.AddAlarm(r);
+        return r.id;
+    }
+};
+
+} // namespace
+
+class AlarmFiredTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onTimeRingsInFull()
+    {
+        Fixture f;
+        f.sound.SavedVolume = 7;
+        const int id = f.Add(f.Alarm(QStringLiteral("Wake up\r\nNow"), 1));
+        f.store.CheckAlarms();
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.window.Tag(), id);
+        QCOMPARE(MemoText(f.window), QStringLiteral("Wake up\nNow"));
+        QVERIFY(f.window.DeleteCheckBox()->isEnabled());
+        QCOMPARE(f.sound.calls, QStringList{"play Wake up\r\nNow"});
+        QCOMPARE(f.sound.savedVolumeAtPlay, kNoSavedVolume);
+        QCOMPARE(f.actions.calls,
+                 QStringList({"open /usr/bin/true [--flag] 2", "power 2 true false"}));
+    }
+
+    void missedShowsAndSoundsButDoesNothingElse()
+    {
+        Fixture f;
+        f.Add(f.Alarm(QStringLiteral("Meeting"), 15 * 60));
+        f.store.CheckAlarms();
+        QCOMPARE(MemoText(f.window), QStringLiteral("The missed alarm!\nMeeting"));
+        QCOMPARE(f.sound.calls, QStringList{"play Meeting"});
+        QVERIFY(f.actions.calls.isEmpty());
+    }
+
+    void secondAlarmIsAppendedAndDisablesPerAlarmCommands()
+    {
+        Fixture f;
+        f.Add(f.Alarm(QStringLiteral("first"), 1));
+        f.Add(f.Alarm(QStringLiteral("second"), 1));
+        f.store.CheckAlarms();
+        QCOMPARE(f.window.Tag(), 0);
+        QVERIFY(!f.window.DeleteCheckBox()->isEnabled());
+        const QStringList lines = MemoText(f.window).split(u'\n');
+        QCOMPARE(lines.value(0), QStringLiteral("first"));
+        QCOMPARE(lines.value(1), QString());
+        QCOMPARE(lines.value(2), QString(45, u'-'));
+        QVERIFY(!lines.value(3).isEmpty()); // the second alarm's date and time
+        QCOMPARE(lines.value(4), QStringLiteral("second"));
+    }
+
+    void autoDelete_data()
+    {
+        QTest::addColumn<bool>("withMessage");
+        QTest::addColumn<bool>("stays");
+        QTest::addRow("without a window") << false << false;
+        QTest::addRow("with a window until OK") << true << true;
+    }
+
+    void autoDelete()
+    {
+        QFETCH(bool, withMessage);
+        QFETCH(bool, stays);
+        Fixture f;
+        TAlRecord alarm = f.Alarm(QStringLiteral("Once only"), 1);
+        alarm.AutoDelete = true;
+        alarm.MessageEn = withMessage;
+        f.Add(alarm);
+        f.store.CheckAlarms();
+        QCOMPARE(f.file.SectionExists(QStringLiteral("Alarm1")), stays);
+        QCOMPARE(f.store.ListModel()->rowCount(), stays ? 1 : 0);
+    }
+
+    void powerActions_data()
+    {
+        QTest::addColumn<QString>("shutDown");
+        QTest::addColumn<QString>("call");
+        QTest::addRow("shutdown") << "shutdown"
+                                  << "power 2 true false";
+        QTest::addRow("restart") << "restart"
+                                 << "power 1 false false";
+        QTest::addRow("standby") << "standby"
+                                 << "power 3 false false";
+        QTest::addRow("hibernate") << "hibernate"
+                                   << "power 4 false false";
+        QTest::addRow("logon") << "logon"
+                               << "power 0 false false";
+        QTest::addRow("monitor") << "monitor"
+                                 << "monitor off";
+        QTest::addRow("unknown") << "NOTFOUND"
+                                 << "";
+    }
+
+    void powerActions()
+    {
+        QFETCH(QString, shutDown);
+        QFETCH(QString, call);
+        Fixture f;
+        TAlRecord alarm = f.Alarm(QStringLiteral("Bedtime"), 1);
+        alarm.OpenfileEn = false;
+        alarm.MessageEn = false;
+        alarm.ShutDown = shutDown;
+        f.Add(alarm);
+        f.store.CheckAlarms();
+        QCOMPARE(f.actions.calls, call.isEmpty() ? QStringList() : QStringList{call});
+    }
+
+    void ownClockChangeIsSwallowedOnce()
+    {
+        Fixture f;
+        TAlRecord daily = f.Alarm(QStringLiteral("Daily"), -3600);
+        daily.Type = QStringLiteral("Daily");
+        daily.Weeks = QStringLiteral("1111111");
+        daily.DateTime = Now() - 3; // three days ago, 08:00: recalculation moves it
+        f.Add(daily);
+        const QByteArray before = ReadFile(f.file.FileName());
+
+        OwnTimeChange = true;
+        f.main.TimeChanged();
+        QVERIFY(!OwnTimeChange);
+        QCOMPARE(ReadFile(f.file.FileName()), before);
+
+        f.main.TimeChanged();
+        QVERIFY(ReadFile(f.file.FileName()) != before);
+        QCOMPARE(ToQDateTime(f.store.ReadAlarm(1).DateTime), kNow.addDays(1));
+    }
+};
+
+QTEST_MAIN(AlarmFiredTest)
+#include "test_alarmfired.moc"
