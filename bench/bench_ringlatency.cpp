@@ -63,7 +63,10 @@ Percentiles Measure(bool precise)
             QCoreApplication::quit();
         }
     };
-    QTimer::singleShot(kLeadMs + kSpanMs + 5000, qApp, &QCoreApplication::quit);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    deadline.start(int(start - QDateTime::currentMSecsSinceEpoch()) + kSpanMs + 5000);
     QCoreApplication::exec();
 
     Percentiles p;
