@@ -1,0 +1,66 @@
+// A replaced or rewritten zone file counts as a clock change, and the zone rules are re-read.
+#include "platform/ClockChangeWatcher.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qv;
+
+class ClockChangeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void zoneFileChange_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::addRow("rewritten") << false;
+        QTest::addRow("replaced by rename") << true;
+    }
+
+    void zoneFileChange()
+    {
+        QFETCH(bool, replaced);
+        QTemporaryDir dir;
+        const QString zone = dir.filePath(QStringLiteral("localtime"));
+        test::WriteFile(zone, "zone A");
+        ClockChangeWatcher watcher(nullptr, zone);
+        QSignalSpy changed(&watcher, &ClockChangeWatcher::ClockChanged);
+
+        if (replaced) {
+            test::WriteFile(dir.filePath(QStringLiteral("new")), "zone B");
+            QVERIFY(::rename(QFile::encodeName(dir.filePath(QStringLiteral("new"))).constData(),
+                             QFile::encodeName(zone).constData()) == 0);
+        } else {
+            test::WriteFile(zone, "zone B");
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, 5000);
+
+        // Still watched after a replacement.
+        const int before = changed.count();
+        QTest::qWait(100);
+        test::WriteFile(zone, "zone C");
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() > before, 5000);
+    }
+
+    void reloadKeepsAnExplicitZone()
+    {
+        const bool wasSet = qEnvironmentVariableIsSet("TZ");
+        const QByteArray previous = qgetenv("TZ");
+        qputenv("TZ", "Asia/Tokyo");
+        ClockChangeWatcher::ReloadTimeZone();
+        QCOMPARE(QDateTime(QDate(2026, 6, 1), QTime(12, 0)).offsetFromUtc(), 9 * 3600);
+        if (wasSet) {
+            qputenv("TZ", previous);
+        } else {
+            qunsetenv("TZ");
+        }
+        ClockChangeWatcher::ReloadTimeZone();
+    }
+};
+
+QTEST_GUILESS_MAIN(ClockChangeTest)
+#include "test_clockchange.moc"
