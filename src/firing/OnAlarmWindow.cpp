@@ -232,6 +232,8 @@ void TfrmOnAlarm::ApplySize(int width, int height)
 void TfrmOnAlarm::SetCaptionText(const QString& text)
 {
     m_grpnMessage->SetCaption(text);
+    // The window manager and assistive tools see the same title as the caption strip.
+    setWindowTitle(text);
 }
 
 QString TfrmOnAlarm::CaptionText() const

@@ -1,6 +1,9 @@
 // The program on a real X server: the tray clock appears docked in a corner, ticks, and a click
 // on it opens the main window.
 #include "ProgramProcess.h"
+#include "common/DateTime.h"
+#include "common/DateTimeText.h"
+#include "common/IniFile.h"
 #include "support/TestSupport.h"
 
 #include <QDeadlineTimer>
@@ -33,9 +36,9 @@ QString WaitForWindow(const QString& display, const QString& namePattern, int ti
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        const QString ids = RunTool(
-            display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--name"), namePattern});
+        const QString ids =
+            RunTool(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                              QStringLiteral("--name"), namePattern});
         if (!ids.isEmpty()) {
             return ids.split(u'\n').first();
         }
@@ -65,8 +68,9 @@ private slots:
         // "Position: X,Y (screen: 0)" and "Geometry: WxH"
         const QString geometry =
             RunTool(display.Display(), {QStringLiteral("getwindowgeometry"), clock});
-        const QRegularExpression re(QStringLiteral("Position: (\\d+),(\\d+).*Geometry: (\\d+)x(\\d+)"),
-                                    QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpression re(
+            QStringLiteral("Position: (\\d+),(\\d+).*Geometry: (\\d+)x(\\d+)"),
+            QRegularExpression::DotMatchesEverythingOption);
         const auto match = re.match(geometry);
         QVERIFY2(match.hasMatch(), qPrintable(geometry));
         const int right = match.captured(1).toInt() + match.captured(3).toInt();
@@ -81,6 +85,66 @@ private slots:
         QVERIFY2(!WaitForWindow(display.Display(), QStringLiteral("^Quorvel$")).isEmpty(),
                  "a click on the clock did not open the main window");
 
+        QCOMPARE(StopWith(program, SIGTERM), 0);
+    }
+
+    // Alarms of every kind, written to the file before start, ring at their time through the
+    // real program and are rescheduled once.
+    void everyKindRingsAndMovesOn()
+    {
+        VirtualDisplay display;
+        QVERIFY2(display.IsRunning(), qPrintable(display.Error()));
+        QTemporaryDir tmp;
+        const ProgramRun run = PrepareRun(tmp, display.Display());
+        const QString alarmsFile = tmp.filePath(QStringLiteral("config/Quorvel/alarms.ini"));
+        QDir().mkpath(QFileInfo(alarmsFile).absolutePath());
+
+        const QDateTime dueAt = QDateTime::currentDateTime().addSecs(4);
+        const qv::TDateTime due = qv::FromQDateTime(dueAt);
+        const QStringList kinds = {"Once",    "Hourly",  "Daily",  "Weekly",
+                                   "Monthly", "Annualy", "Regular"};
+        qv::IniFile alarms(alarmsFile);
+        alarms.Update([&](qv::IniDocument& doc) {
+            for (int i = 0; i < kinds.size(); ++i) {
+                const QString section = QStringLiteral("Alarm%1").arg(i + 1);
+                doc.SetValue(section, QStringLiteral("DateTime"), qv::FloatToIniText(due));
+                doc.SetValue(section, QStringLiteral("Type"), kinds[i]);
+                doc.SetValue(section, QStringLiteral("Weeks"), QStringLiteral("1111111"));
+                doc.SetValue(section, QStringLiteral("Message"),
+                             kinds[i] + QStringLiteral(" alarm"));
+                doc.SetInteger(section, QStringLiteral("id"), i + 1);
+                doc.SetInteger(section, QStringLiteral("Week"), qv::DayOfWeek(due));
+                doc.SetInteger(section, QStringLiteral("DayOfMonth"), dueAt.date().day());
+                doc.SetInteger(section, QStringLiteral("Day"), dueAt.date().day());
+                doc.SetInteger(section, QStringLiteral("Month"), dueAt.date().month());
+                doc.SetInteger(section, QStringLiteral("Min"),
+                               kinds[i] == QLatin1String("Hourly") ? dueAt.time().minute() : 10);
+                doc.SetBool(section, QStringLiteral("Enabled"), true);
+                doc.SetBool(section, QStringLiteral("MessageEn"), true);
+            }
+        });
+
+        QProcess program;
+        QVERIFY(StartAndWaitUntilRunning(program, run));
+        const QString window = WaitForWindow(display.Display(), QStringLiteral("^Alarm "), 20000);
+        QVERIFY2(!window.isEmpty(), "no alarm window appeared");
+        QVERIFY2(QDateTime::currentDateTime() >= dueAt, "the alarm window came before its time");
+
+        // Each alarm was handled once: the one-off retired, the others due again later.
+        const qv::TDateTime now = qv::FromQDateTime(QDateTime::currentDateTime());
+        for (int i = 0; i < kinds.size(); ++i) {
+            const QString section = QStringLiteral("Alarm%1").arg(i + 1);
+            const double next =
+                qv::StrToFloatAny(alarms.ReadString(section, QStringLiteral("DateTime"), {}));
+            const bool enabled = alarms.ReadBool(section, QStringLiteral("Enabled"), false);
+            if (kinds[i] == QLatin1String("Once")) {
+                QVERIFY(!enabled);
+                QCOMPARE(next, qv::StrToFloatAny(qv::FloatToIniText(due)));
+            } else {
+                QVERIFY2(enabled, qPrintable(kinds[i]));
+                QVERIFY2(next > now, qPrintable(kinds[i]));
+            }
+        }
         QCOMPARE(StopWith(program, SIGTERM), 0);
     }
 };
