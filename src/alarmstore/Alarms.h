@@ -20,12 +20,18 @@ class TAlarms : public QObject
     Q_OBJECT
 public:
     // Roles of the list model's items besides display text and check state.
-    enum ListRole {
-        IdRole = Qt::UserRole + 1,  // column 0: the alarm's id (item data)
-        IconIndexRole,              // column 0: index into the alarm icon set, -1 = no image
-        SortRole,                   // per column: the value the list sorts by
+    enum ListRole
+    {
+        IdRole = Qt::UserRole + 1, // column 0: the alarm's id (item data)
+        IconIndexRole,             // column 0: index into the alarm icon set, -1 = no image
+        SortRole,                  // per column: the value the list sorts by
     };
-    enum ListColumn { ColumnAlarm = 0, ColumnDateTime = 1, ColumnFrequency = 2 };
+    enum ListColumn
+    {
+        ColumnAlarm = 0,
+        ColumnDateTime = 1,
+        ColumnFrequency = 2
+    };
 
     // Starts the 900 ms alarm timer and fills the list from the file.
     explicit TAlarms(IniFile* alarmFile, QObject* parent = nullptr);
@@ -75,6 +81,8 @@ public:
     // Fires right after the earliest pending due time, so alarms ring on time rather than at
     // the next 900 ms pass.
     QTimer* PreciseTimer() { return &m_preciseTimer; }
+    // Aims the precise timer anew, e.g. after the wall clock jumped.
+    void ArmPreciseTimer();
     static QString EncodeMessage(const QString& text);
     static QString DecodeMessage(const QString& text);
     static QString MessageCaption(const QString& text);
@@ -91,8 +99,6 @@ public slots:
     void CheckAlarms();
 
 private:
-    void ArmPreciseTimer();
-
     IniFile* m_file;
     bool m_alarmsEnabled = true;
     bool m_checking = false;

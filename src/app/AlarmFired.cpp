@@ -108,6 +108,11 @@ void TfrmClock::TimeChanged()
 {
     if (OwnTimeChange) {
         OwnTimeChange = false;
+        // The alarms stay as they are, but the wait for the next one was measured on the old
+        // clock.
+        if (m_alarmStore) {
+            m_alarmStore->ArmPreciseTimer();
+        }
         return;
     }
     if (m_alarmStore) {
