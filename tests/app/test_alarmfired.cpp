@@ -8,6 +8,7 @@
 #include "firing/AlarmActions.h"
 #include "firing/OnAlarmWindow.h"
 #include "platform/ClockChangeWatcher.h"
+#include "support/Fakes.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -18,39 +19,13 @@
 using namespace qv;
 using qv::test::PinnedClock;
 using qv::test::ReadFile;
+using qv::test::RecordingActions;
+using qv::test::RecordingSound;
 using qv::test::TempConfigHome;
 
 namespace {
 
 const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0, 0));
-
-struct RecordingSound : TAlarmSound
-{
-    QStringList calls;
-    int savedVolumeAtPlay = 0;
-    void PlayAlarmSound(const TAlRecord& alarm) override
-    {
-        savedVolumeAtPlay = SavedVolume;
-        calls << QStringLiteral("play ") + alarm.Message;
-    }
-    void StopAlarmSound() override { calls << QStringLiteral("stop"); }
-    void RestoreAlarmVolume() override { calls << QStringLiteral("restore"); }
-};
-
-struct RecordingActions : TAlarmActions
-{
-    QStringList calls;
-    void OpenAlarmFile(const QString& file, const QString& parameters, int style) override
-    {
-        calls << QStringLiteral("open %1 [%2] %3").arg(file, parameters).arg(style);
-    }
-    void DoPowerAction(int action, bool powerOff, bool force) override
-    {
-        const auto text = [](bool b) { return QString::fromLatin1(b ? "true" : "false"); };
-        calls << QStringLiteral("power %1 %2 %3").arg(action).arg(text(powerOff), text(force));
-    }
-    void MonitorOff() override { calls << QStringLiteral("monitor off"); }
-};
 
 QString MemoText(TfrmOnAlarm& window)
 {
@@ -74,17 +49,7 @@ struct Fixture
     TfrmClock main;
     TfrmOnAlarm window;
 
-    Fixture()
-    {
-        SetAlarmSound(&sound);
-        SetAlarmActions(&actions);
-        main.BindAlarmStore(&store, &window);
-    }
-    ~Fixture()
-    {
-        SetAlarmSound(nullptr);
-        SetAlarmActions(nullptr);
-    }
+    Fixture() { main.BindAlarmStore(&store, &window); }
     TAlRecord Alarm(const QString& message, double secondsLate)
     {
         TAlRecord r;

@@ -10,6 +10,7 @@
 #include "firing/OnAlarmWindow.h"
 #include "firing/ReminderMenu.h"
 #include "platform/MessageBox.h"
+#include "support/Fakes.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -30,19 +31,13 @@
 using namespace qv;
 using qv::test::PinnedClock;
 using qv::test::ReadFile;
+using qv::test::RecordingSound;
 using qv::test::TempConfigHome;
 
 namespace {
 
 const QDateTime kNow(QDate(2024, 3, 15), QTime(9, 30, 0));
 const QString kMessage = QStringLiteral("Water the plants");
-
-struct RecordingSound : TAlarmSound
-{
-    QStringList calls;
-    void StopAlarmSound() override { calls << QStringLiteral("stop"); }
-    void RestoreAlarmVolume() override { calls << QStringLiteral("restore"); }
-};
 
 const QStringList kSilenced{QStringLiteral("stop"), QStringLiteral("restore")};
 
@@ -57,14 +52,12 @@ struct Fixture
 
     Fixture()
     {
-        SetAlarmSound(&sound);
         MessageBoxHook::Clear();
         MessageBoxHook::AnswerAutomatically(true);
         window.SetAlarmStore(&store);
     }
     ~Fixture()
     {
-        SetAlarmSound(nullptr);
         MessageBoxHook::AnswerAutomatically(false);
         MessageBoxHook::Clear();
     }

@@ -27,6 +27,20 @@ private:
     QString m_error;
 };
 
+// A child process that is killed when the test leaves its scope early, so no program outlives a
+// failed test.
+class ChildProgram : public QProcess
+{
+public:
+    ~ChildProgram() override
+    {
+        if (state() != QProcess::NotRunning) {
+            kill();
+            waitForFinished(2000);
+        }
+    }
+};
+
 struct ProgramRun
 {
     QString executable;       // the quorvel binary to start

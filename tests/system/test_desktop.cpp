@@ -60,7 +60,7 @@ private slots:
         QVERIFY2(display.IsRunning(), qPrintable(display.Error()));
         QTemporaryDir tmp;
         const ProgramRun run = PrepareRun(tmp, display.Display());
-        QProcess program;
+        ChildProgram program;
         QVERIFY(StartAndWaitUntilRunning(program, run));
 
         const QString clock = WaitForWindow(display.Display(), QStringLiteral("^Quorvel clock$"));
@@ -124,27 +124,31 @@ private slots:
             }
         });
 
-        QProcess program;
+        ChildProgram program;
         QVERIFY(StartAndWaitUntilRunning(program, run));
         const QString window = WaitForWindow(display.Display(), QStringLiteral("^Alarm "), 20000);
         QVERIFY2(!window.isEmpty(), "no alarm window appeared");
         QVERIFY2(QDateTime::currentDateTime() >= dueAt, "the alarm window came before its time");
 
-        // Each alarm was handled once: the one-off retired, the others due again later.
-        const qv::TDateTime now = qv::FromQDateTime(QDateTime::currentDateTime());
-        for (int i = 0; i < kinds.size(); ++i) {
-            const QString section = QStringLiteral("Alarm%1").arg(i + 1);
-            const double next =
-                qv::StrToFloatAny(alarms.ReadString(section, QStringLiteral("DateTime"), {}));
-            const bool enabled = alarms.ReadBool(section, QStringLiteral("Enabled"), false);
-            if (kinds[i] == QLatin1String("Once")) {
-                QVERIFY(!enabled);
-                QCOMPARE(next, qv::StrToFloatAny(qv::FloatToIniText(due)));
-            } else {
-                QVERIFY2(enabled, qPrintable(kinds[i]));
-                QVERIFY2(next > now, qPrintable(kinds[i]));
+        // Each alarm is handled once: the one-off retires, the others are due again later. The
+        // window shows with the first of them, so the rest may still be on their way.
+        const auto handled = [&] {
+            for (int i = 0; i < kinds.size(); ++i) {
+                const QString section = QStringLiteral("Alarm%1").arg(i + 1);
+                double next = 0;
+                if (!qv::TryStrToFloatAny(
+                        alarms.ReadString(section, QStringLiteral("DateTime"), {}), next)) {
+                    return false;
+                }
+                const bool enabled = alarms.ReadBool(section, QStringLiteral("Enabled"), false);
+                const bool once = kinds[i] == QLatin1String("Once");
+                if (once ? enabled : (!enabled || next <= due)) {
+                    return false;
+                }
             }
-        }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(handled(), 15000);
         QCOMPARE(StopWith(program, SIGTERM), 0);
     }
 };

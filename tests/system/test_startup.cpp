@@ -38,7 +38,7 @@ private slots:
     {
         QTemporaryDir tmp;
         const ProgramRun run = PrepareRun(tmp);
-        QProcess first;
+        ChildProgram first;
         QVERIFY(StartAndWaitUntilRunning(first, run));
 
         const QStringList before = FolderState(tmp.path());
@@ -62,13 +62,13 @@ private slots:
         QFETCH(int, signalNumber);
         QTemporaryDir tmp;
         const ProgramRun run = PrepareRun(tmp);
-        QProcess first;
+        ChildProgram first;
         QVERIFY(StartAndWaitUntilRunning(first, run));
         // Exit code 0 rather than death by the signal: the regular exit path ran.
         QCOMPARE(StopWith(first, signalNumber), 0);
 
         // The lock went with the process: the next start runs normally.
-        QProcess next;
+        ChildProgram next;
         QVERIFY(StartAndWaitUntilRunning(next, run));
         QCOMPARE(StopWith(next, SIGTERM), 0);
     }
@@ -102,7 +102,7 @@ private slots:
         run.env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         const QString lockFile = tmp.filePath(expectedFolder) + QStringLiteral("/.Brelvon.lock");
 
-        QProcess program;
+        ChildProgram program;
         program.setProcessEnvironment(run.env);
         program.start(run.executable, {});
         QVERIFY(program.waitForStarted(10000));
@@ -127,7 +127,7 @@ private slots:
         if (!libraryContent.isEmpty()) {
             WriteFile(tmp.filePath(QStringLiteral("prog/libClock.so")), libraryContent);
         }
-        QProcess program;
+        ChildProgram program;
         program.setProcessChannelMode(QProcess::SeparateChannels);
         QVERIFY(StartAndWaitUntilRunning(program, run));
         QByteArray errors;
