@@ -1,0 +1,64 @@
+#include "MediaPlayer.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QUrl>
+
+namespace qv {
+
+TQtMediaPlayer::TQtMediaPlayer()
+    : m_output(std::make_unique<QAudioOutput>()), m_player(std::make_unique<QMediaPlayer>())
+{
+    m_player->setAudioOutput(m_output.get());
+    QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(),
+                     [this](QMediaPlayer::Error error, const QString& text) {
+                         if (error != QMediaPlayer::NoError && OnError) {
+                             OnError(m_fileName, text);
+                         }
+                     });
+}
+
+TQtMediaPlayer::~TQtMediaPlayer()
+{
+    m_player->stop();
+    // The player lets go of the stream before the stream goes.
+    m_player.reset();
+}
+
+void TQtMediaPlayer::SetFileName(const QString& fileName)
+{
+    m_fileName = fileName;
+}
+
+void TQtMediaPlayer::Open()
+{
+    m_player->setSource(QUrl::fromLocalFile(m_fileName));
+}
+
+void TQtMediaPlayer::Play()
+{
+    m_player->play();
+}
+
+void TQtMediaPlayer::Stop()
+{
+    m_player->stop();
+}
+
+void TQtMediaPlayer::Close()
+{
+    m_player->setSource(QUrl());
+}
+
+TMediaPlayer::Mode TQtMediaPlayer::GetMode() const
+{
+    if (m_player->playbackState() == QMediaPlayer::PlayingState) {
+        return Mode::Playing;
+    }
+    if (m_player->mediaStatus() == QMediaPlayer::LoadingMedia) {
+        return Mode::NotReady;
+    }
+    return Mode::Stopped;
+}
+
+} // namespace qv
