@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <QTreeView>
@@ -73,7 +74,36 @@ QWidget* TfrmClock::CreateAlarmsPage()
     m_lvAlarms->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(m_chbEnAlarms);
     layout->addWidget(m_lvAlarms);
+    auto* buttons = new QHBoxLayout;
+    auto* bNew = new QPushButton(QStringLiteral("New"), page);
+    bNew->setObjectName(QStringLiteral("bNew"));
+    auto* bEdit = new QPushButton(QStringLiteral("Edit"), page);
+    bEdit->setObjectName(QStringLiteral("bEdit"));
+    connect(bNew, &QPushButton::clicked, this, &TfrmClock::bNewClick);
+    connect(bEdit, &QPushButton::clicked, this, &TfrmClock::bEditClick);
+    connect(m_lvAlarms, &QTreeView::doubleClicked, this, &TfrmClock::bEditClick);
+    buttons->addWidget(bNew);
+    buttons->addWidget(bEdit);
+    buttons->addStretch();
+    layout->addLayout(buttons);
     return page;
+}
+
+void TfrmClock::bNewClick()
+{
+    if (ShowAlarmEditor) {
+        ShowAlarmEditor(true, 0);
+    }
+}
+
+void TfrmClock::bEditClick()
+{
+    const QModelIndex current = m_lvAlarms->currentIndex();
+    if (!ShowAlarmEditor || !current.isValid() || !m_lvAlarms->model()) {
+        return;
+    }
+    const QModelIndex first = current.siblingAtColumn(TAlarms::ColumnAlarm);
+    ShowAlarmEditor(false, first.data(TAlarms::IdRole).toInt());
 }
 
 void TfrmClock::BindAlarmStore(TAlarms* store, TfrmOnAlarm* notificationWindow)

@@ -46,6 +46,9 @@ public:
     void DeleteTrayIcon();
     bool TrayIconShown() const;
 
+    // Opens the alarm editor: (true, 0) for a new alarm, (false, id) for a stored one.
+    std::function<void(bool isNew, int alarmId)> ShowAlarmEditor;
+
     // Runs when the window is about to close, whether it hides or exits.
     std::function<void()> SaveSettings;
     // Runs when the window really closes at exit (after the last save).
@@ -58,6 +61,8 @@ protected:
 
 private:
     QWidget* CreateAlarmsPage();
+    void bNewClick();
+    void bEditClick();
 
     ClockLibrary* m_clockLibrary = nullptr;
     TAlarms* m_alarmStore = nullptr;

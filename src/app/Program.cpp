@@ -90,6 +90,12 @@ int RunProgram(int argc, char** argv)
     buffers.Fill(SkinsFolder());
     auto alarmStore = std::make_unique<TAlarms>(alarmFile.get());
     frmClock->BindAlarmStore(alarmStore.get(), frmOnAlarm.get());
+    frmAlarm->SetAlarmStore(alarmStore.get());
+    frmClock->ShowAlarmEditor = [&frmAlarm](bool isNew, int id) {
+        frmAlarm->ShowAlarmEditor(isNew, id);
+    };
+    frmOnAlarm->ShowAlarmEditor = [&frmAlarm](int id) { frmAlarm->ShowAlarmEditor(false, id); };
+    frmOnAlarm->EditorVisible = [&frmAlarm] { return frmAlarm->isVisible(); };
     frmClock->SetClockLibrary(&clockLibrary);
     frmClock->OnFinalClose = [&buffers] { buffers.Release(); };
 
