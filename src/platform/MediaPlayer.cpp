@@ -52,6 +52,10 @@ void TQtMediaPlayer::Close()
 
 TMediaPlayer::Mode TQtMediaPlayer::GetMode() const
 {
+    // After failing to open a file the media layer stays in its playing state, playing nothing.
+    if (m_player->mediaStatus() == QMediaPlayer::InvalidMedia) {
+        return Mode::Stopped;
+    }
     if (m_player->playbackState() == QMediaPlayer::PlayingState) {
         return Mode::Playing;
     }

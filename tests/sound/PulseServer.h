@@ -1,0 +1,50 @@
+// A private PulseAudio server with one null sink, started and stopped by a test, and a recorder
+// of what reaches that sink. While the server runs, this process's sound goes to it.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace qv::test {
+
+class PulseServer
+{
+public:
+    PulseServer();
+    ~PulseServer();
+    // Empty when the server runs; otherwise why it could not be started.
+    QString StartError() const { return m_error; }
+    // Runs pactl against the server; returns its output (empty on failure).
+    QByteArray Pactl(const QStringList& arguments) const;
+
+    void StartRecording();
+    // Stops recording and returns the sound as mono levels: the RMS of each 10 ms, 0..1.
+    std::vector<double> StopRecording();
+
+private:
+    QProcessEnvironment Environment() const;
+    void Stop(QProcess& process);
+
+    QTemporaryDir m_dir;
+    QProcess m_server;
+    QProcess m_keepAlive;
+    QProcess m_recorder;
+    QString m_error;
+    QByteArray m_previousServer;
+};
+
+// A burst: where the level stays above a threshold, with gaps shorter than minGapMs joined.
+struct Burst
+{
+    int startMs = 0;
+    int endMs = 0;
+    double level = 0; // median RMS inside the burst
+};
+std::vector<Burst> FindBursts(const std::vector<double>& levels, double threshold = 0.02,
+                              int minGapMs = 200);
+
+} // namespace qv::test

@@ -1,0 +1,524 @@
+// The alarm sound engine's counting, pauses, volume and fade-in, against a player and volume
+// that record what they are asked. The repeat and fade timers are ticked by hand; the clock is
+// pinned.
+#include "editor/AlarmSoundEngine.h"
+#include "platform/MasterMute.h"
+#include "platform/MediaPlayer.h"
+#include "platform/MessageBox.h"
+#include "platform/OutputVolume.h"
+#include "support/TestSupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+#include <vector>
+
+using namespace qv;
+
+namespace {
+
+constexpr std::uint32_t kFull = 0xFFFFFFFFu;
+
+class FakeVolume : public TOutputVolume
+{
+public:
+    bool HasVolumeControl() const override { return hasControl; }
+    std::uint32_t GetVolume() const override { return word; }
+    void SetVolume(std::uint32_t value) override
+    {
+        word = value;
+        set.push_back(value);
+    }
+
+    bool hasControl = true;
+    std::uint32_t word = kFull;
+    std::vector<std::uint32_t> set;
+};
+
+class FakeMute : public TMasterMute
+{
+public:
+    int SetMute(bool mute) override
+    {
+        calls.push_back(mute);
+        return error;
+    }
+    int error = 0;
+    std::vector<bool> calls;
+};
+
+// Plays "instantly"; a play lasts until the test ends it. Files named "broken*" fail to play.
+class FakePlayer : public TMediaPlayer
+{
+public:
+    void SetFileName(const QString& name) override { fileName = name; }
+    QString FileName() const override { return fileName; }
+    void Open() override { opened = fileName; }
+    void Play() override
+    {
+        started.append(opened);
+        if (opened.contains(QStringLiteral("broken"))) {
+            mode = Mode::Stopped;
+            if (OnError) {
+                OnError(opened, QStringLiteral("Could not determine type of stream."));
+            }
+            return;
+        }
+        mode = Mode::Playing;
+    }
+    void Stop() override
+    {
+        ++stops;
+        mode = Mode::Stopped;
+    }
+    void Close() override { opened.clear(); }
+    Mode GetMode() const override { return mode; }
+
+    QString fileName;
+    QString opened;
+    QStringList started;
+    int stops = 0;
+    Mode mode = Mode::Stopped;
+};
+
+struct Rig
+{
+    FakePlayer player;
+    FakeVolume volume;
+    FakeMute mute;
+    TAlarmSoundEngine engine{TSoundDevices{&player, &volume, &mute}};
+};
+
+// One repeat-timer tick at a time, each play lasting playTicks ticks. Records the tick at which
+// each play started and ended and the volume just after each start.
+struct Run
+{
+    std::vector<int> startTicks;
+    std::vector<int> endTicks;
+    std::vector<std::uint32_t> volumeAfterStart;
+    int ticks = 0;
+};
+
+Run RunRepeats(Rig& rig, int playTicks, int maxTicks = 20000)
+{
+    Run run;
+    int playingSince = -1;
+    for (int tick = 1; tick <= maxTicks && rig.engine.TimerSound2.isActive(); ++tick) {
+        if (playingSince >= 0 && tick - playingSince >= playTicks) {
+            rig.player.mode = TMediaPlayer::Mode::Stopped;
+            run.endTicks.push_back(tick);
+            playingSince = -1;
+        }
+        const qsizetype before = rig.player.started.size();
+        rig.engine.TimerSound2Timer();
+        run.ticks = tick;
+        if (rig.player.started.size() > before) {
+            run.startTicks.push_back(tick);
+            run.volumeAfterStart.push_back(rig.volume.word);
+            if (rig.player.mode == TMediaPlayer::Mode::Playing) {
+                playingSince = tick;
+            }
+        }
+    }
+    return run;
+}
+
+TAlRecord Alarm(const QString& file)
+{
+    TAlRecord alarm;
+    alarm.SoundEn = true;
+    alarm.SoundFile = file;
+    alarm.SoundTimes = 1;
+    return alarm;
+}
+
+} // namespace
+
+class SoundEngineTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_wav;
+    QString m_other;
+
+    QString MakeFile(const QString& name)
+    {
+        const QString path = m_dir.filePath(name);
+        test::WriteFile(path, "RIFF");
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_wav = MakeFile(QStringLiteral("Ring.wav"));
+        m_other = MakeFile(QStringLiteral("Other.mp3"));
+        MessageBoxHook::AnswerAutomatically(true);
+    }
+    void init() { MessageBoxHook::Clear(); }
+
+    void volumeWord_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<uint>("channel");
+        QTest::addRow("100") << 100 << 65535u;
+        QTest::addRow("50") << 50 << 32767u;
+        QTest::addRow("25") << 25 << 16383u;
+        QTest::addRow("1") << 1 << 655u;
+        QTest::addRow("0") << 0 << 0u;
+    }
+    void volumeWord()
+    {
+        QFETCH(int, percent);
+        QFETCH(uint, channel);
+        QCOMPARE(TAlarmSoundEngine::VolumeWord(percent), channel | (channel << 16));
+    }
+
+    void chimesCountTheHourOnATwelveHourDial_data()
+    {
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<int>("plays");
+        QTest::addRow("00:20") << QTime(0, 20) << 12;
+        QTest::addRow("12:05") << QTime(12, 5) << 12;
+        QTest::addRow("13:59") << QTime(13, 59) << 1;
+        QTest::addRow("23:00") << QTime(23, 0) << 11;
+        QTest::addRow("07:30") << QTime(7, 30) << 7;
+    }
+    void chimesCountTheHourOnATwelveHourDial()
+    {
+        QFETCH(QTime, now);
+        QFETCH(int, plays);
+        test::PinnedClock clock(QDateTime(QDate(2026, 3, 9), now));
+        Rig rig;
+        TAlRecord alarm = Alarm(m_wav);
+        alarm.SoundChimes = true;
+        alarm.SoundTimes = 3; // chimes win over the count
+        alarm.SoundPause = 1;
+        rig.engine.PlayAlarmSound(alarm);
+        // The hour is read when the sound starts, not when it is due or while it plays.
+        clock.Advance(3 * 3600 * 1000);
+        const Run run = RunRepeats(rig, 10);
+        QCOMPARE(int(run.startTicks.size()), plays);
+        QVERIFY(!rig.engine.TimerSound2.isActive());
+        QCOMPARE(run.startTicks.front(), 1); // the first play starts on the first tick
+        for (size_t i = 1; i < run.startTicks.size(); ++i) {
+            // One second of pause from the end of the previous play, plus at most two ticks.
+            const int gap = run.startTicks[i] - run.endTicks[i - 1];
+            QVERIFY2(gap >= 20 && gap <= 22, qPrintable(QString::number(gap)));
+        }
+    }
+
+    void countsAndVolume_data()
+    {
+        QTest::addColumn<int>("times");
+        QTest::addColumn<bool>("custom");
+        QTest::addColumn<int>("pause");
+        QTest::addColumn<QList<uint>>("percentAfterStarts"); // 999 = the volume from before
+        QTest::addColumn<bool>("timerStopsRightAfterFirst");
+        QTest::addRow("once, own volume") << 1 << false << 2 << QList<uint>{999} << true;
+        QTest::addRow("once at 40 %%: not put back by the timer")
+            << 1 << true << 2 << QList<uint>{40} << true;
+        QTest::addRow("three times at 40 %%: back when the third starts")
+            << 3 << true << 2 << QList<uint>{40, 40, 999} << false;
+        QTest::addRow("three times, no pause")
+            << 3 << false << 0 << QList<uint>{999, 999, 999} << false;
+    }
+    void countsAndVolume()
+    {
+        QFETCH(int, times);
+        QFETCH(bool, custom);
+        QFETCH(int, pause);
+        QFETCH(QList<uint>, percentAfterStarts);
+        QFETCH(bool, timerStopsRightAfterFirst);
+        Rig rig;
+        rig.volume.word = 0x80008000u; // the user's volume before the alarm
+        TAlRecord alarm = Alarm(m_wav);
+        alarm.SoundTimes = times;
+        alarm.SoundPause = pause;
+        alarm.SoundCustVol = custom;
+        alarm.SoundVolume = 40;
+        rig.engine.SavedVolume = kNoSavedVolume;
+        rig.engine.PlayAlarmSound(alarm);
+        QVERIFY(rig.player.started.isEmpty()); // nothing before the first tick
+        if (custom) {
+            QCOMPARE(rig.volume.word, TAlarmSoundEngine::VolumeWord(40));
+        }
+
+        const Run run = RunRepeats(rig, 5);
+        QCOMPARE(int(run.startTicks.size()), times);
+        QList<uint> seen;
+        for (const std::uint32_t word : run.volumeAfterStart) {
+            seen.append(word == 0x80008000u ? 999u : word & 0xFFFFu);
+        }
+        QList<uint> expected;
+        for (const uint p : percentAfterStarts) {
+            expected.append(p == 999 ? 999u : TAlarmSoundEngine::VolumeWord(int(p)) & 0xFFFFu);
+        }
+        QCOMPARE(seen, expected);
+        if (timerStopsRightAfterFirst) {
+            QCOMPARE(run.ticks, 1);
+        }
+        // The last play was started and left to finish.
+        QCOMPARE(rig.player.stops, 0);
+        QCOMPARE(rig.engine.SavedVolume, custom ? 0x80008000 : kNoSavedVolume);
+        if (!custom) {
+            QVERIFY(rig.volume.set.empty());
+        }
+        if (pause == 0) {
+            for (size_t i = 1; i < run.startTicks.size(); ++i) {
+                QVERIFY(run.startTicks[i] - run.endTicks[i - 1] <= 2);
+            }
+        }
+    }
+
+    void fadeInRisesInEqualSteps()
+    {
+        Rig rig;
+        rig.volume.word = 0x12341234u;
+        TAlRecord alarm = Alarm(m_wav);
+        alarm.SoundCustVol = true;
+        alarm.SoundVolume = 50;
+        alarm.SoundFadeIn = 10;
+        rig.engine.SavedVolume = kNoSavedVolume;
+        rig.engine.PlayAlarmSound(alarm);
+        QVERIFY(rig.engine.TimerFadeIn.isActive());
+        QCOMPARE(rig.engine.SavedVolume, 0x12341234);
+        QCOMPARE(rig.volume.set, std::vector<std::uint32_t>{0});
+        rig.volume.set.clear();
+        for (int i = 0; i < 100 && rig.engine.TimerFadeIn.isActive(); ++i) {
+            rig.engine.TimerFadeInTimer();
+        }
+        QVERIFY(!rig.engine.TimerFadeIn.isActive());
+        std::vector<std::uint32_t> expected;
+        for (int percent = 0; percent <= 50; ++percent) {
+            expected.push_back(TAlarmSoundEngine::VolumeWord(percent));
+        }
+        QCOMPARE(rig.volume.set, expected);
+        // The steps never touched the recorded volume.
+        QCOMPARE(rig.engine.SavedVolume, 0x12341234);
+    }
+
+    void fadeStepsRoundHalvesToEven()
+    {
+        Rig rig;
+        TAlRecord alarm = Alarm(m_wav);
+        alarm.SoundCustVol = true;
+        alarm.SoundVolume = 5; // 0.5 % per step: 0, 0.5, 1, 1.5, 2, 2.5, ...
+        alarm.SoundFadeIn = 2;
+        rig.engine.PlayAlarmSound(alarm);
+        rig.volume.set.clear();
+        while (rig.engine.TimerFadeIn.isActive()) {
+            rig.engine.TimerFadeInTimer();
+        }
+        std::vector<std::uint32_t> expected;
+        for (const int percent : {0, 0, 1, 2, 2, 2, 3, 4, 4, 4, 5}) {
+            expected.push_back(TAlarmSoundEngine::VolumeWord(percent));
+        }
+        QCOMPARE(rig.volume.set, expected);
+    }
+
+    void closingDuringTheFadeStopsItAndPutsTheVolumeBack()
+    {
+        Rig rig;
+        TAlRecord alarm = Alarm(m_wav);
+        alarm.SoundCustVol = true;
+        alarm.SoundVolume = 50;
+        alarm.SoundFadeIn = 10;
+        rig.engine.PlayAlarmSound(alarm);
+        rig.engine.TimerSound2Timer();
+        for (int i = 0; i < 10; ++i) {
+            rig.engine.TimerFadeInTimer();
+        }
+        rig.engine.StopAlarmSound();
+        rig.engine.RestoreAlarmVolume();
+        QVERIFY(!rig.engine.TimerFadeIn.isActive());
+        QVERIFY(!rig.engine.TimerSound2.isActive());
+        QCOMPARE(rig.player.mode, TMediaPlayer::Mode::Stopped);
+        QCOMPARE(rig.volume.word, kFull);
+        QCOMPARE(rig.engine.SavedVolume, int(kFull)); // kept for a later restore
+    }
+
+    void withoutCustomVolumeTheVolumeIsNeverTouched()
+    {
+        Rig rig;
+        TAlRecord alarm = Alarm(m_wav);
+        alarm.SoundFadeIn = 10;
+        alarm.SoundVolume = 30;
+        alarm.SoundTimes = 2;
+        rig.engine.SavedVolume = kNoSavedVolume;
+        rig.engine.PlayAlarmSound(alarm);
+        QVERIFY(!rig.engine.TimerFadeIn.isActive());
+        RunRepeats(rig, 3);
+        rig.engine.StopAlarmSound();
+        rig.engine.RestoreAlarmVolume();
+        QVERIFY(rig.volume.set.empty());
+        QCOMPARE(rig.engine.SavedVolume, kNoSavedVolume);
+    }
+
+    void withoutVolumeControlThePlayGoesOn()
+    {
+        Rig rig;
+        rig.volume.hasControl = false;
+        TAlRecord alarm = Alarm(m_wav);
+        alarm.SoundCustVol = true;
+        alarm.SoundVolume = 40;
+        rig.engine.PlayAlarmSound(alarm);
+        QCOMPARE(RunRepeats(rig, 3).startTicks.size(), size_t(1));
+        QVERIFY(rig.volume.set.empty());
+        QCOMPARE(rig.engine.GetWaveVolume(), 0u);
+    }
+
+    void aSecondAlarmTakesOver()
+    {
+        Rig rig;
+        TAlRecord first = Alarm(m_wav);
+        first.SoundLoop = true;
+        first.SoundCustVol = true;
+        first.SoundVolume = 80;
+        first.SoundFadeIn = 5;
+        rig.engine.PlayAlarmSound(first);
+        rig.engine.TimerSound2Timer();
+        QCOMPARE(rig.player.started, QStringList{m_wav});
+
+        TAlRecord second = Alarm(m_other);
+        second.SoundTimes = 2;
+        second.SoundPause = 0;
+        rig.engine.PlayAlarmSound(second);
+        // The first alarm's play was stopped; its fade runs on, since the second has none.
+        QCOMPARE(rig.player.stops, 1);
+        QCOMPARE(rig.player.mode, TMediaPlayer::Mode::Stopped);
+        QVERIFY(rig.engine.TimerFadeIn.isActive());
+        const Run run = RunRepeats(rig, 3);
+        QCOMPARE(rig.player.started, (QStringList{m_wav, m_other, m_other}));
+        QVERIFY(!rig.engine.TimerSound2.isActive());
+        QCOMPARE(int(run.startTicks.size()), 2);
+    }
+
+    void aSecondCustomVolumeStillPutsBackTheUsersVolume()
+    {
+        Rig rig;
+        rig.volume.word = 0x30003000u;
+        TAlRecord first = Alarm(m_wav);
+        first.SoundCustVol = true;
+        first.SoundVolume = 40;
+        rig.engine.SavedVolume = kNoSavedVolume;
+        rig.engine.PlayAlarmSound(first);
+        RunRepeats(rig, 3);
+        // No window put the volume back; the next alarm comes.
+        TAlRecord second = first;
+        second.SoundVolume = 70;
+        rig.engine.SavedVolume = kNoSavedVolume;
+        rig.engine.PlayAlarmSound(second);
+        QCOMPARE(rig.volume.word, TAlarmSoundEngine::VolumeWord(70));
+        rig.engine.StopAlarmSound();
+        rig.engine.RestoreAlarmVolume();
+        QCOMPARE(rig.volume.word, 0x30003000u);
+    }
+
+    void aMissingFileStillCountsItsPlays()
+    {
+        Rig rig;
+        TAlRecord alarm = Alarm(m_dir.filePath(QStringLiteral("deleted.wav")));
+        alarm.SoundTimes = 3;
+        alarm.SoundPause = 1;
+        rig.engine.PlayAlarmSound(alarm);
+        const Run run = RunRepeats(rig, 3);
+        QVERIFY(rig.player.started.isEmpty());
+        QVERIFY(!rig.engine.TimerSound2.isActive());
+        // Three silent plays with two one-second pauses.
+        QVERIFY2(run.ticks >= 40 && run.ticks <= 46, qPrintable(QString::number(run.ticks)));
+    }
+
+    void anUnplayableFileIsReportedOnce()
+    {
+        const QString broken = MakeFile(QStringLiteral("broken.wav"));
+        Rig rig;
+        TAlRecord alarm = Alarm(broken);
+        alarm.SoundTimes = 3;
+        rig.engine.PlayAlarmSound(alarm);
+        RunRepeats(rig, 3);
+        QCOMPARE(rig.player.started, (QStringList{broken, broken, broken}));
+        QVERIFY(!rig.engine.TimerSound2.isActive());
+        QCoreApplication::processEvents();
+        QCOMPARE(MessageBoxHook::History().size(), size_t(1));
+        QVERIFY(MessageBoxHook::History().front().text.contains(QStringLiteral("broken.wav")));
+        QCOMPARE(MessageBoxHook::History().front().icon, QMessageBox::Critical);
+    }
+
+    void aRefusedUnmuteStopsEverything()
+    {
+        Rig rig;
+        rig.mute.error = 5;
+        rig.player.mode = TMediaPlayer::Mode::Playing; // a preview plays
+        TAlRecord alarm = Alarm(m_wav);
+        alarm.SoundCustVol = true;
+        alarm.SoundVolume = 40;
+        try {
+            rig.engine.PlayAlarmSound(alarm);
+            QFAIL("no error raised");
+        } catch (const std::runtime_error& e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("SetMasterMuteValue failure, multimedia system error #5"));
+        }
+        QCOMPARE(rig.player.stops, 1);
+        QVERIFY(!rig.engine.TimerSound2.isActive());
+        QVERIFY(rig.volume.set.empty());
+        QCOMPARE(rig.mute.calls, std::vector<bool>{false});
+    }
+
+    void playSoundFileOnlyWhenThePlayerIsFree_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<bool>("plays");
+        const int stopped = int(TMediaPlayer::Mode::Stopped);
+        QTest::addRow("free") << stopped << true << true << true;
+        QTest::addRow("free, empty name") << stopped << false << true << false;
+        QTest::addRow("playing") << int(TMediaPlayer::Mode::Playing) << true << false << false;
+        QTest::addRow("opening") << int(TMediaPlayer::Mode::NotReady) << true << false << false;
+    }
+    void playSoundFileOnlyWhenThePlayerIsFree()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, named);
+        QFETCH(bool, result);
+        QFETCH(bool, plays);
+        Rig rig;
+        rig.player.mode = TMediaPlayer::Mode(mode);
+        QCOMPARE(rig.engine.PlaySoundFile(named ? m_wav : QString()), result);
+        QCOMPARE(rig.player.started.size(), plays ? 1 : 0);
+    }
+
+    void stoppingThePlayerLeavesTheRepetitionRunning()
+    {
+        Rig rig;
+        TAlRecord alarm = Alarm(m_wav);
+        alarm.SoundTimes = 2;
+        alarm.SoundPause = 0;
+        rig.engine.PlayAlarmSound(alarm);
+        rig.engine.TimerSound2Timer();
+        rig.engine.StopPlayer();
+        QCOMPARE(rig.player.fileName, QString());
+        QVERIFY(rig.engine.TimerSound2.isActive());
+        RunRepeats(rig, 3);
+        QCOMPARE(rig.player.started.size(), 2);
+    }
+
+    void installsItselfAsTheProgramsEngine()
+    {
+        {
+            Rig rig;
+            SetAlarmSound(&rig.engine);
+            QCOMPARE(&AlarmSound(), static_cast<TAlarmSound*>(&rig.engine));
+        }
+        // Gone with the engine, the silent one is back.
+        AlarmSound().PlayAlarmSound(Alarm(m_wav));
+    }
+};
+
+QTEST_MAIN(SoundEngineTest)
+#include "test_soundengine.moc"
