@@ -1,0 +1,225 @@
+// Power actions reach logind as the right requests. The test runs a private bus standing in for
+// the system bus, with a logind stand-in (python3-dbusmock) that logs every call it gets.
+#include "firing/AlarmActionsSystem.h"
+#include "platform/MonitorPower.h"
+#include "platform/PowerRequests.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qv;
+
+namespace {
+
+const QString kLogind = QStringLiteral("org.freedesktop.login1");
+const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
+const QString kMock = QStringLiteral("org.freedesktop.DBus.Mock");
+const QString kBusName = QStringLiteral("powerrequests-test");
+
+void Stop(QProcess& process)
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.terminate();
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished(2000);
+        }
+    }
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+    ~ScopedEnv()
+    {
+        if (m_had) {
+            qputenv(m_name, m_old);
+        } else {
+            qunsetenv(m_name);
+        }
+    }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+class PowerRequestsTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QProcess m_daemon;
+    QProcess m_logind;
+    QDBusConnection m_bus{QString()};
+    qint64 m_logRead = 0;
+
+    QString LogPath() const { return m_dir.filePath(QStringLiteral("logind.log")); }
+
+    // The calls logged since the last look, without their time stamps; a harmless query goes
+    // last over the same connection, so everything sent before it has arrived when it shows.
+    QStringList NewCalls()
+    {
+        m_bus.call(QDBusMessage::createMethodCall(kLogind, kManagerPath,
+                                                  QStringLiteral("org.freedesktop.login1.Manager"),
+                                                  QStringLiteral("CanSuspend")));
+        QStringList calls;
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired()) {
+            QFile log(LogPath());
+            if (log.open(QIODevice::ReadOnly) && log.size() > m_logRead) {
+                log.seek(m_logRead);
+                const QByteArray text = log.readAll();
+                if (text.contains("CanSuspend\n")) {
+                    m_logRead += text.size();
+                    for (const QByteArray& line : text.split('\n')) {
+                        const QString call = QString::fromUtf8(line.mid(line.indexOf(' ') + 1));
+                        if (!line.isEmpty() && call != QLatin1String("CanSuspend")) {
+                            calls.append(call);
+                        }
+                    }
+                    return calls;
+                }
+            }
+            QTest::qWait(50);
+        }
+        return {QStringLiteral("(the stand-in did not answer)")};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty() ||
+            !QFile::exists(QStringLiteral("/usr/bin/python3"))) {
+            QSKIP("dbus-daemon or Debian's python3 is missing: no logind stand-in can run");
+        }
+        QVERIFY(m_dir.isValid());
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address=1")});
+        QVERIFY2(m_daemon.waitForStarted(5000), "dbus-daemon did not start");
+        QByteArray address;
+        QDeadlineTimer deadline(10000);
+        while (!address.contains('\n') && !deadline.hasExpired()) {
+            m_daemon.waitForReadyRead(200);
+            address += m_daemon.readAllStandardOutput();
+        }
+        QVERIFY2(address.contains('\n'), "dbus-daemon gave no address");
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
+                   QString::fromLatin1(address.trimmed()));
+        m_logind.setProcessEnvironment(env);
+        m_logind.start(QStringLiteral("/usr/bin/python3"),
+                       {QStringLiteral("-m"), QStringLiteral("dbusmock"),
+                        QStringLiteral("--system"), QStringLiteral("--template"),
+                        QStringLiteral("logind"), QStringLiteral("-l"), LogPath()});
+        QVERIFY(m_logind.waitForStarted(5000));
+        m_bus = QDBusConnection::connectToBus(QString::fromLatin1(address.trimmed()), kBusName);
+        QVERIFY(m_bus.isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(m_bus.interface()->isServiceRegistered(kLogind), 15000);
+
+        // A session of ours for logging off without a session id in the environment.
+        QDBusInterface mock(kLogind, kManagerPath, kMock, m_bus);
+        QVERIFY(mock.call(QStringLiteral("AddSession"), QStringLiteral("c1"),
+                          QStringLiteral("seat0"), 1000u, QStringLiteral("alice"), true)
+                    .type() == QDBusMessage::ReplyMessage);
+        QVERIFY(
+            mock.call(QStringLiteral("AddMethod"), QStringLiteral("org.freedesktop.login1.Manager"),
+                      QStringLiteral("GetSessionByPID"), QStringLiteral("u"), QStringLiteral("o"),
+                      QStringLiteral("ret = '/org/freedesktop/login1/session/c1'"))
+                .type() == QDBusMessage::ReplyMessage);
+        NewCalls();
+    }
+
+    void cleanupTestCase()
+    {
+        m_bus = QDBusConnection(QString());
+        QDBusConnection::disconnectFromBus(kBusName);
+        Stop(m_logind);
+        Stop(m_daemon);
+    }
+
+    void eachChoiceAsksForItsRequest_data()
+    {
+        QTest::addColumn<int>("powerAction"); // as the alarm passes them; -1: monitor off
+        QTest::addColumn<bool>("powerOff");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addRow("logon") << 0 << false << false
+                               << QStringList{QStringLiteral("TerminateSession \"c7\"")};
+        QTest::addRow("restart") << 1 << false << false
+                                 << QStringList{QStringLiteral("Reboot False")};
+        QTest::addRow("shutdown") << 2 << true << false
+                                  << QStringList{QStringLiteral("PowerOff False")};
+        QTest::addRow("standby") << 3 << false << false
+                                 << QStringList{QStringLiteral("Suspend False")};
+        QTest::addRow("hibernate")
+            << 4 << false << false << QStringList{QStringLiteral("Hibernate False")};
+        QTest::addRow("shutdown, forced")
+            << 2 << true << true << QStringList{QStringLiteral("PowerOff True")};
+        QTest::addRow("hibernate, forced")
+            << 4 << false << true << QStringList{QStringLiteral("Hibernate True")};
+        QTest::addRow("monitor") << -1 << false << false << QStringList{};
+    }
+    void eachChoiceAsksForItsRequest()
+    {
+        QFETCH(int, powerAction);
+        QFETCH(bool, powerOff);
+        QFETCH(bool, force);
+        QFETCH(QStringList, calls);
+        ScopedEnv session("XDG_SESSION_ID", "c7");
+        TLogindPower logind(m_bus);
+        TDpmsMonitorPower screens;
+        TSystemAlarmActions actions(nullptr, &logind, &screens);
+        if (powerAction < 0) {
+            actions.MonitorOff();
+        } else {
+            actions.DoPowerAction(powerAction, powerOff, force);
+        }
+        QCOMPARE(NewCalls(), calls);
+    }
+
+    void loggingOffFindsTheSessionOfThisProcess()
+    {
+        ScopedEnv session("XDG_SESSION_ID", QByteArray());
+        TLogindPower logind(m_bus);
+        TSystemAlarmActions actions(nullptr, &logind);
+        actions.DoPowerAction(0, false, false);
+        // The session is asked for first; the request to end it follows the answer.
+        QStringList calls;
+        QDeadlineTimer deadline(5000);
+        while (!calls.contains(QStringLiteral("Terminate")) && !deadline.hasExpired()) {
+            QTest::qWait(50);
+            calls += NewCalls();
+        }
+        const QStringList expected{
+            QStringLiteral("GetSessionByPID %1").arg(QCoreApplication::applicationPid()),
+            QStringLiteral("Terminate")};
+        QCOMPARE(calls, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(PowerRequestsTest)
+#include "test_powerrequests.moc"
