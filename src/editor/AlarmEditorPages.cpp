@@ -68,6 +68,9 @@ QWidget* TfrmAlarm::CreateAlarmPage()
 {
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("tsAlarm"));
+    // The panels that lie over the time picker fill their background; so does the page, in
+    // the same colour.
+    page->setAutoFillBackground(true);
 
     m_grpnAlarm = MakeBar("grpnAlarm", QStringLiteral("      Run this alarm"), page,
                           {6, 6, 250, 20}, &m_chbAlarm, "chbAlarm");
@@ -105,11 +108,13 @@ QWidget* TfrmAlarm::CreateAlarmPage()
 
     // Regular and Hourly lie over the time picker and take its place.
     m_pnRegular = MakePanel("pnRegular", page, {6, 142, 250, 28});
+    m_pnRegular->setAutoFillBackground(true);
     m_lbRegular = MakeLabel("lbRegular", QStringLiteral("Every:"), m_pnRegular, {8, 3, 45, 22});
     m_sedRegular = Make<TSpinEdit>("sedRegular", m_pnRegular, {54, 3, 100, 22}, 1, 999999999);
     m_lbMinutes =
         MakeLabel("lbMinutes", QStringLiteral("minute(s)"), m_pnRegular, {160, 3, 85, 22});
     m_pnHourly = MakePanel("pnHourly", page, {6, 142, 250, 28});
+    m_pnHourly->setAutoFillBackground(true);
     m_sedHourly = Make<TSpinEdit>("sedHourly", m_pnHourly, {8, 3, 50, 22}, 0, 59);
     m_lbMinAfter = MakeLabel("lbMinAfter", QStringLiteral("minutes after the hour"), m_pnHourly,
                              {64, 3, 180, 22});
@@ -161,9 +166,10 @@ QWidget* TfrmAlarm::CreateAlarmPage()
     m_cbAnnualy->setMaxVisibleItems(12);
 
     m_pnHourly2 = MakePanel("pnHourly2", page, below);
+    // The caption is wider than the column, so it takes two lines.
     m_chbActiveTime =
-        Make<QCheckBox>("chbActiveTime", m_pnHourly2, {8, 8, 242, 22},
-                        QStringLiteral("The alarm should be active only during this time"));
+        Make<QCheckBox>("chbActiveTime", m_pnHourly2, {8, 2, 242, 36},
+                        QStringLiteral("The alarm should be active only\nduring this time"));
     m_lbAfter = MakeLabel("lbAfter", QStringLiteral("After:"), m_pnHourly2, {8, 42, 40, 22});
     m_dtAfter = Make<QTimeEdit>("dtAfter", m_pnHourly2, {48, 42, 70, 22});
     m_lbBefore = MakeLabel("lbBefore", QStringLiteral("Before:"), m_pnHourly2, {126, 42, 46, 22});
@@ -180,6 +186,7 @@ QWidget* TfrmAlarm::CreateAlarmPage()
     m_imgDropDown->SetHome({8, 41});
     m_mmMessage = Make<QPlainTextEdit>("mmMessage", shpMessage, {46, 4, 197, 218});
     m_mmMessage->setFrameShape(QFrame::NoFrame);
+    m_mmMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (QWidget* image :
          {static_cast<QWidget*>(m_imgIcon), static_cast<QWidget*>(m_imgDropDown)}) {
         image->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -196,43 +203,43 @@ QWidget* TfrmAlarm::CreateSoundPage()
                           {6, 6, 503, 20}, &m_chbSound, "chbSound");
 
     MakeLabel("lbPath", QStringLiteral("Path:"), page, {14, 34, 34, 22});
-    m_edPathSound = Make<QLineEdit>("edPathSound", page, {50, 34, 218, 22});
+    m_edPathSound = Make<QLineEdit>("edPathSound", page, {50, 34, 204, 22});
     m_edPathSound->setReadOnly(true);
-    m_bOpenSound = MakeGlyphButton("bOpenSound", QStyle::SP_DirOpenIcon, page, {272, 34, 24, 22});
+    m_bOpenSound = MakeGlyphButton("bOpenSound", QStyle::SP_DirOpenIcon, page, {258, 34, 24, 22});
     m_lbSelectSound = MakeLabel("lbSelectSound", QStringLiteral("Please, select the sound file"),
-                                page, {14, 60, 282, 18});
-    m_lvSound = Make<QListWidget>("lvSound", page, {14, 78, 282, 148});
+                                page, {14, 60, 268, 18});
+    m_lvSound = Make<QListWidget>("lvSound", page, {14, 78, 268, 148});
     m_lvSound->setIconSize(QSize(16, 16));
     m_lvSound->setSelectionMode(QAbstractItemView::SingleSelection);
     m_bPlay = MakeGlyphButton("bPlay", QStyle::SP_MediaPlay, page, {14, 230, 28, 24});
     m_bStop = MakeGlyphButton("bStop", QStyle::SP_MediaStop, page, {44, 230, 28, 24});
 
-    MakeBar("grpnSoundSet", QStringLiteral("Sound settings"), page, {304, 34, 205, 20}, nullptr,
+    MakeBar("grpnSoundSet", QStringLiteral("Sound settings"), page, {290, 34, 219, 20}, nullptr,
             nullptr);
     auto* repeatGroup = new QButtonGroup(page);
-    m_rbRepeatSpec = Make<QRadioButton>("rbRepeatSpec", page, {310, 58, 130, 22},
+    m_rbRepeatSpec = Make<QRadioButton>("rbRepeatSpec", page, {296, 58, 136, 22},
                                         QStringLiteral("Specified times"));
-    m_sedRepeat = Make<TSpinEdit>("sedRepeat", page, {440, 58, 66, 22}, 1, 10000000);
-    m_rbRepeatClose = Make<QRadioButton>("rbRepeatClose", page, {310, 80, 199, 22},
+    m_sedRepeat = Make<TSpinEdit>("sedRepeat", page, {436, 58, 70, 22}, 1, 10000000);
+    m_rbRepeatClose = Make<QRadioButton>("rbRepeatClose", page, {296, 80, 213, 22},
                                          QStringLiteral("Until alarm message is closed"));
-    m_rbRepeatChimes = Make<QRadioButton>("rbRepeatChimes", page, {310, 102, 199, 22},
+    m_rbRepeatChimes = Make<QRadioButton>("rbRepeatChimes", page, {296, 102, 213, 22},
                                           QStringLiteral("As Chimes (by hours count)"));
     for (QRadioButton* button : {m_rbRepeatSpec, m_rbRepeatClose, m_rbRepeatChimes}) {
         repeatGroup->addButton(button);
     }
     m_lbPause =
-        MakeLabel("lbPause", QStringLiteral("Pause between sounds:"), page, {310, 128, 130, 22});
-    m_sedRepeatPause = Make<TSpinEdit>("sedRepeatPause", page, {440, 128, 40, 22}, 0, 10000000);
-    m_lbSec = MakeLabel("lbSec", QStringLiteral("sec."), page, {483, 128, 26, 22});
-    m_chbCustVol = Make<QCheckBox>("chbCustVol", page, {310, 154, 199, 20},
+        MakeLabel("lbPause", QStringLiteral("Pause between sounds:"), page, {296, 128, 138, 22});
+    m_sedRepeatPause = Make<TSpinEdit>("sedRepeatPause", page, {436, 128, 46, 22}, 0, 10000000);
+    m_lbSec = MakeLabel("lbSec", QStringLiteral("sec."), page, {485, 128, 26, 22});
+    m_chbCustVol = Make<QCheckBox>("chbCustVol", page, {296, 154, 213, 20},
                                    QStringLiteral("Use custom volume settings"));
-    m_lbVolume = MakeLabel("lbVolume", QStringLiteral("Volume: 100% "), page, {310, 176, 199, 16});
-    m_trbVolume = Make<QSlider>("trbVolume", page, {306, 192, 203, 22}, Qt::Horizontal);
+    m_lbVolume = MakeLabel("lbVolume", QStringLiteral("Volume: 100% "), page, {296, 176, 213, 16});
+    m_trbVolume = Make<QSlider>("trbVolume", page, {292, 192, 217, 22}, Qt::Horizontal);
     m_trbVolume->setRange(0, 100);
     m_trbVolume->setTickInterval(6);
     m_lbFadeIn =
-        MakeLabel("lbFadeIn", QStringLiteral("Fade in: 0 sec."), page, {310, 216, 199, 16});
-    m_trbFadeIn = Make<QSlider>("trbFadeIn", page, {306, 232, 203, 22}, Qt::Horizontal);
+        MakeLabel("lbFadeIn", QStringLiteral("Fade in: 0 sec."), page, {296, 216, 213, 16});
+    m_trbFadeIn = Make<QSlider>("trbFadeIn", page, {292, 232, 217, 22}, Qt::Horizontal);
     m_trbFadeIn->setRange(0, 60);
     m_trbFadeIn->setTickInterval(4);
     for (QSlider* slider : {m_trbVolume, m_trbFadeIn}) {
@@ -248,16 +255,16 @@ QWidget* TfrmAlarm::CreateActionsPage()
     m_grpnActions = MakeBar("grpnActions", QStringLiteral("      Actions"), page, {6, 6, 503, 20},
                             &m_chbActions, "chbActions");
     auto* kindGroup = new QButtonGroup(page);
-    m_rbOpenDoc = Make<QRadioButton>("rbOpenDoc", page, {14, 40, 190, 22},
+    m_rbOpenDoc = Make<QRadioButton>("rbOpenDoc", page, {12, 40, 206, 22},
                                      QStringLiteral("Open application or document"));
-    m_rbShutdown = Make<QRadioButton>("rbShutdown", page, {14, 64, 190, 22},
+    m_rbShutdown = Make<QRadioButton>("rbShutdown", page, {12, 64, 206, 22},
                                       QStringLiteral("Shut down computer"));
     kindGroup->addButton(m_rbOpenDoc);
     kindGroup->addButton(m_rbShutdown);
 
     m_grpnAppDoc = MakeBar("grpnAppDoc", QStringLiteral("Application or document"), page,
-                           {210, 34, 299, 20}, nullptr, nullptr);
-    auto* panels = MakePanel("pnActionPanels", page, {210, 58, 299, 198});
+                           {222, 34, 287, 20}, nullptr, nullptr);
+    auto* panels = MakePanel("pnActionPanels", page, {222, 58, 287, 198});
     m_actionPanels = new QStackedLayout(panels);
     m_actionPanels->setContentsMargins(0, 0, 0, 0);
 
@@ -265,12 +272,12 @@ QWidget* TfrmAlarm::CreateActionsPage()
     m_pnOpenApp->setObjectName(QStringLiteral("pnOpenApp"));
     m_lbFileName =
         MakeLabel("lbFileName", QStringLiteral("File name (*.exe, *.mp3, *.m3u, *.avi, etc...):"),
-                  m_pnOpenApp, {4, 4, 295, 18});
-    m_edFileName = Make<QLineEdit>("edFileName", m_pnOpenApp, {4, 22, 265, 22});
+                  m_pnOpenApp, {4, 4, 283, 18});
+    m_edFileName = Make<QLineEdit>("edFileName", m_pnOpenApp, {4, 22, 253, 22});
     m_bOpenFile =
-        MakeGlyphButton("bOpenFile", QStyle::SP_DirOpenIcon, m_pnOpenApp, {272, 22, 24, 22});
-    m_lbParam = MakeLabel("lbParam", QStringLiteral("Parametrs:"), m_pnOpenApp, {4, 52, 295, 18});
-    m_edParam = Make<QLineEdit>("edParam", m_pnOpenApp, {4, 70, 292, 22});
+        MakeGlyphButton("bOpenFile", QStyle::SP_DirOpenIcon, m_pnOpenApp, {260, 22, 24, 22});
+    m_lbParam = MakeLabel("lbParam", QStringLiteral("Parametrs:"), m_pnOpenApp, {4, 52, 283, 18});
+    m_edParam = Make<QLineEdit>("edParam", m_pnOpenApp, {4, 70, 280, 22});
     m_lbWinStyle =
         MakeLabel("lbWinStyle", QStringLiteral("Window style:"), m_pnOpenApp, {4, 102, 85, 22});
     m_cbWinStyle = Make<QComboBox>("cbWinStyle", m_pnOpenApp, {92, 102, 120, 22});
