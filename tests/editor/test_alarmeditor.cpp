@@ -6,6 +6,7 @@
 #include "common/Now.h"
 #include "editor/AlarmEditor.h"
 #include "editor/SoundList.h"
+#include "firing/AlarmIcons.h"
 #include "platform/MessageBox.h"
 #include "support/TestSupport.h"
 
@@ -518,6 +519,8 @@ private slots:
         f.AddStored(existing);
         const QByteArray bytes = ReadFile(f.file.FileName());
 
+        int stops = 0;
+        f.dialog.StopPlayer = [&stops] { ++stops; };
         f.Open(true);
         f.Click(kind.toLatin1().constData());
         f.SetTime(kNow.time().addSecs(-15));
@@ -534,6 +537,7 @@ private slots:
         }
         f.ClickOK();
 
+        QCOMPARE(stops, 1);
         QCOMPARE(MessageBoxHook::History().size(), size_t(1));
         QCOMPARE(MessageBoxHook::History()[0].text, text);
         QCOMPARE(MessageBoxHook::History()[0].caption, caption);
@@ -775,6 +779,21 @@ private slots:
         QCOMPARE(cell(10), QPoint(0, 10));
         QCOMPARE(cell(11), QPoint(1, 0));
         QCOMPARE(cell(32), QPoint(2, 10));
+    }
+
+    void iconsAreDistinctPictures()
+    {
+        QCOMPARE(AlarmIconCount(), 33);
+        QSet<QByteArray> seen;
+        for (int index = 0; index < AlarmIconCount(); ++index) {
+            const QImage image = AlarmIconPixmap(index).toImage();
+            QCOMPARE(image.size(), QSize(32, 32));
+            seen.insert(
+                QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+        }
+        QCOMPARE(seen.size(), 33);
+        QVERIFY(AlarmIconPixmap(33).isNull());
+        QVERIFY(AlarmIconPixmap(-1).isNull());
     }
 
     void dropDownStripSinksWhilePressed()
