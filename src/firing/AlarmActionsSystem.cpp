@@ -3,9 +3,9 @@
 #include "platform/Launcher.h"
 #include "platform/MonitorPower.h"
 #include "platform/PowerRequests.h"
+#include "platform/ShellWords.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -70,7 +70,7 @@ void TSystemAlarmActions::OpenAlarmFile(const QString& file, const QString& para
     if (info.isFile() && info.isExecutable()) {
         // The parameters are split into words the way a shell would, but no shell ever runs, so
         // nothing in them is a command.
-        m_launcher->StartDetached(info.absoluteFilePath(), QProcess::splitCommand(parameters),
+        m_launcher->StartDetached(info.absoluteFilePath(), SplitShellWords(parameters),
                                   info.absolutePath());
         return;
     }
