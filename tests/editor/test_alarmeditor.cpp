@@ -380,6 +380,17 @@ const std::vector<Loading>& Loadings()
              QCOMPARE(f.W<QDateTimeEdit>("dtOnceDate")->date(), kNow.date());
              QVERIFY(f.Radio("rbAcShutdown")->isChecked());
          }},
+        {"date-time values outside the calendar",
+         [](TAlRecord& r) {
+             r.DateTime = 1e300;
+             r.AfterTime = -1e300;
+             r.BeforeTime = 7.25;
+         },
+         [](Fixture& f) {
+             QVERIFY(f.Radio("rbOnce")->isChecked());
+             QVERIFY(f.W<QTimeEdit>("dtAfter")->time().isValid());
+             QCOMPARE(f.W<QTimeEdit>("dtBefore")->time(), QTime(6, 0));
+         }},
         {"icon outside the set", [](TAlRecord& r) { r.Icon = 40; },
          [](Fixture& f) {
              QCOMPARE(f.dialog.SelectedIcon(), 40);
