@@ -81,7 +81,6 @@ QWidget* TfrmClock::CreateAlarmsPage()
     bEdit->setObjectName(QStringLiteral("bEdit"));
     connect(bNew, &QPushButton::clicked, this, &TfrmClock::bNewClick);
     connect(bEdit, &QPushButton::clicked, this, &TfrmClock::bEditClick);
-    connect(m_lvAlarms, &QTreeView::doubleClicked, this, &TfrmClock::bEditClick);
     buttons->addWidget(bNew);
     buttons->addWidget(bEdit);
     buttons->addStretch();
