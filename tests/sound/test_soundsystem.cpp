@@ -3,6 +3,7 @@
 #include "PulseServer.h"
 
 #include "editor/AlarmSoundEngine.h"
+#include "platform/MasterMute.h"
 #include "platform/MessageBox.h"
 
 #include <QDeadlineTimer>
@@ -145,6 +146,23 @@ private slots:
         const std::vector<Burst> again = Record(engine, alarm);
         QCOMPARE(int(again.size()), 1);
         QVERIFY(std::abs(again[0].level / full[0].level - 1.0) < 0.05);
+    }
+
+    void theSpeakersSwitchIsTheSinksMute()
+    {
+        const QStringList ask{QStringLiteral("get-sink-mute"), QStringLiteral("nullsink")};
+        TAlsaMasterMute speakers;
+        QCOMPARE(speakers.SetMute(true), 0);
+        QVERIFY(m_pulse->Pactl(ask).contains("yes"));
+        QCOMPARE(speakers.SetMute(false), 0);
+        QVERIFY(m_pulse->Pactl(ask).contains("no"));
+
+        // Where no mixer can be reached there is nothing to switch, and that is no error.
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:/nonexistent/native");
+        const int unreachable = speakers.SetMute(false);
+        qputenv("PULSE_SERVER", server);
+        QCOMPARE(unreachable, 0);
     }
 
     void aDamagedFileIsReportedOnceAndItsRepeatsRunOut()
