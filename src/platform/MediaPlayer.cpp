@@ -12,8 +12,12 @@ TQtMediaPlayer::TQtMediaPlayer()
     m_player->setAudioOutput(m_output.get());
     QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(),
                      [this](QMediaPlayer::Error error, const QString& text) {
-                         if (error != QMediaPlayer::NoError && OnError) {
-                             OnError(m_fileName, text);
+                         // One failure can arrive as several errors; the first tells it.
+                         if (error != QMediaPlayer::NoError && !m_failed) {
+                             m_failed = true;
+                             if (OnError) {
+                                 OnError(m_fileName, text);
+                             }
                          }
                      });
 }
@@ -32,6 +36,7 @@ void TQtMediaPlayer::SetFileName(const QString& fileName)
 
 void TQtMediaPlayer::Open()
 {
+    m_failed = false;
     m_player->setSource(QUrl::fromLocalFile(m_fileName));
 }
 

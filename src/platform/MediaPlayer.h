@@ -57,6 +57,7 @@ private:
     std::unique_ptr<QAudioOutput> m_output;
     std::unique_ptr<QMediaPlayer> m_player;
     QString m_fileName;
+    bool m_failed = false;
 };
 
 } // namespace qv

@@ -184,6 +184,14 @@ private slots:
         QVERIFY(bursts.empty());
         QCOMPARE(MessageBoxHook::History().size(), size_t(1));
         QVERIFY(MessageBoxHook::History().front().text.contains(QStringLiteral("broken.wav")));
+
+        // Tried on its own, the file is reported once too.
+        engine.StopAlarmSound();
+        MessageBoxHook::Clear();
+        QVERIFY(engine.PlaySoundFile(broken));
+        QTRY_VERIFY_WITH_TIMEOUT(engine.PlaySoundFile(QString()), 5000);
+        QTest::qWait(1000);
+        QCOMPARE(MessageBoxHook::History().size(), size_t(1));
     }
 };
 
