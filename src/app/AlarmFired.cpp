@@ -26,11 +26,12 @@ QString DueText(TDateTime due)
            locale.toString(at.time(), QLocale::ShortFormat);
 }
 
-void RunPowerAction(const QString& action)
+// "Close all programs immediately" makes the request forced; without it the option would do
+// nothing at all.
+void RunPowerAction(const QString& action, bool forceAction)
 {
     // Power actions: 0 log off, 1 restart, 2 shut down, 3 suspend, 4 hibernate.
     bool powerOff = false;
-    const bool forceAction = false;
     int powerAction = -1;
     if (action == QLatin1String("shutdown")) {
         powerOff = true;
@@ -99,7 +100,7 @@ void TfrmClock::AlarmFired(QObject*, const TAlRecord& alarm)
             AlarmActions().OpenAlarmFile(alarm.OpenFile, alarm.ParamFile, alarm.WindowStyle);
         }
         if (alarm.ShutdownEn) {
-            RunPowerAction(alarm.ShutDown);
+            RunPowerAction(alarm.ShutDown, alarm.ForceClose);
         }
     }
 }

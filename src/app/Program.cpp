@@ -6,6 +6,8 @@
 #include "common/Folders.h"
 #include "common/IniFile.h"
 #include "editor/AlarmEditor.h"
+#include "editor/AlarmSoundEngine.h"
+#include "firing/AlarmActionsSystem.h"
 #include "firing/OnAlarmWindow.h"
 #include "platform/Application.h"
 #include "platform/ClockChangeWatcher.h"
@@ -71,6 +73,12 @@ int RunProgram(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The one sound engine and the system's alarm actions; both outlive the windows.
+    TAlarmSoundEngine soundEngine;
+    SetAlarmSound(&soundEngine);
+    TSystemAlarmActions systemActions;
+    SetAlarmActions(&systemActions);
+
     auto frmClock = std::make_unique<TfrmClock>();
     auto frmAlarm = std::make_unique<TfrmAlarm>();
     auto frmOnAlarm = std::make_unique<TfrmOnAlarm>();
@@ -91,6 +99,7 @@ int RunProgram(int argc, char** argv)
     auto alarmStore = std::make_unique<TAlarms>(alarmFile.get());
     frmClock->BindAlarmStore(alarmStore.get(), frmOnAlarm.get());
     frmAlarm->SetAlarmStore(alarmStore.get());
+    frmAlarm->SetSoundEngine(&soundEngine);
     frmClock->ShowAlarmEditor = [&frmAlarm](bool isNew, int id) {
         frmAlarm->ShowAlarmEditor(isNew, id);
     };

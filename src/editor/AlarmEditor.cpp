@@ -90,6 +90,7 @@ TfrmAlarm::TfrmAlarm(QWidget* parent)
     CreateIconMenu();
     CreateQuickTimeMenu();
     ConnectRules();
+    ConnectSoundPage();
     FillNameLists();
     m_rbOnce->setChecked(true);
     m_rbRepeatSpec->setChecked(true);

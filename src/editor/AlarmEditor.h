@@ -36,6 +36,8 @@ class TColumnMenu;
 class TDropDownStrip;
 class TSpinEdit;
 
+class TAlarmSoundEngine;
+
 class TfrmAlarm : public QDialog
 {
     Q_OBJECT
@@ -90,10 +92,20 @@ public:
 
     // Stops a sound preview; runs on "OK" (whatever the checks say) and on "Cancel".
     std::function<void()> StopPlayer;
+
+    // The "Sound" page's preview plays through the program's sound engine.
+    void SetSoundEngine(TAlarmSoundEngine* engine);
+    void bPlayClick();
+    void bStopClick();
+    void bOpenSoundClick();
+    // Asks the user for a folder, starting at the given one; empty when cancelled. Tests answer
+    // it themselves.
+    std::function<QString(QWidget* owner, const QString& start)> BrowseForFolder;
     // Full path of the sound entry selected on the "Sound" page, or empty.
     QString SelectedSoundFile() const;
 
 private:
+    void ConnectSoundPage();
     QWidget* CreateAlarmPage();
     QWidget* CreateSoundPage();
     QWidget* CreateActionsPage();
@@ -191,6 +203,7 @@ private:
     QListWidget* m_lvSound = nullptr;
     QToolButton* m_bPlay = nullptr;
     QToolButton* m_bStop = nullptr;
+    TAlarmSoundEngine* m_soundEngine = nullptr;
     QRadioButton* m_rbRepeatSpec = nullptr;
     TSpinEdit* m_sedRepeat = nullptr;
     QRadioButton* m_rbRepeatClose = nullptr;

@@ -45,7 +45,8 @@ TAlarmSoundEngine::TAlarmSoundEngine(TSoundDevices devices, QObject* parent) : Q
     if (!devices.player) {
         auto player = std::make_unique<TQtMediaPlayer>();
         if (!devices.volume) {
-            m_ownVolume = std::make_unique<TStreamVolume>(player->AudioOutput());
+            m_ownVolume = std::make_unique<TStreamVolume>(
+                [qtPlayer = player.get()] { return qtPlayer->AudioOutput(); });
             devices.volume = m_ownVolume.get();
         }
         m_ownPlayer = std::move(player);

@@ -6,9 +6,21 @@
 
 namespace qv {
 
-TQtMediaPlayer::TQtMediaPlayer()
-    : m_output(std::make_unique<QAudioOutput>()), m_player(std::make_unique<QMediaPlayer>())
+TQtMediaPlayer::TQtMediaPlayer() = default;
+
+QAudioOutput* TQtMediaPlayer::AudioOutput() const
 {
+    Player();
+    return m_output.get();
+}
+
+QMediaPlayer& TQtMediaPlayer::Player() const
+{
+    if (m_player) {
+        return *m_player;
+    }
+    m_output = std::make_unique<QAudioOutput>();
+    m_player = std::make_unique<QMediaPlayer>();
     m_player->setAudioOutput(m_output.get());
     QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(),
                      [this](QMediaPlayer::Error error, const QString& text) {
@@ -20,13 +32,16 @@ TQtMediaPlayer::TQtMediaPlayer()
                              }
                          }
                      });
+    return *m_player;
 }
 
 TQtMediaPlayer::~TQtMediaPlayer()
 {
-    m_player->stop();
-    // The player lets go of the stream before the stream goes.
-    m_player.reset();
+    if (m_player) {
+        m_player->stop();
+        // The player lets go of the stream before the stream goes.
+        m_player.reset();
+    }
 }
 
 void TQtMediaPlayer::SetFileName(const QString& fileName)
@@ -37,26 +52,33 @@ void TQtMediaPlayer::SetFileName(const QString& fileName)
 void TQtMediaPlayer::Open()
 {
     m_failed = false;
-    m_player->setSource(QUrl::fromLocalFile(m_fileName));
+    Player().setSource(QUrl::fromLocalFile(m_fileName));
 }
 
 void TQtMediaPlayer::Play()
 {
-    m_player->play();
+    Player().play();
 }
 
 void TQtMediaPlayer::Stop()
 {
-    m_player->stop();
+    if (m_player) {
+        m_player->stop();
+    }
 }
 
 void TQtMediaPlayer::Close()
 {
-    m_player->setSource(QUrl());
+    if (m_player) {
+        m_player->setSource(QUrl());
+    }
 }
 
 TMediaPlayer::Mode TQtMediaPlayer::GetMode() const
 {
+    if (!m_player) {
+        return Mode::Stopped;
+    }
     // After failing to open a file the media layer stays in its playing state, playing nothing.
     if (m_player->mediaStatus() == QMediaPlayer::InvalidMedia) {
         return Mode::Stopped;

@@ -51,13 +51,17 @@ public:
     Mode GetMode() const override;
 
     // The stream the sound goes out on; its volume is the program's output volume.
-    QAudioOutput* AudioOutput() const { return m_output.get(); }
+    QAudioOutput* AudioOutput() const;
 
 private:
-    std::unique_ptr<QAudioOutput> m_output;
-    std::unique_ptr<QMediaPlayer> m_player;
+    // The media layer starts on first use: a program that rings no alarm never wakes the sound
+    // server.
+    QMediaPlayer& Player() const;
+
+    mutable std::unique_ptr<QAudioOutput> m_output;
+    mutable std::unique_ptr<QMediaPlayer> m_player;
     QString m_fileName;
-    bool m_failed = false;
+    mutable bool m_failed = false;
 };
 
 } // namespace qv

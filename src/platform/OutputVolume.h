@@ -2,6 +2,8 @@
 // in the high 16 bits, 0 = silent, 65535 = full.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 
 class QAudioOutput;
@@ -23,13 +25,14 @@ public:
 class TStreamVolume : public TOutputVolume
 {
 public:
-    explicit TStreamVolume(QAudioOutput* output) : m_output(output) {}
+    // output gives the stream when it is needed (it may create it); null means no stream.
+    explicit TStreamVolume(std::function<QAudioOutput*()> output) : m_output(std::move(output)) {}
     bool HasVolumeControl() const override { return m_output != nullptr; }
     std::uint32_t GetVolume() const override;
     void SetVolume(std::uint32_t word) override;
 
 private:
-    QAudioOutput* m_output;
+    std::function<QAudioOutput*()> m_output;
 };
 
 } // namespace qv

@@ -148,32 +148,29 @@ private slots:
     void powerActions_data()
     {
         QTest::addColumn<QString>("shutDown");
+        QTest::addColumn<bool>("forceClose");
         QTest::addColumn<QString>("call");
-        QTest::addRow("shutdown") << "shutdown"
-                                  << "power 2 true false";
-        QTest::addRow("restart") << "restart"
-                                 << "power 1 false false";
-        QTest::addRow("standby") << "standby"
-                                 << "power 3 false false";
-        QTest::addRow("hibernate") << "hibernate"
-                                   << "power 4 false false";
-        QTest::addRow("logon") << "logon"
-                               << "power 0 false false";
-        QTest::addRow("monitor") << "monitor"
-                                 << "monitor off";
-        QTest::addRow("unknown") << "NOTFOUND"
-                                 << "";
+        QTest::addRow("shutdown") << "shutdown" << false << "power 2 true false";
+        QTest::addRow("restart") << "restart" << false << "power 1 false false";
+        QTest::addRow("standby") << "standby" << false << "power 3 false false";
+        QTest::addRow("hibernate") << "hibernate" << false << "power 4 false false";
+        QTest::addRow("logon") << "logon" << false << "power 0 false false";
+        QTest::addRow("monitor") << "monitor" << false << "monitor off";
+        QTest::addRow("unknown") << "NOTFOUND" << false << "";
+        QTest::addRow("forced restart") << "restart" << true << "power 1 false true";
     }
 
     void powerActions()
     {
         QFETCH(QString, shutDown);
+        QFETCH(bool, forceClose);
         QFETCH(QString, call);
         Fixture f;
         TAlRecord alarm = f.Alarm(QStringLiteral("Bedtime"), 1);
         alarm.OpenfileEn = false;
         alarm.MessageEn = false;
         alarm.ShutDown = shutDown;
+        alarm.ForceClose = forceClose;
         f.Add(alarm);
         f.store.CheckAlarms();
         QCOMPARE(f.actions.calls, call.isEmpty() ? QStringList() : QStringList{call});

@@ -6,6 +6,7 @@
 #include "platform/MediaPlayer.h"
 #include "platform/MessageBox.h"
 #include "platform/OutputVolume.h"
+#include "support/SoundFakes.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -15,72 +16,11 @@
 #include <vector>
 
 using namespace qv;
+using namespace qv::test;
 
 namespace {
 
 constexpr std::uint32_t kFull = 0xFFFFFFFFu;
-
-class FakeVolume : public TOutputVolume
-{
-public:
-    bool HasVolumeControl() const override { return hasControl; }
-    std::uint32_t GetVolume() const override { return word; }
-    void SetVolume(std::uint32_t value) override
-    {
-        word = value;
-        set.push_back(value);
-    }
-
-    bool hasControl = true;
-    std::uint32_t word = kFull;
-    std::vector<std::uint32_t> set;
-};
-
-class FakeMute : public TMasterMute
-{
-public:
-    int SetMute(bool mute) override
-    {
-        calls.push_back(mute);
-        return error;
-    }
-    int error = 0;
-    std::vector<bool> calls;
-};
-
-// Plays "instantly"; a play lasts until the test ends it. Files named "broken*" fail to play.
-class FakePlayer : public TMediaPlayer
-{
-public:
-    void SetFileName(const QString& name) override { fileName = name; }
-    QString FileName() const override { return fileName; }
-    void Open() override { opened = fileName; }
-    void Play() override
-    {
-        started.append(opened);
-        if (opened.contains(QStringLiteral("broken"))) {
-            mode = Mode::Stopped;
-            if (OnError) {
-                OnError(opened, QStringLiteral("Could not determine type of stream."));
-            }
-            return;
-        }
-        mode = Mode::Playing;
-    }
-    void Stop() override
-    {
-        ++stops;
-        mode = Mode::Stopped;
-    }
-    void Close() override { opened.clear(); }
-    Mode GetMode() const override { return mode; }
-
-    QString fileName;
-    QString opened;
-    QStringList started;
-    int stops = 0;
-    Mode mode = Mode::Stopped;
-};
 
 struct Rig
 {
