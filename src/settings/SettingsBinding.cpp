@@ -1,0 +1,314 @@
+#include "SettingsBinding.h"
+
+#include "common/DateTimeText.h"
+#include "firing/OnAlarmWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QColor>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWidget>
+
+namespace qv {
+namespace {
+
+template <class T> T* Find(QWidget* root, const char* name)
+{
+    return root ? root->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+void SetChecked(QWidget* root, const char* name, bool on)
+{
+    if (auto* button = Find<QAbstractButton>(root, name)) {
+        button->setChecked(on);
+    }
+}
+
+void GetChecked(QWidget* root, const char* name, bool& value)
+{
+    if (auto* button = Find<QAbstractButton>(root, name)) {
+        value = button->isChecked();
+    }
+}
+
+void SetActionChecked(QWidget* root, const char* name, bool on)
+{
+    if (auto* action = Find<QAction>(root, name)) {
+        action->setChecked(on);
+    }
+}
+
+void GetActionChecked(QWidget* root, const char* name, bool& value)
+{
+    if (auto* action = Find<QAction>(root, name)) {
+        value = action->isChecked();
+    }
+}
+
+// The pair excludes each other: checking the button that should be on clears the other.
+void SetRadioPair(QWidget* root, const char* first, const char* second, bool firstOn)
+{
+    auto* one = Find<QAbstractButton>(root, first);
+    auto* other = Find<QAbstractButton>(root, second);
+    if (firstOn && one) {
+        one->setChecked(true);
+    } else if (!firstOn && other) {
+        other->setChecked(true);
+    } else if (one) {
+        // Without its partner an exclusive button cannot be cleared by itself.
+        const bool exclusive = one->autoExclusive();
+        one->setAutoExclusive(false);
+        one->setChecked(firstOn);
+        one->setAutoExclusive(exclusive);
+    }
+}
+
+void GetRadioPair(QWidget* root, const char* first, const char* second, bool& firstOn)
+{
+    if (auto* one = Find<QAbstractButton>(root, first)) {
+        firstOn = one->isChecked();
+    } else if (auto* other = Find<QAbstractButton>(root, second)) {
+        firstOn = !other->isChecked();
+    }
+}
+
+void SetComboIndex(QWidget* root, const char* name, int index)
+{
+    if (auto* box = Find<QComboBox>(root, name)) {
+        box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+    }
+}
+
+// -1 when an editable box holds typed text that is no entry of its list.
+void GetComboIndex(QWidget* root, const char* name, int& value)
+{
+    auto* box = Find<QComboBox>(root, name);
+    if (!box) {
+        return;
+    }
+    const int index = box->currentIndex();
+    if (!box->isEditable() || (index >= 0 && box->itemText(index) == box->currentText())) {
+        value = index;
+    } else {
+        value = box->findText(box->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    }
+}
+
+// Colours are kept as the tray-clock library reads them: low byte red, then green, then blue.
+QColor FromColourValue(int value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+int ToColourValue(const QColor& colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+void SetSwatch(QWidget* root, const char* name, int value)
+{
+    if (auto* swatch = Find<QWidget>(root, name)) {
+        if (swatch->metaObject()->indexOfProperty("color") >= 0) {
+            swatch->setProperty("color", FromColourValue(value));
+        }
+    }
+}
+
+void GetSwatch(QWidget* root, const char* name, int& value)
+{
+    if (auto* swatch = Find<QWidget>(root, name)) {
+        const QVariant colour = swatch->property("color");
+        if (colour.canConvert<QColor>() && colour.value<QColor>().isValid()) {
+            value = ToColourValue(colour.value<QColor>());
+        }
+    }
+}
+
+void SetText(QWidget* root, const char* name, const QString& text)
+{
+    if (auto* label = Find<QLabel>(root, name)) {
+        label->setText(text);
+    }
+}
+
+const char* const kTransparencyItems[] = {"imn0", "imn20", "imn40", "imn60", "imn80"};
+
+} // namespace
+
+void ApplyToWindows(const TOptionValues& v, const TSettingsWindows& w)
+{
+    QWidget* const m = w.main;
+    QWidget* const cal = w.calendar;
+    SetChecked(m, "chbLonghorn", v.LClockStyle);
+    if (auto* zones = Find<QListWidget>(m, "ListZones")) {
+        if (v.ItemZone >= 0 && v.ItemZone < zones->count()) {
+            zones->setCurrentRow(v.ItemZone);
+        }
+    }
+    if (auto* prefix = Find<QLineEdit>(m, "edPrefix")) {
+        prefix->setText(v.Prefix);
+    }
+    SetChecked(m, "chbShowDate", v.ShowDate);
+    SetChecked(m, "chbShowZero", v.ShowZero);
+    SetRadioPair(m, "rbLarge", "rbSmall", v.BigDate);
+    SetChecked(m, "chbWeekShow", v.WeekShow);
+    SetRadioPair(m, "rbWeekName", "rbWeekNumber", v.NameWeek);
+    SetChecked(m, "chbShowSeconds", v.ShowSeconds);
+    SetChecked(m, "chbEnglishTime", v.EnglishTime);
+    SetChecked(m, "chbTransparent", v.TransparentClock);
+    SetChecked(m, "chbBlink", v.Blink);
+    SetChecked(m, "chbGradient", v.GradientClock);
+    SetRadioPair(m, "rbHorizontal", "rbVertical", v.GradientHoriz);
+    SetChecked(m, "chbBorders", v.BorderClock);
+    SetRadioPair(m, "rbLowered", "rbRaised", v.LowBorder);
+    SetSwatch(m, "shpColor1", v.Color1);
+    SetSwatch(m, "shpColor2", v.Color2);
+    SetChecked(m, "chbStartup", v.Startup);
+    SetActionChecked(m, "miAllUser", v.AllUser);
+    SetChecked(m, "chbOnTop", v.OnTop);
+    SetComboIndex(m, "cbClick", v.Click);
+    SetChecked(m, "chbShowTimeZone", v.ShowZone);
+    SetChecked(m, "chbShowZDate", v.ShowZDate);
+    SetActionChecked(cal, v.IsMonFirst ? "imnMonday" : "imnSunday", true);
+    SetComboIndex(m, "cbServer", v.Server);
+    SetComboIndex(m, "cbEvery", v.Every);
+    SetChecked(m, "chbEnAlarms", v.EnAlarms);
+    if (v.ActivePage && w.selectPage) {
+        w.selectPage(*v.ActivePage);
+    }
+    SetChecked(m, "chbTrayClock", v.TrayClock);
+    if (w.isSortUp1) {
+        *w.isSortUp1 = v.IsSortUp1;
+    }
+    if (w.isSortUp2) {
+        *w.isSortUp2 = v.IsSortUp2;
+    }
+    if (w.aColumn) {
+        *w.aColumn = v.AColumn;
+    }
+    SetActionChecked(cal, "mniCalOnTop", v.CalendarOnTop);
+    if (cal) {
+        cal->move(v.CalendarX, v.CalendarY);
+    }
+    if (w.notification) {
+        w.notification->ApplySize(v.AlarmWidth, v.AlarmHeight);
+    }
+    if (v.CalendarTr && *v.CalendarTr >= 0 && *v.CalendarTr < 5) {
+        SetActionChecked(cal, kTransparencyItems[*v.CalendarTr], true);
+    }
+
+    SetText(m, "lbLastSync",
+            QStringLiteral("Local time was successfully adjusted: ") +
+                (v.LastSync == 0 ? QStringLiteral("Never") : DateTimeToText(v.LastSync)));
+    if (w.setSkinName) {
+        w.setSkinName(v.SkinName);
+    }
+    // Six blanks keep the caption clear of the check box at the strip's left end.
+    SetText(m, "grpnSkins", QStringLiteral("      Tray Clock > Current skin: ") + v.SkinName);
+    SetChecked(m, "chbUpTime", v.Mode == 1);
+    if (w.updateDateOptions) {
+        w.updateDateOptions();
+    }
+    if (w.updateSkinOptions) {
+        w.updateSkinOptions();
+    }
+}
+
+TOptionValues CollectFromWindows(const TSettingsWindows& w, TOptionValues v)
+{
+    QWidget* const m = w.main;
+    QWidget* const cal = w.calendar;
+    if (auto* zones = Find<QListWidget>(m, "ListZones")) {
+        const QList<QListWidgetItem*> selected = zones->selectedItems();
+        v.ZoneSelected = !selected.isEmpty();
+        v.Gmt.reset();
+        if (v.ZoneSelected) {
+            v.ItemZone = zones->row(selected.first());
+            if (w.zoneOffset) {
+                v.Gmt = w.zoneOffset(v.ItemZone);
+            }
+        }
+    }
+    GetChecked(m, "chbLonghorn", v.LClockStyle);
+    GetChecked(m, "chbTrayClock", v.TrayClock);
+    if (auto* prefix = Find<QLineEdit>(m, "edPrefix")) {
+        v.Prefix = prefix->text();
+    }
+    GetChecked(m, "chbShowDate", v.ShowDate);
+    GetChecked(m, "chbShowZero", v.ShowZero);
+    GetRadioPair(m, "rbLarge", "rbSmall", v.BigDate);
+    GetChecked(m, "chbWeekShow", v.WeekShow);
+    GetRadioPair(m, "rbWeekName", "rbWeekNumber", v.NameWeek);
+    GetChecked(m, "chbShowSeconds", v.ShowSeconds);
+    GetChecked(m, "chbEnglishTime", v.EnglishTime);
+    GetChecked(m, "chbTransparent", v.TransparentClock);
+    GetChecked(m, "chbBlink", v.Blink);
+    GetChecked(m, "chbGradient", v.GradientClock);
+    GetRadioPair(m, "rbHorizontal", "rbVertical", v.GradientHoriz);
+    GetChecked(m, "chbBorders", v.BorderClock);
+    GetRadioPair(m, "rbLowered", "rbRaised", v.LowBorder);
+    GetSwatch(m, "shpColor1", v.Color1);
+    GetSwatch(m, "shpColor2", v.Color2);
+    GetChecked(m, "chbStartup", v.Startup);
+    GetActionChecked(m, "miAllUser", v.AllUser);
+    GetChecked(m, "chbOnTop", v.OnTop);
+    GetChecked(m, "chbShowTimeZone", v.ShowZone);
+    GetChecked(m, "chbShowZDate", v.ShowZDate);
+    GetChecked(m, "chbEnAlarms", v.EnAlarms);
+    GetComboIndex(m, "cbServer", v.Server);
+    GetComboIndex(m, "cbEvery", v.Every);
+    if (w.isSortUp1) {
+        v.IsSortUp1 = *w.isSortUp1;
+    }
+    if (w.isSortUp2) {
+        v.IsSortUp2 = *w.isSortUp2;
+    }
+    if (w.aColumn) {
+        v.AColumn = *w.aColumn;
+    }
+    GetActionChecked(cal, "mniCalOnTop", v.CalendarOnTop);
+    GetActionChecked(cal, "imnMonday", v.IsMonFirst);
+    if (cal) {
+        v.CalendarX = cal->x();
+        v.CalendarY = cal->y();
+    }
+    if (w.notification) {
+        const QWidget* window = w.notification;
+        v.AlarmWidth = window->width();
+        v.AlarmHeight = window->height();
+    }
+    if (Find<QAction>(cal, kTransparencyItems[0])) {
+        v.CalendarTr.reset();
+        for (int i = 0; i < 5; ++i) {
+            const auto* item = Find<QAction>(cal, kTransparencyItems[i]);
+            if (item && item->isChecked()) {
+                v.CalendarTr = i;
+                break;
+            }
+        }
+    }
+    if (auto* click = Find<QComboBox>(m, "cbClick")) {
+        v.Click = std::max(click->currentIndex(), 0);
+    }
+    if (auto* upTime = Find<QAbstractButton>(m, "chbUpTime")) {
+        v.Mode = upTime->isChecked() ? 1 : 0;
+    }
+    if (w.activePage) {
+        const int page = w.activePage();
+        v.ActivePage = page > 0 ? std::optional<int>(page) : std::nullopt;
+    }
+    return v;
+}
+
+void ChooseDefaultClickAction(const TSettingsWindows& windows)
+{
+    auto* click = Find<QComboBox>(windows.main, "cbClick");
+    if (click && click->currentIndex() < 0 && click->count() > 0) {
+        click->setCurrentIndex(0);
+    }
+}
+
+} // namespace qv

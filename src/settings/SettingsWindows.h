@@ -1,0 +1,36 @@
+// The windows whose controls hold the options, and the few routines of theirs that loading and
+// saving call. Every part may be missing: an option without its control keeps the value it
+// was loaded with and is saved back unchanged.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace qv {
+
+class TfrmOnAlarm;
+
+struct TSettingsWindows
+{
+    QWidget* main = nullptr;     // controls found by object name
+    QWidget* calendar = nullptr; // its position and its menu's check items
+    TfrmOnAlarm* notification = nullptr;
+
+    std::function<void(int page)> selectPage;
+    // The page whose menu button is chosen (1 Options, 2 Skins, 3 Alarms), 0 when none is.
+    std::function<int()> activePage;
+    std::function<void(const QString& name)> setSkinName;
+    std::function<void()> updateDateOptions;
+    std::function<void()> updateSkinOptions;
+    // The alarm list's sort state.
+    int* aColumn = nullptr;
+    bool* isSortUp1 = nullptr;
+    bool* isSortUp2 = nullptr;
+    // Offset from GMT, in hours, of an entry of the time-zone list.
+    std::function<double(int entry)> zoneOffset;
+};
+
+} // namespace qv
