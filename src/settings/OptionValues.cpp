@@ -124,7 +124,9 @@ TOptionValues ReadOptions(const IniDocument& file)
     v.CalendarSkin = r.Text("CalendarSkin", QStringLiteral("Vista"));
     v.AlarmWidth = r.Int("AlarmWidth", 371);
     v.AlarmHeight = r.Int("AlarmHeight", 287);
-    v.CalendarTr = r.Int("CalendarTr", 0);
+    // Five transparency items; any other value leaves the first one checked.
+    const int transparency = r.Int("CalendarTr", 0);
+    v.CalendarTr = transparency >= 0 && transparency < 5 ? transparency : 0;
     v.LastSync = r.DateTime("LastSync");
     v.SkinName = r.Text("SkinName", QStringLiteral("Gold"));
     if (v.SkinName.isEmpty()) {

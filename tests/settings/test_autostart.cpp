@@ -1,5 +1,6 @@
 // The login entry on a real autostart folder: written, read back as one argument by a parser
 // that follows the Desktop Entry rules, removed, and never written through a link.
+#include "DesktopExec.h"
 #include "platform/Autostart.h"
 #include "support/TestSupport.h"
 
@@ -10,68 +11,6 @@
 
 using namespace qv;
 using qv::test::TempConfigHome;
-
-namespace {
-
-// The Exec line of an entry: the "string" escapes first, then the quoting rules, "%%" last.
-QStringList ParseExec(const QByteArray& entry)
-{
-    QString value;
-    for (const QString& line : QString::fromUtf8(entry).split(u'\n')) {
-        if (line.startsWith(QLatin1String("Exec="))) {
-            value = line.mid(5);
-        }
-    }
-    QString unescaped;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == u'\\' && i + 1 < value.size()) {
-            const QChar next = value[++i];
-            unescaped += next == u's'   ? QChar(u' ')
-                         : next == u'n' ? QChar(u'\n')
-                         : next == u't' ? QChar(u'\t')
-                         : next == u'r' ? QChar(u'\r')
-                                        : next;
-        } else {
-            unescaped += value[i];
-        }
-    }
-    QStringList args;
-    QString current;
-    bool inQuotes = false;
-    bool any = false;
-    for (qsizetype i = 0; i < unescaped.size(); ++i) {
-        const QChar c = unescaped[i];
-        if (inQuotes) {
-            if (c == u'"') {
-                inQuotes = false;
-            } else if (c == u'\\' && i + 1 < unescaped.size()) {
-                current += unescaped[++i];
-            } else {
-                current += c;
-            }
-        } else if (c == u'"') {
-            inQuotes = any = true;
-        } else if (c == u' ') {
-            if (any) {
-                args << current;
-            }
-            current.clear();
-            any = false;
-        } else {
-            current += c;
-            any = true;
-        }
-    }
-    if (any) {
-        args << current;
-    }
-    for (QString& arg : args) {
-        arg.replace(QStringLiteral("%%"), QStringLiteral("%"));
-    }
-    return args;
-}
-
-} // namespace
 
 class AutostartTest : public QObject
 {
@@ -97,7 +36,7 @@ private slots:
         const QByteArray entry = qv::test::ReadFile(Autostart::EntryFileName());
         QVERIFY(entry.startsWith("[Desktop Entry]\n"));
         QVERIFY(entry.contains("\nType=Application\n"));
-        QCOMPARE(ParseExec(entry), QStringList{executable});
+        QCOMPARE(qv::test::ParseDesktopExec(entry), QStringList{executable});
     }
 
     void offRemovesOnlyTheEntry()

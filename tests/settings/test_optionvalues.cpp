@@ -162,6 +162,8 @@ private slots:
         QTest::addRow("mode 1") << QByteArray("[Options]\nMode=1\n") << "Mode" << QVariant(1);
         QTest::addRow("click out of range")
             << QByteArray("[Options]\nClick=12\n") << "Click" << QVariant(0);
+        QTest::addRow("transparency out of range")
+            << QByteArray("[Options]\nCalendarTr=9\n") << "CalendarTr" << QVariant(0);
         QTest::addRow("damaged date-time")
             << QByteArray("[Options]\nNextSync=31/31/31 99\n") << "NextSync" << QVariant(0.0);
         QTest::addRow("huge text is cut")
@@ -195,6 +197,7 @@ private slots:
             {"NextSync", v.NextSync},
             {"CalendarSkin", v.CalendarSkin},
             {"ShowDate", v.ShowDate},
+            {"CalendarTr", v.CalendarTr.value_or(-1)},
         };
         QVERIFY2(fields.contains(field), qPrintable(field));
         QCOMPARE(fields.value(field), expected);
