@@ -1,55 +1,136 @@
 #include "MainWindow.h"
 
+#include "MainWindowParts.h"
+#include "Pictures.h"
 #include "alarmstore/Alarms.h"
+#include "common/DateTimeText.h"
+#include "common/Now.h"
 #include "common/TrayClockMessage.h"
+#include "firing/AlarmsPage.h"
 #include "firing/OnAlarmWindow.h"
 #include "platform/ClockLibrary.h"
+#include "platform/Launcher.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QHeaderView>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
-#include <QPainter>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
-#include <QTreeView>
-#include <QVBoxLayout>
+#include <QTimer>
 
 namespace qv {
 namespace {
 
-// A small clock face, drawn rather than shipped, for the notification area.
-QIcon TrayIconImage()
+// Messages of the tray-clock library that this window answers.
+namespace Msg {
+constexpr int kExit = 0x0464;
+constexpr int kShowMain = 0x0465;
+constexpr int kAtomicClock = 0x0466;
+constexpr int kRandomSkin = 0x0467;
+constexpr int kToggleUptime = 0x0468;
+constexpr int kUptimeBriefly = 0x0469;
+constexpr int kCalendar = 0x046F;
+constexpr int kFastMenu = 0x0470;
+constexpr int kNewAlarm = 0x0471;
+constexpr int kTrayClockOff = 0x0472;
+} // namespace Msg
+
+constexpr int kClientWidth = 532;
+constexpr int kClientHeight = 345;
+constexpr int kMenuPanelWidth = 88;
+constexpr int kBottomBar = 40;
+
+TDesktopLauncher& DesktopLauncher()
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x41, 0x41, 0x41), 1.2));
-    p.setBrush(QColor(0xF4, 0xD0, 0x3F));
-    p.drawEllipse(QRectF(1.0, 1.0, 14.0, 14.0));
-    p.drawLine(QPointF(8, 8), QPointF(8, 3.5));
-    p.drawLine(QPointF(8, 8), QPointF(11.5, 9.5));
-    return QIcon(pixmap);
+    static TDesktopLauncher launcher;
+    return launcher;
 }
 
 } // namespace
 
 TfrmClock::TfrmClock(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("frmClock"));
     setWindowTitle(QStringLiteral("Quorvel"));
-    setFixedSize(532, 345);
+    setWindowIcon(TrayIconImage());
+    setFixedSize(kClientWidth, kClientHeight);
+    m_launcher = &DesktopLauncher();
 
-    auto* layout = new QVBoxLayout(this);
+    m_timerAtom = new QTimer(this);
+    m_timerAtom->setObjectName(QStringLiteral("TimerAtom"));
+    m_timerAtom->setInterval(1000);
+    connect(m_timerAtom, &QTimer::timeout, this,
+            [this] { m_lbLocalTime->setText(DateTimeToText(Now())); });
+
+    CreateMenus();
+    const int top = m_mainMenu->sizeHint().height();
+    m_mainMenu->setGeometry(0, 0, kClientWidth, top);
+
+    auto* menuPanel = new QFrame(this);
+    menuPanel->setObjectName(QStringLiteral("pnMenu"));
+    menuPanel->setAutoFillBackground(true);
+    QPalette panelColours = menuPanel->palette();
+    panelColours.setColor(QPalette::Window, MainColours::kBand);
+    menuPanel->setPalette(panelColours);
+    menuPanel->setGeometry(0, top, kMenuPanelWidth, kClientHeight - top - kBottomBar);
+    m_mbOptions = new TMenuButton(QStringLiteral("Options"), PictureKind::Options, menuPanel);
+    m_mbOptions->setObjectName(QStringLiteral("mbOptions"));
+    m_mbAlarms = new TMenuButton(QStringLiteral("Alarms"), PictureKind::Alarms, menuPanel);
+    m_mbAlarms->setObjectName(QStringLiteral("mbAlarms"));
+    m_mbSkins = new TMenuButton(QStringLiteral("Skins"), PictureKind::Skins, menuPanel);
+    m_mbSkins->setObjectName(QStringLiteral("mbSkins"));
+    int y = 8;
+    for (TMenuButton* button : {m_mbOptions, m_mbAlarms, m_mbSkins}) {
+        button->setGeometry(4, y, kMenuPanelWidth - 8, 64);
+        y += 70;
+    }
+    connect(m_mbOptions, &QAbstractButton::clicked, this, [this] {
+        SelectPage(PageOptions);
+        ShowDateTab();
+    });
+    connect(m_mbAlarms, &QAbstractButton::clicked, this, [this] { SelectPage(PageAlarms); });
+    connect(m_mbSkins, &QAbstractButton::clicked, this, [this] { SelectPage(PageSkins); });
+
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
-    m_pages->addWidget(CreateAlarmsPage());
-    layout->addWidget(m_pages);
+    m_pages->setGeometry(kMenuPanelWidth + 4, top + 2, kClientWidth - kMenuPanelWidth - 8,
+                         kClientHeight - top - kBottomBar - 2);
+    m_pageOptions = CreateOptionsPage();
+    m_pageAlarms = CreateAlarmsPage();
+    m_pageSkins = CreateSkinsPage();
+    m_pageAbout = CreateAboutPage();
+    for (QWidget* page : {m_pageOptions, m_pageAlarms, m_pageSkins, m_pageAbout}) {
+        m_pages->addWidget(page);
+    }
+
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(4, kClientHeight - kBottomBar + 2, kClientWidth - 8, 2);
+    auto* bOK = new QPushButton(QStringLiteral("OK"), this);
+    bOK->setObjectName(QStringLiteral("bOK"));
+    bOK->setDefault(true);
+    bOK->setGeometry(kClientWidth - 88, kClientHeight - 32, 80, 25);
+    connect(bOK, &QPushButton::clicked, this, &TfrmClock::bOKClick);
+
+    CreateTrayMenu();
+    CreateFastMenu();
+    SelectPage(PageOptions);
+    ShowDateTab();
+
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
 }
 
 TfrmClock::~TfrmClock()
@@ -57,52 +138,9 @@ TfrmClock::~TfrmClock()
     DeleteTrayIcon();
 }
 
-QWidget* TfrmClock::CreateAlarmsPage()
+void TfrmClock::SetLauncher(TLauncher* launcher)
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("pageAlarms"));
-    auto* layout = new QVBoxLayout(page);
-    m_chbEnAlarms = new QCheckBox(QStringLiteral("Enable alarms"), page);
-    m_chbEnAlarms->setObjectName(QStringLiteral("chbEnAlarms"));
-    m_chbEnAlarms->setChecked(true);
-    m_lvAlarms = new QTreeView(page);
-    m_lvAlarms->setObjectName(QStringLiteral("lvAlarms"));
-    m_lvAlarms->setRootIsDecorated(false);
-    m_lvAlarms->setUniformRowHeights(true);
-    m_lvAlarms->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_lvAlarms->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lvAlarms->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    layout->addWidget(m_chbEnAlarms);
-    layout->addWidget(m_lvAlarms);
-    auto* buttons = new QHBoxLayout;
-    auto* bNew = new QPushButton(QStringLiteral("New"), page);
-    bNew->setObjectName(QStringLiteral("bNew"));
-    auto* bEdit = new QPushButton(QStringLiteral("Edit"), page);
-    bEdit->setObjectName(QStringLiteral("bEdit"));
-    connect(bNew, &QPushButton::clicked, this, &TfrmClock::bNewClick);
-    connect(bEdit, &QPushButton::clicked, this, &TfrmClock::bEditClick);
-    buttons->addWidget(bNew);
-    buttons->addWidget(bEdit);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    return page;
-}
-
-void TfrmClock::bNewClick()
-{
-    if (ShowAlarmEditor) {
-        ShowAlarmEditor(true, 0);
-    }
-}
-
-void TfrmClock::bEditClick()
-{
-    const QModelIndex current = m_lvAlarms->currentIndex();
-    if (!ShowAlarmEditor || !current.isValid() || !m_lvAlarms->model()) {
-        return;
-    }
-    const QModelIndex first = current.siblingAtColumn(TAlarms::ColumnAlarm);
-    ShowAlarmEditor(false, first.data(TAlarms::IdRole).toInt());
+    m_launcher = launcher ? launcher : &DesktopLauncher();
 }
 
 void TfrmClock::BindAlarmStore(TAlarms* store, TfrmOnAlarm* notificationWindow)
@@ -111,19 +149,151 @@ void TfrmClock::BindAlarmStore(TAlarms* store, TfrmOnAlarm* notificationWindow)
     m_frmOnAlarm = notificationWindow;
     notificationWindow->SetAlarmStore(store);
     store->OnAlarm = [this](QObject* sender, const TAlRecord& alarm) { AlarmFired(sender, alarm); };
-    m_lvAlarms->setModel(store->ListModel());
+    m_alarmsPage->SetAlarmStore(store, notificationWindow);
     connect(m_chbEnAlarms, &QCheckBox::toggled, store, &TAlarms::SetAlarmsEnabled);
     store->SetAlarmsEnabled(m_chbEnAlarms->isChecked());
-    m_lvAlarms->header()->resizeSection(TAlarms::ColumnAlarm, 125);
-    m_lvAlarms->header()->resizeSection(TAlarms::ColumnDateTime, 125);
-    m_lvAlarms->header()->resizeSection(TAlarms::ColumnFrequency, 90);
+}
+
+void TfrmClock::SelectPage(int page)
+{
+    TMenuButton* chosen = nullptr;
+    QWidget* shown = nullptr;
+    switch (page) {
+    case PageOptions:
+        chosen = m_mbOptions;
+        shown = m_pageOptions;
+        break;
+    case PageSkins:
+        chosen = m_mbSkins;
+        shown = m_pageSkins;
+        break;
+    case PageAlarms:
+        chosen = m_mbAlarms;
+        shown = m_pageAlarms;
+        break;
+    case PageAbout:
+        // The About page keeps the buttons as they are.
+        shown = m_pageAbout;
+        break;
+    default:
+        return;
+    }
+    if (chosen) {
+        for (TMenuButton* button : {m_mbOptions, m_mbAlarms, m_mbSkins}) {
+            button->SetChosen(button == chosen);
+        }
+    }
+    m_pages->setCurrentWidget(shown);
+}
+
+TfrmClock::Page TfrmClock::CurrentPage() const
+{
+    QWidget* current = m_pages->currentWidget();
+    if (current == m_pageSkins) {
+        return PageSkins;
+    }
+    if (current == m_pageAlarms) {
+        return PageAlarms;
+    }
+    if (current == m_pageAbout) {
+        return PageAbout;
+    }
+    return PageOptions;
+}
+
+int TfrmClock::ActivePage() const
+{
+    if (m_mbOptions->font().bold()) {
+        return PageOptions;
+    }
+    if (m_mbAlarms->font().bold()) {
+        return PageAlarms;
+    }
+    if (m_mbSkins->font().bold()) {
+        return PageSkins;
+    }
+    return 0;
+}
+
+void TfrmClock::ShowTab(OptionsTab tab)
+{
+    m_tab = tab;
+    for (int i = 0; i < 3; ++i) {
+        const bool active = i == int(tab);
+        m_tabs[i][1]->setVisible(active);
+        m_tabs[i][0]->setVisible(!active);
+    }
+    m_pnTimeZone->setVisible(tab == OptionsTab::Zone);
+    m_pnAtom->setVisible(tab == OptionsTab::Time);
+    if (tab == OptionsTab::Zone) {
+        m_pnTimeZone->raise();
+    } else if (tab == OptionsTab::Time) {
+        m_pnAtom->raise();
+    }
+}
+
+void TfrmClock::ShowDateTab()
+{
+    m_timerAtom->stop();
+    ShowTab(OptionsTab::Date);
+}
+
+void TfrmClock::ShowZoneTab()
+{
+    m_timerAtom->stop();
+    ShowTab(OptionsTab::Zone);
+}
+
+void TfrmClock::ShowTimeTab()
+{
+    m_lbServerTime->clear();
+    m_lbDiff->clear();
+    ServerTime = 0;
+    m_lbLocalTime->setText(DateTimeToText(Now()));
+    m_timerAtom->start();
+    ShowTab(OptionsTab::Time);
+}
+
+void TfrmClock::ShowAtomicClock()
+{
+    ShowMainWindow();
+    SelectPage(PageOptions);
+    ShowTimeTab();
 }
 
 void TfrmClock::ShowMainWindow()
 {
+    ShowDateTab();
+    m_alarmsPage->UpdateButtons();
+    // "Always on top" is taken up each time the window is shown.
+    const bool onTop = m_chbOnTop->isChecked();
+    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) != onTop) {
+        const QPoint at = pos();
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        move(at);
+    }
     show();
     raise();
     activateWindow();
+}
+
+void TfrmClock::bOKClick()
+{
+    Call(SaveSettings);
+    Call(RefreshTrayClock);
+    hide();
+}
+
+void TfrmClock::NewAlarm()
+{
+    m_alarmsPage->bNewClick();
+}
+
+void TfrmClock::Call(const std::function<void()>& routine) const
+{
+    if (routine) {
+        routine();
+    }
 }
 
 void TfrmClock::ShowTrayIcon()
@@ -132,17 +302,6 @@ void TfrmClock::ShowTrayIcon()
         m_trayIcon = new QSystemTrayIcon(TrayIconImage(), this);
         m_trayIcon->setObjectName(QStringLiteral("trayIcon"));
         m_trayIcon->setToolTip(QStringLiteral("Quorvel"));
-        m_trayMenu = new QMenu(this);
-        m_trayMenu->setObjectName(QStringLiteral("pmTray"));
-        QAction* mainDialog = m_trayMenu->addAction(QStringLiteral("Main dialog..."));
-        QFont bold = mainDialog->font();
-        bold.setBold(true);
-        mainDialog->setFont(bold);
-        connect(mainDialog, &QAction::triggered, this, &TfrmClock::ShowMainWindow);
-        m_trayMenu->addSeparator();
-        QAction* exit = m_trayMenu->addAction(QStringLiteral("Exit"));
-        exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-        connect(exit, &QAction::triggered, this, &TfrmClock::ExitProgram);
         connect(m_trayIcon, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {
                     if (reason == QSystemTrayIcon::Trigger ||
@@ -217,8 +376,41 @@ void TfrmClock::customEvent(QEvent* event)
         return;
     }
     const auto* message = static_cast<TrayClockMessageEvent*>(event);
-    if (message->Message() == TrayClockMessages::kShowMainWindow) {
+    switch (message->Message()) {
+    case Msg::kExit:
+        ExitProgram();
+        break;
+    case Msg::kShowMain:
         ShowMainWindow();
+        break;
+    case Msg::kAtomicClock:
+        ShowAtomicClock();
+        break;
+    case Msg::kRandomSkin:
+        Call(RandomSkin);
+        break;
+    case Msg::kToggleUptime:
+        Call(ToggleUptime);
+        break;
+    case Msg::kUptimeBriefly:
+        Call(ShowUptimeBriefly);
+        break;
+    case Msg::kCalendar:
+        Call(ShowCalendar);
+        break;
+    case Msg::kFastMenu:
+        PopupFastMenu();
+        break;
+    case Msg::kNewAlarm:
+        NewAlarm();
+        break;
+    case Msg::kTrayClockOff:
+        if (SetTrayClockEnabled) {
+            SetTrayClockEnabled(false);
+        }
+        break;
+    default:
+        break;
     }
 }
 

@@ -6,16 +6,24 @@
 
 #include <functional>
 
+class QAction;
 class QCheckBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
 class QStackedWidget;
 class QSystemTrayIcon;
-class QMenu;
+class QTimer;
 class QTreeView;
 
 namespace qv {
 
 class ClockLibrary;
 class TAlarms;
+class TAlarmsPage;
+class TLauncher;
+class TMenuButton;
+class TTabPicture;
 class TfrmOnAlarm;
 struct TAlRecord;
 
@@ -23,10 +31,27 @@ class TfrmClock : public QWidget
 {
     Q_OBJECT
 public:
+    // Pages as SelectPage numbers them.
+    enum Page
+    {
+        PageOptions = 1,
+        PageSkins = 2,
+        PageAlarms = 3,
+        PageAbout = 4
+    };
+    enum class OptionsTab
+    {
+        Date,
+        Zone,
+        Time
+    };
+
     explicit TfrmClock(QWidget* parent = nullptr);
     ~TfrmClock() override;
 
     void SetClockLibrary(ClockLibrary* library) { m_clockLibrary = library; }
+    // Documents, addresses and programs the window opens for the user; the desktop's by default.
+    void SetLauncher(TLauncher* launcher);
     // Shows the store's alarms, lets the master switch drive its check, and makes its due
     // alarms ring through AlarmFired on the notification window.
     void BindAlarmStore(TAlarms* store, TfrmOnAlarm* notificationWindow);
@@ -39,12 +64,48 @@ public:
 
     bool Exiting() const { return m_exiting; }
     void ExitProgram();
+    // Shows the window on the Date/Time tab of the Options page, in front of the others.
     void ShowMainWindow();
+    // "OK": saves, lets the tray clock take up the options, hides.
+    void bOKClick();
+
+    // Pages and tabs.
+    void SelectPage(int page);
+    Page CurrentPage() const;
+    // The page whose menu button is chosen (Options, Alarms or Skins), 0 when none is.
+    int ActivePage() const;
+    void ShowDateTab();
+    void ShowZoneTab();
+    void ShowTimeTab();
+    OptionsTab CurrentTab() const { return m_tab; }
+    // Atomic clock: the window shown on the Options page's time tab.
+    void ShowAtomicClock();
+
+    // Commands of the menus.
+    void OpenHelp();
+    void OpenSupport();
+    void OpenWebPage();
+    // Starts the desktop's own date and time settings, the first one installed.
+    void OpenDateTimeProperties();
+    void RestoreBaseClick();
+    void PopupFastMenu();
+    void NewAlarm();
 
     // The notification-area icon stands in for the tray clock while that is off or missing.
     void ShowTrayIcon();
     void DeleteTrayIcon();
     bool TrayIconShown() const;
+    QSystemTrayIcon* TrayIcon() const { return m_trayIcon; }
+    QMenu* TrayMenu() const { return m_trayMenu; }
+    QMenu* FastMenu() const { return m_fastMenu; }
+
+    TAlarmsPage* AlarmsPage() const { return m_alarmsPage; }
+    QTimer* TimerAtom() const { return m_timerAtom; }
+
+    // The skin the tray clock shows.
+    QString CurrentSkinName = QStringLiteral("Gold");
+    // The server time shown on the time tab; 0 while none is shown.
+    double ServerTime = 0;
 
     // Opens the alarm editor: (true, 0) for a new alarm, (false, id) for a stored one.
     std::function<void(bool isNew, int alarmId)> ShowAlarmEditor;
@@ -54,25 +115,63 @@ public:
     // Runs when the window really closes at exit (after the last save).
     std::function<void()> OnFinalClose;
 
+    // Routines of the tray clock, the calendar and the backup that the menus call.
+    std::function<void()> RefreshTrayClock;
+    std::function<void(bool on)> SetTrayClockEnabled;
+    std::function<void()> RandomSkin;
+    std::function<void()> ToggleUptime;
+    std::function<void()> ShowUptimeBriefly;
+    std::function<void()> ShowCalendar;
+    std::function<void()> BackupBase;
+    std::function<void(const QString& fileName)> RestoreBase;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void customEvent(QEvent* event) override;
 
 private:
+    void CreateMenus();
+    void CreateTrayMenu();
+    void CreateFastMenu();
+    QWidget* CreateOptionsPage();
+    QWidget* CreateDateTab(QWidget* page);
+    QWidget* CreateZonePanel(QWidget* page);
+    QWidget* CreateAtomPanel(QWidget* page);
     QWidget* CreateAlarmsPage();
-    void bNewClick();
-    void bEditClick();
+    QWidget* CreateSkinsPage();
+    QWidget* CreateAboutPage();
+    void ShowTab(OptionsTab tab);
+    void Call(const std::function<void()>& routine) const;
 
     ClockLibrary* m_clockLibrary = nullptr;
+    TLauncher* m_launcher = nullptr;
     TAlarms* m_alarmStore = nullptr;
     TfrmOnAlarm* m_frmOnAlarm = nullptr;
     bool m_exiting = false;
+    OptionsTab m_tab = OptionsTab::Date;
+    QMenuBar* m_mainMenu = nullptr;
     QStackedWidget* m_pages = nullptr;
+    QWidget* m_pageOptions = nullptr;
+    QWidget* m_pageAlarms = nullptr;
+    QWidget* m_pageSkins = nullptr;
+    QWidget* m_pageAbout = nullptr;
+    TMenuButton* m_mbOptions = nullptr;
+    TMenuButton* m_mbAlarms = nullptr;
+    TMenuButton* m_mbSkins = nullptr;
+    TTabPicture* m_tabs[3][2] = {};
+    QWidget* m_pnTimeZone = nullptr;
+    QWidget* m_pnAtom = nullptr;
+    QLabel* m_lbLocalTime = nullptr;
+    QLabel* m_lbServerTime = nullptr;
+    QLabel* m_lbDiff = nullptr;
+    QCheckBox* m_chbOnTop = nullptr;
     QCheckBox* m_chbEnAlarms = nullptr;
-    QTreeView* m_lvAlarms = nullptr;
+    TAlarmsPage* m_alarmsPage = nullptr;
+    QTimer* m_timerAtom = nullptr;
     QSystemTrayIcon* m_trayIcon = nullptr;
     QMenu* m_trayMenu = nullptr;
+    QMenu* m_fastMenu = nullptr;
 };
 
 } // namespace qv

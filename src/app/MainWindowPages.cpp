@@ -1,0 +1,338 @@
+// The contents of the main window's pages. Positions are fixed, as the window's size is.
+#include "MainWindow.h"
+
+#include "Addresses.h"
+#include "MainWindowParts.h"
+#include "Pictures.h"
+#include "firing/AlarmsPage.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+namespace qv {
+namespace {
+
+constexpr int kPageWidth = 436;
+constexpr int kHeaderHeight = 56;
+constexpr int kColumn2 = 222;
+
+QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                    bool checked = false)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setChecked(checked);
+    box->move(x, y);
+    box->adjustSize();
+    return box;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const QString& caption, int x, int y)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+// Two radio buttons that exclude only each other.
+void RadioPair(QWidget* parent, const char* name1, const QString& caption1, const char* name2,
+               const QString& caption2, int x, int y, int gap, const char* groupName)
+{
+    auto* group = new QWidget(parent);
+    group->setObjectName(QLatin1String(groupName));
+    auto* first = new QRadioButton(caption1, group);
+    first->setObjectName(QLatin1String(name1));
+    first->setChecked(true);
+    first->adjustSize();
+    auto* second = new QRadioButton(caption2, group);
+    second->setObjectName(QLatin1String(name2));
+    second->move(gap, 0);
+    second->adjustSize();
+    group->setGeometry(x, y, gap + second->width() + 2,
+                       std::max(first->height(), second->height()));
+}
+
+TSectionStrip* Strip(QWidget* parent, const char* name, const QString& caption, int y,
+                     int width = kPageWidth)
+{
+    auto* strip = new TSectionStrip(caption, parent);
+    strip->setObjectName(QLatin1String(name));
+    strip->setGeometry(0, y, width, 18);
+    return strip;
+}
+
+QWidget* NewPage(QWidget* parent, const char* name, const QString& title, PictureKind picture,
+                 const QString& suffix)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(QLatin1String(name));
+    auto* header = new TPageHeader(title, picture, suffix, page);
+    header->setGeometry(0, 0, kPageWidth, kHeaderHeight);
+    return page;
+}
+
+} // namespace
+
+QWidget* TfrmClock::CreateOptionsPage()
+{
+    QWidget* page = NewPage(this, "pgOptions", QStringLiteral("Options"), PictureKind::Options,
+                            QStringLiteral("Options"));
+    // The "Date / Time" strip lies under the three tab pictures.
+    Strip(page, "grpnDateTime", QStringLiteral("Date / Time"), 62, kPageWidth);
+    const char* names[3][2] = {
+        {"tabDate0", "tabDate1"}, {"tabZone0", "tabZone1"}, {"tabAtom0", "tabAtom1"}};
+    const QString captions[3] = {QStringLiteral("Date/Time"), QStringLiteral("Timezone"),
+                                 QStringLiteral("Atomic Clock")};
+    for (int i = 0; i < 3; ++i) {
+        for (int active = 0; active < 2; ++active) {
+            auto* tab = new TTabPicture(captions[i], active == 1, page);
+            tab->setObjectName(QLatin1String(names[i][active]));
+            tab->setGeometry(4 + i * 112, 60, 110, 22);
+            m_tabs[i][active] = tab;
+        }
+    }
+    connect(m_tabs[0][0], &QAbstractButton::clicked, this, &TfrmClock::ShowDateTab);
+    connect(m_tabs[1][0], &QAbstractButton::clicked, this, &TfrmClock::ShowZoneTab);
+    connect(m_tabs[2][0], &QAbstractButton::clicked, this, &TfrmClock::ShowTimeTab);
+
+    CreateDateTab(page);
+
+    Strip(page, "grpnSettings", QStringLiteral("Settings"), 168);
+    CheckBox(page, "chbBlink", QStringLiteral("Blinking time separator"), 8, 188);
+    m_chbOnTop = CheckBox(page, "chbOnTop", QStringLiteral("Always on top"), kColumn2, 188);
+    Label(page, "lbClick", QStringLiteral("When clicking on the clock"), 8, 213);
+    auto* click = new QComboBox(page);
+    click->setObjectName(QStringLiteral("cbClick"));
+    click->addItems({QStringLiteral("Show Main Dialog"), QStringLiteral("Date/Time Properties"),
+                     QStringLiteral("Random Skin"), QStringLiteral("Time/UpTime"),
+                     QStringLiteral("Show UpTime for 5 secs"), QStringLiteral("Show Calendar"),
+                     QStringLiteral("Show/Hide Timezone"), QStringLiteral("Fast Menu")});
+    click->setGeometry(kColumn2, 209, 170, 22);
+
+    Strip(page, "grpnStartup", QStringLiteral("Startup"), 236);
+    CheckBox(page, "chbStartup", QStringLiteral(" Run Brelvon on Windows startup"), 8, 256, true);
+
+    m_pnTimeZone = CreateZonePanel(page);
+    m_pnAtom = CreateAtomPanel(page);
+    return page;
+}
+
+QWidget* TfrmClock::CreateDateTab(QWidget* page)
+{
+    auto* tab = new QWidget(page);
+    tab->setObjectName(QStringLiteral("pnDateTime"));
+    tab->setGeometry(0, 84, kPageWidth, 84);
+    CheckBox(tab, "chbShowSeconds", QStringLiteral("Show seconds"), 8, 4, true);
+    CheckBox(tab, "chbShowDate", QStringLiteral("Show date"), 8, 24, true);
+    RadioPair(tab, "rbSmall", QStringLiteral("Small"), "rbLarge", QStringLiteral("Large"), 26, 44,
+              70, "pnBigDate");
+    CheckBox(tab, "chbShowZero", QStringLiteral("Show leading zero"), 8, 63);
+    CheckBox(tab, "chbEnglishTime", QStringLiteral("Use 12 hour format"), kColumn2, 4);
+    CheckBox(tab, "chbWeekShow", QStringLiteral("Show day of the week"), kColumn2, 24, true);
+    RadioPair(tab, "rbWeekName", QStringLiteral("Week name"), "rbWeekNumber",
+              QStringLiteral("Week number"), kColumn2 + 18, 44, 90, "pnNameWeek");
+    CheckBox(tab, "chbUpTime", QStringLiteral("Show system UpTime"), kColumn2, 63);
+    return tab;
+}
+
+QWidget* TfrmClock::CreateZonePanel(QWidget* page)
+{
+    auto* panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("pnTimeZone"));
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(0, 84, kPageWidth, m_pages->height() - 84);
+    CheckBox(panel, "chbShowTimeZone", QStringLiteral("Show Timezone"), 8, 4);
+    CheckBox(panel, "chbShowZDate", QStringLiteral("Show date"), kColumn2, 4, true);
+    Strip(panel, "grpnTimezone", QStringLiteral("Timezone"), 28);
+    Label(panel, "lbPrefix", QStringLiteral("Prefix:"), 8, 54);
+    auto* prefix = new QLineEdit(QStringLiteral("unknown"), panel);
+    prefix->setObjectName(QStringLiteral("edPrefix"));
+    prefix->setToolTip(
+        QStringLiteral("Please, enter prefix (example: LONDON, MOSCOW, NEW YORK or PARIS)"));
+    prefix->setGeometry(60, 50, 200, 22);
+    Label(panel, "lbSelectZone", QStringLiteral("Please, select Timezone:"), 8, 78);
+    auto* zones = new QListWidget(panel);
+    zones->setObjectName(QStringLiteral("ListZones"));
+    zones->setGeometry(8, 96, kPageWidth - 16, panel->height() - 100);
+    return panel;
+}
+
+QWidget* TfrmClock::CreateAtomPanel(QWidget* page)
+{
+    auto* panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("pnAtom"));
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(0, 84, kPageWidth, m_pages->height() - 84);
+
+    auto* bar = new QFrame(panel);
+    bar->setObjectName(QStringLiteral("pnAtomValues"));
+    bar->setStyleSheet(QStringLiteral("QFrame#pnAtomValues { background: #9D9DA1; }"));
+    bar->setGeometry(8, 4, 316, 62);
+    const char* captions[3] = {"Local time:", "Server time:", "Difference:"};
+    const char* names[3] = {"lbLocalTime", "lbServerTime", "lbDiff"};
+    QLabel* values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        auto* caption = new QLabel(QLatin1String(captions[i]), bar);
+        caption->setStyleSheet(QStringLiteral("color: white;"));
+        caption->setGeometry(6, 2 + i * 20, 90, 18);
+        values[i] = new QLabel(bar);
+        values[i]->setObjectName(QLatin1String(names[i]));
+        values[i]->setAlignment(Qt::AlignCenter);
+        values[i]->setStyleSheet(QStringLiteral("color: white;"));
+        values[i]->setGeometry(96, 2 + i * 20, 214, 18);
+    }
+    QFont bold = values[2]->font();
+    bold.setBold(true);
+    values[2]->setFont(bold);
+    m_lbLocalTime = values[0];
+    m_lbServerTime = values[1];
+    m_lbDiff = values[2];
+
+    auto* get = new QPushButton(QStringLiteral("Get Time"), panel);
+    get->setObjectName(QStringLiteral("bGet"));
+    get->setGeometry(334, 6, 92, 25);
+    auto* adjust = new QPushButton(QStringLiteral("Adjust"), panel);
+    adjust->setObjectName(QStringLiteral("bUpdate"));
+    adjust->setGeometry(334, 38, 92, 25);
+    auto* lastSync = Label(panel, "lbLastSync",
+                           QStringLiteral("Local time was successfully adjusted: Never"), 8, 72);
+    lastSync->setFixedWidth(kPageWidth - 16);
+
+    Strip(panel, "grpnTimeSettings", QStringLiteral(" Settings"), 94);
+    Label(panel, "lbServer", QStringLiteral("Server:"), 8, 121);
+    auto* server = new QComboBox(panel);
+    server->setObjectName(QStringLiteral("cbServer"));
+    server->setEditable(true);
+    server->addItems({QStringLiteral("pool.ntp.org"), QStringLiteral("time.google.com"),
+                      QStringLiteral("time.cloudflare.com"), QStringLiteral("ntp.ubuntu.com"),
+                      QStringLiteral("time.nist.gov")});
+    server->setGeometry(200, 117, 200, 22);
+    Label(panel, "lbEvery", QStringLiteral("Adjust computer's time every:"), 8, 148);
+    auto* every = new QComboBox(panel);
+    every->setObjectName(QStringLiteral("cbEvery"));
+    every->setEditable(true);
+    every->addItems({QStringLiteral("Never"), QStringLiteral("1 hour"), QStringLiteral("3 hours"),
+                     QStringLiteral("12 hours"), QStringLiteral("1 day"), QStringLiteral("3 days"),
+                     QStringLiteral("7 days")});
+    every->setGeometry(200, 144, 120, 22);
+    return panel;
+}
+
+QWidget* TfrmClock::CreateAlarmsPage()
+{
+    QWidget* page = NewPage(this, "pgAlarms", QStringLiteral("Alarms"), PictureKind::Alarms,
+                            QStringLiteral("Alarms"));
+    auto* strip = Strip(page, "grpnAlarms", QStringLiteral("      Enable alarms"), 60);
+    m_chbEnAlarms = new QCheckBox(strip);
+    m_chbEnAlarms->setObjectName(QStringLiteral("chbEnAlarms"));
+    m_chbEnAlarms->setChecked(true);
+    m_chbEnAlarms->move(4, 1);
+    m_chbEnAlarms->adjustSize();
+    connect(strip, &TSectionStrip::clicked, m_chbEnAlarms, &QCheckBox::toggle);
+
+    m_alarmsPage = new TAlarmsPage(page);
+    m_alarmsPage->setGeometry(0, 82, kPageWidth, m_pages->height() - 82);
+    m_alarmsPage->ShowAlarmEditor = [this](bool isNew, int id) {
+        if (ShowAlarmEditor) {
+            ShowAlarmEditor(isNew, id);
+        }
+    };
+    connect(m_chbEnAlarms, &QCheckBox::toggled, m_alarmsPage, &TAlarmsPage::SetAlarmsEnabled);
+    return page;
+}
+
+QWidget* TfrmClock::CreateSkinsPage()
+{
+    QWidget* page = NewPage(this, "pgSkins", QStringLiteral("Select Skin"), PictureKind::Skins,
+                            QStringLiteral("Skin"));
+    auto* strip = Strip(page, "grpnSkins",
+                        QStringLiteral("      Tray Clock > Current skin: ") + CurrentSkinName, 60);
+    auto* trayClock = new QCheckBox(strip);
+    trayClock->setObjectName(QStringLiteral("chbTrayClock"));
+    trayClock->setChecked(true);
+    trayClock->move(4, 1);
+    trayClock->adjustSize();
+
+    auto* skins = new QListWidget(page);
+    skins->setObjectName(QStringLiteral("lbSkins"));
+    skins->setSortingEnabled(true);
+    skins->setGeometry(4, 82, 150, m_pages->height() - 86);
+    skins->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* refresh = new QAction(QStringLiteral("Refresh"), skins);
+    refresh->setObjectName(QStringLiteral("pmiRefresh"));
+    skins->addAction(refresh);
+    auto* bRefresh = new QPushButton(QStringLiteral("Refresh"), page);
+    bRefresh->setObjectName(QStringLiteral("bRefresh"));
+    bRefresh->hide();
+
+    const int x = 166;
+    CheckBox(page, "chbTransparent", QStringLiteral("Use transparent background"), x, 84);
+    CheckBox(page, "chbGradient", QStringLiteral("Gradient"), x, 106);
+    Label(page, "lbBackground1", QStringLiteral("Background1:"), x + 18, 130);
+    auto* color1 = new TColorSwatch(page);
+    color1->setObjectName(QStringLiteral("shpColor1"));
+    color1->SetColor(QColor(0x8D, 0x8D, 0x8D));
+    color1->move(x + 110, 128);
+    Label(page, "lbBackground2", QStringLiteral("Background2:"), x + 18, 152);
+    auto* color2 = new TColorSwatch(page);
+    color2->setObjectName(QStringLiteral("shpColor2"));
+    color2->SetColor(Qt::black);
+    color2->move(x + 110, 150);
+    Label(page, "lbGradation", QStringLiteral("Gradation:"), x + 18, 174);
+    RadioPair(page, "rbHorizontal", QStringLiteral("Horizontal"), "rbVertical",
+              QStringLiteral("Vertical"), x + 92, 173, 88, "pnGradation");
+    CheckBox(page, "chbBorders", QStringLiteral("Borders"), x, 198, true);
+    RadioPair(page, "rbLowered", QStringLiteral("Lowered"), "rbRaised", QStringLiteral("Raised"),
+              x + 18, 220, 88, "pnBorder");
+    CheckBox(page, "chbLonghorn", QStringLiteral("Longhorn Style"), x, 242, false);
+    auto* download = new TLinkLabel(QStringLiteral("Download more Skins"), page);
+    download->setObjectName(QStringLiteral("lbDownload"));
+    download->adjustSize();
+    download->move(kPageWidth - download->width() - 8, 244);
+    download->setToolTip(QLatin1String(kSkinsDownloadAddress));
+    return page;
+}
+
+QWidget* TfrmClock::CreateAboutPage()
+{
+    QWidget* page = NewPage(this, "pgAbout", QStringLiteral("About"), PictureKind::About,
+                            QStringLiteral("About"));
+    const int height = m_pages->height() - kHeaderHeight;
+    auto* picture = new QLabel(page);
+    picture->setObjectName(QStringLiteral("imgAbout"));
+    picture->setGeometry(0, kHeaderHeight, kPageWidth, height);
+    picture->setPixmap(AboutPicture(picture->size()));
+    auto* version = new QLabel(QStringLiteral("Quorvel 2.3"), page);
+    version->setObjectName(QStringLiteral("lbVersion"));
+    QFont big(QStringLiteral("Arial"));
+    big.setPixelSize(22);
+    big.setBold(true);
+    version->setFont(big);
+    version->setStyleSheet(QStringLiteral("color: #414141; background: transparent;"));
+    version->move(20, kHeaderHeight + 40);
+    version->adjustSize();
+    auto* note = new QLabel(QStringLiteral("An alarm clock for the notification area."), page);
+    note->setObjectName(QStringLiteral("lbAboutNote"));
+    note->setStyleSheet(QStringLiteral("color: #414141; background: transparent;"));
+    note->move(20, kHeaderHeight + 76);
+    note->adjustSize();
+    auto* web = new TLinkLabel(QLatin1String(kWebAddress), page);
+    web->setObjectName(QStringLiteral("lbWeb"));
+    web->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
+    web->move(20, kHeaderHeight + 100);
+    web->adjustSize();
+    connect(web, &TLinkLabel::clicked, this, &TfrmClock::OpenWebPage);
+    return page;
+}
+
+} // namespace qv

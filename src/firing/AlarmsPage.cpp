@@ -1,0 +1,517 @@
+#include "AlarmsPage.h"
+
+#include "alarmstore/Alarms.h"
+#include "editor/AlarmSound.h"
+#include "firing/AlarmActions.h"
+#include "firing/AlarmIcons.h"
+#include "firing/OnAlarmWindow.h"
+#include "platform/MessageBox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace qv {
+namespace {
+
+constexpr int kColumnCount = 3;
+constexpr std::array<int, kColumnCount> kColumnWidths = {125, 125, 90};
+
+// The column image list: the alarm icons at 16 x 16, then the two sort arrows.
+QPixmap ColumnImage(int index)
+{
+    if (index == TAlarmsPage::kArrowUp || index == TAlarmsPage::kArrowDown) {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath arrow;
+        if (index == TAlarmsPage::kArrowUp) {
+            arrow.moveTo(8, 4);
+            arrow.lineTo(13, 11);
+            arrow.lineTo(3, 11);
+        } else {
+            arrow.moveTo(3, 5);
+            arrow.lineTo(13, 5);
+            arrow.lineTo(8, 12);
+        }
+        arrow.closeSubpath();
+        p.fillPath(arrow, QColor(0x51, 0x4D, 0x4D));
+        return pixmap;
+    }
+    const QPixmap icon = AlarmIconPixmap(index);
+    if (icon.isNull()) {
+        return {};
+    }
+    return icon.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// Ranks of the frequency texts; a text that is no known type sorts after all of them.
+int FrequencyRank(const QString& type)
+{
+    static const QStringList kTypes = {
+        QStringLiteral("Once"),    QStringLiteral("Hourly"),  QStringLiteral("Daily"),
+        QStringLiteral("Weekly"),  QStringLiteral("Monthly"), QStringLiteral("Annualy"),
+        QStringLiteral("Regular"),
+    };
+    const int rank = int(kTypes.indexOf(type));
+    return rank < 0 ? int(kTypes.size()) : rank;
+}
+
+template <typename T> int Compare(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+double DueOf(const QStandardItem* item)
+{
+    bool ok = false;
+    const double value = item->data(TAlarms::SortRole).toDouble(&ok);
+    return ok && !std::isnan(value) ? value : -std::numeric_limits<double>::infinity();
+}
+
+using Row = QList<QStandardItem*>;
+
+int CompareRows(const Row& a, const Row& b, int mode, bool sortUp1, bool sortUp2)
+{
+    if (mode == 1) {
+        const double x = DueOf(a[TAlarms::ColumnDateTime]);
+        const double y = DueOf(b[TAlarms::ColumnDateTime]);
+        return sortUp1 ? Compare(x, y) : Compare(y, x);
+    }
+    const int x = FrequencyRank(a[TAlarms::ColumnFrequency]->text());
+    const int y = FrequencyRank(b[TAlarms::ColumnFrequency]->text());
+    return sortUp2 ? Compare(x, y) : Compare(y, x);
+}
+
+} // namespace
+
+// Header sections carry an image of the column image list on the right of their text.
+class TAlarmsHeader : public QHeaderView
+{
+public:
+    explicit TAlarmsHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+    {
+        m_images.fill(-1);
+        setSectionsClickable(true);
+        setSortIndicatorShown(false);
+        setHighlightSections(false);
+    }
+    void SetImage(int section, int image)
+    {
+        if (section >= 0 && section < kColumnCount) {
+            m_images[size_t(section)] = image;
+            viewport()->update();
+        }
+    }
+    int Image(int section) const
+    {
+        return section >= 0 && section < kColumnCount ? m_images[size_t(section)] : -1;
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override
+    {
+        painter->save();
+        QHeaderView::paintSection(painter, rect, section);
+        painter->restore();
+        const QPixmap image = ColumnImage(Image(section));
+        if (!image.isNull()) {
+            painter->drawPixmap(rect.right() - image.width() - 4,
+                                rect.top() + (rect.height() - image.height()) / 2, image);
+        }
+    }
+
+private:
+    std::array<int, kColumnCount> m_images{};
+};
+
+// Draws the grid and the alarm's small icon, and tells the page when the user changed a
+// row's check mark (a refill of the list is no user change).
+class TAlarmsDelegate : public QStyledItemDelegate
+{
+public:
+    TAlarmsDelegate(TAlarmsPage* page, std::function<void(int, bool)> checkChanged)
+        : QStyledItemDelegate(page), m_page(page), m_checkChanged(std::move(checkChanged))
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() != TAlarms::ColumnAlarm) {
+            return;
+        }
+        const QPixmap icon = ColumnImage(index.data(TAlarms::IconIndexRole).toInt());
+        if (!icon.isNull()) {
+            option->icon = QIcon(icon);
+            option->features |= QStyleOptionViewItem::HasDecoration;
+            option->decorationSize = QSize(16, 16);
+        }
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(QColor(0xD8, 0xD8, 0xD8));
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        painter->restore();
+    }
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        if (index.column() != TAlarms::ColumnAlarm) {
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        }
+        const int row = index.row();
+        m_page->PrevChecked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
+        const bool now = model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        if (now != m_page->PrevChecked) {
+            m_checkChanged(row, now);
+        }
+        return handled;
+    }
+
+private:
+    TAlarmsPage* m_page;
+    std::function<void(int, bool)> m_checkChanged;
+};
+
+TAlarmsPage::TAlarmsPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pnAlarmsBody"));
+    m_lvAlarms = new QTreeView(this);
+    m_lvAlarms->setObjectName(QStringLiteral("lvAlarms"));
+    m_header = new TAlarmsHeader(m_lvAlarms);
+    m_lvAlarms->setHeader(m_header);
+    m_lvAlarms->setRootIsDecorated(false);
+    m_lvAlarms->setUniformRowHeights(true);
+    m_lvAlarms->setItemsExpandable(false);
+    m_lvAlarms->setAllColumnsShowFocus(true);
+    m_lvAlarms->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lvAlarms->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lvAlarms->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lvAlarms->setIconSize(QSize(16, 16));
+    m_lvAlarms->setItemDelegate(new TAlarmsDelegate(this, [this](int row, bool checked) {
+        // The store refills the list; that must not happen inside the view's own event.
+        QMetaObject::invokeMethod(
+            this, [this, row, checked] { CheckMarkChanged(row, checked); }, Qt::QueuedConnection);
+    }));
+    m_lvAlarms->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    auto makeButton = [this](const QString& caption, const char* name) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        return button;
+    };
+    m_bNew = makeButton(QStringLiteral("New"), "bNew");
+    m_bEdit = makeButton(QStringLiteral("Edit"), "bEdit");
+    m_bDelete = makeButton(QStringLiteral("Delete"), "bDelete");
+    m_bTest = makeButton(QStringLiteral("Test"), "bTest");
+    connect(m_bNew, &QPushButton::clicked, this, &TAlarmsPage::bNewClick);
+    connect(m_bEdit, &QPushButton::clicked, this, &TAlarmsPage::bEditClick);
+    connect(m_bDelete, &QPushButton::clicked, this, &TAlarmsPage::bDeleteClick);
+    connect(m_bTest, &QPushButton::clicked, this, &TAlarmsPage::bTestClick);
+
+    m_pmAlarms = new QMenu(this);
+    m_pmAlarms->setObjectName(QStringLiteral("pmAlarms"));
+    auto makeItem = [this](const QString& caption, const char* name, const QKeySequence& key,
+                           void (TAlarmsPage::*slot)()) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        // The keys act while the list has the focus.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        m_lvAlarms->addAction(action);
+        return action;
+    };
+    m_pmiEdit = makeItem(QStringLiteral("Edit"), "pmiEdit", QKeySequence(Qt::Key_F2),
+                         &TAlarmsPage::bEditClick);
+    m_pmiNew = makeItem(QStringLiteral("New"), "pmiNew", QKeySequence(Qt::Key_Insert),
+                        &TAlarmsPage::bNewClick);
+    m_pmiDelete = makeItem(QStringLiteral("Delete"), "pmiDelete", QKeySequence(Qt::Key_Delete),
+                           &TAlarmsPage::bDeleteClick);
+    m_pmiTest = makeItem(QStringLiteral("Test"), "pmiTest", QKeySequence(Qt::Key_T),
+                         &TAlarmsPage::bTestClick);
+    m_pmAlarms->addAction(m_pmiEdit);
+    m_pmAlarms->setDefaultAction(m_pmiEdit);
+    m_pmAlarms->addAction(m_pmiNew);
+    m_pmAlarms->addAction(m_pmiDelete);
+    m_pmAlarms->addSeparator();
+    m_pmAlarms->addAction(m_pmiTest);
+    connect(m_lvAlarms, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        m_pmAlarms->popup(m_lvAlarms->viewport()->mapToGlobal(at));
+    });
+    connect(m_lvAlarms, &QTreeView::doubleClicked, this, [this] { bEditClick(); });
+    connect(m_header, &QHeaderView::sectionClicked, this, &TAlarmsPage::ColumnClicked);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_lvAlarms, 1);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {m_bNew, m_bEdit, m_bDelete, m_bTest}) {
+        button->setFixedWidth(75);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    UpdateButtons();
+}
+
+void TAlarmsPage::SetAlarmStore(TAlarms* store, TfrmOnAlarm* notificationWindow)
+{
+    m_store = store;
+    m_frmOnAlarm = notificationWindow;
+    m_lvAlarms->setModel(store->ListModel());
+    for (int i = 0; i < kColumnCount; ++i) {
+        m_header->resizeSection(i, kColumnWidths[size_t(i)]);
+    }
+    connect(m_lvAlarms->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TAlarmsPage::UpdateButtons);
+    connect(store, &TAlarms::ListRefreshed, this, [this] {
+        ApplyAlarmSort(AColumn, false);
+        UpdateButtons();
+    });
+    ApplyAlarmSort(AColumn, false);
+    UpdateButtons();
+}
+
+QStandardItemModel* TAlarmsPage::Model() const
+{
+    return m_store ? m_store->ListModel() : nullptr;
+}
+
+int TAlarmsPage::SelectedRow() const
+{
+    if (!Model() || !m_lvAlarms->selectionModel()) {
+        return -1;
+    }
+    const QModelIndexList rows = m_lvAlarms->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+int TAlarmsPage::RowId(int row) const
+{
+    QStandardItem* item = Model() ? Model()->item(row, TAlarms::ColumnAlarm) : nullptr;
+    return item ? item->data(TAlarms::IdRole).toInt() : 0;
+}
+
+void TAlarmsPage::SetAlarmsEnabled(bool enabled)
+{
+    m_lvAlarms->setEnabled(enabled);
+    for (QPushButton* button : {m_bNew, m_bEdit, m_bDelete, m_bTest}) {
+        button->setEnabled(enabled);
+    }
+    if (enabled) {
+        UpdateButtons();
+    }
+}
+
+void TAlarmsPage::UpdateButtons()
+{
+    // While the master switch is off the page stays grey, whatever is selected.
+    const bool selected = SelectedRow() >= 0 && m_lvAlarms->isEnabled();
+    for (QPushButton* button : {m_bEdit, m_bDelete, m_bTest}) {
+        button->setEnabled(selected);
+    }
+    for (QAction* item : {m_pmiEdit, m_pmiDelete, m_pmiTest}) {
+        item->setEnabled(selected);
+    }
+}
+
+void TAlarmsPage::CheckMarkChanged(int row, bool checked)
+{
+    if (m_store) {
+        m_store->SetAlarmEnabled(RowId(row), checked);
+    }
+}
+
+void TAlarmsPage::bNewClick()
+{
+    if (ShowAlarmEditor) {
+        ShowAlarmEditor(true, 0);
+    }
+}
+
+void TAlarmsPage::bEditClick()
+{
+    const int row = SelectedRow();
+    if (row < 0 || !ShowAlarmEditor) {
+        return;
+    }
+    try {
+        ShowAlarmEditor(false, RowId(row));
+    } catch (...) {
+        // An alarm that cannot be opened in the editor is simply not opened.
+    }
+}
+
+void TAlarmsPage::bDeleteClick()
+{
+    const int row = SelectedRow();
+    if (row < 0 || !m_store) {
+        return;
+    }
+    const QString caption = Model()->item(row, TAlarms::ColumnAlarm)->text();
+    const auto answer = ShowMessage(
+        window(), QStringLiteral("Delete Alarm \"") + caption + QStringLiteral("\" ?"),
+        QStringLiteral("Delete"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+        return;
+    }
+    m_store->DeleteAlarm(RowId(row));
+    m_store->RefreshList();
+    if (row > 0 && row - 1 < Model()->rowCount()) {
+        const QModelIndex above = Model()->index(row - 1, 0);
+        m_lvAlarms->setCurrentIndex(above);
+        m_lvAlarms->selectionModel()->select(above, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    }
+    UpdateButtons();
+}
+
+void TAlarmsPage::bTestClick()
+{
+    const int row = SelectedRow();
+    if (row < 0 || !m_store) {
+        return;
+    }
+    const TAlRecord r = m_store->ReadAlarm(RowId(row));
+    if (r.MessageEn && m_frmOnAlarm) {
+        TfrmOnAlarm& window = *m_frmOnAlarm;
+        window.ShowAlarmIcon(r.Icon);
+        window.SetCaptionText(QStringLiteral("Alarm message"));
+        window.SetMessageText(TAlarms::DecodeMessage(r.Message));
+        // A trial run belongs to no alarm: nothing on the window may change the file.
+        window.SetTag(0);
+        window.HideRemindButton();
+        window.DeleteCheckBox()->setChecked(false);
+        window.DeleteCheckBox()->setEnabled(false);
+        window.show();
+        window.AdjustScrollBars();
+    }
+    AlarmSound().SavedVolume = kNoSavedVolume;
+    if (r.SoundEn) {
+        AlarmSound().PlayAlarmSound(r);
+    }
+    if (r.OpenfileEn) {
+        AlarmActions().OpenAlarmFile(r.OpenFile, r.ParamFile, r.WindowStyle);
+    }
+}
+
+void TAlarmsPage::ColumnClicked(int column)
+{
+    if (column < 0 || column >= kColumnCount) {
+        return;
+    }
+    AColumn = column;
+    ApplyAlarmSort(column, true);
+}
+
+int TAlarmsPage::CompareAlarms(int row1, int row2, int mode) const
+{
+    QStandardItemModel* model = Model();
+    if (!model || row1 < 0 || row2 < 0 || row1 >= model->rowCount() || row2 >= model->rowCount()) {
+        return 0;
+    }
+    Row a;
+    Row b;
+    for (int c = 0; c < kColumnCount; ++c) {
+        a.append(model->item(row1, c));
+        b.append(model->item(row2, c));
+    }
+    return CompareRows(a, b, mode, IsSortUp1, IsSortUp2);
+}
+
+void TAlarmsPage::ApplyAlarmSort(int column, bool toggle)
+{
+    int arrow = kArrowUp;
+    int mode = 0;
+    switch (column) {
+    case 0:
+        IsSortUp1 = false;
+        IsSortUp2 = false;
+        break;
+    case 1:
+        if (toggle) {
+            IsSortUp1 = !IsSortUp1;
+        }
+        mode = 1;
+        arrow = IsSortUp1 ? kArrowUp : kArrowDown;
+        IsSortUp2 = false;
+        break;
+    case 2:
+        if (toggle) {
+            IsSortUp2 = !IsSortUp2;
+        }
+        mode = 2;
+        arrow = IsSortUp2 ? kArrowUp : kArrowDown;
+        IsSortUp1 = false;
+        break;
+    default:
+        // A stored column that the list does not have leaves the order as it is.
+        return;
+    }
+
+    if (QStandardItemModel* model = Model(); model && model->rowCount() > 1) {
+        const int selectedId = SelectedRow() >= 0 ? RowId(SelectedRow()) : 0;
+        QList<Row> rows;
+        while (model->rowCount() > 0) {
+            rows.append(model->takeRow(0));
+        }
+        const bool up1 = IsSortUp1;
+        const bool up2 = IsSortUp2;
+        std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+            if (mode == 0) {
+                return QString::localeAwareCompare(a[0]->text(), b[0]->text()) < 0;
+            }
+            return CompareRows(a, b, mode, up1, up2) < 0;
+        });
+        for (const Row& row : rows) {
+            model->appendRow(row);
+        }
+        // The selected alarm stays selected in its new place.
+        for (int r = 0; selectedId != 0 && r < model->rowCount(); ++r) {
+            if (RowId(r) == selectedId) {
+                m_lvAlarms->selectionModel()->select(model->index(r, 0),
+                                                     QItemSelectionModel::ClearAndSelect |
+                                                         QItemSelectionModel::Rows);
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < kColumnCount; ++i) {
+        SetSortArrow(i, i == column, arrow);
+    }
+}
+
+void TAlarmsPage::SetSortArrow(int column, bool sorted, int image)
+{
+    m_header->SetImage(column, sorted ? image : -1);
+}
+
+int TAlarmsPage::SortArrow(int column) const
+{
+    return m_header->Image(column);
+}
+
+} // namespace qv

@@ -1,0 +1,86 @@
+// The body of the alarms page: the list of alarms with their check marks, the buttons and the
+// list's context menu, and the list's sort order. The list shows the alarm store's model.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QModelIndex;
+class QPushButton;
+class QStandardItemModel;
+class QTreeView;
+
+namespace qv {
+
+class TAlarms;
+class TAlarmsHeader;
+class TfrmOnAlarm;
+
+class TAlarmsPage : public QWidget
+{
+    Q_OBJECT
+public:
+    // Images of the column image list that stand for the sort direction.
+    static constexpr int kArrowUp = 33;
+    static constexpr int kArrowDown = 34;
+
+    explicit TAlarmsPage(QWidget* parent = nullptr);
+
+    void SetAlarmStore(TAlarms* store, TfrmOnAlarm* notificationWindow);
+
+    // The sort state; the settings keep it.
+    int AColumn = 0;
+    bool IsSortUp1 = true;
+    bool IsSortUp2 = true;
+
+    void ApplyAlarmSort(int column, bool toggle);
+    // -1, 0 or 1 for the rows' order in mode 1 (due time) or 2 (frequency).
+    int CompareAlarms(int row1, int row2, int mode) const;
+    void SetSortArrow(int column, bool sorted, int image);
+    // The image a column header shows, -1 for none.
+    int SortArrow(int column) const;
+
+    // The master switch: the list and the buttons are usable exactly while it is on.
+    void SetAlarmsEnabled(bool enabled);
+    // Edit, Delete and Test work only on a selected row.
+    void UpdateButtons();
+
+    void bNewClick();
+    void bEditClick();
+    void bDeleteClick();
+    void bTestClick();
+
+    // Opens the alarm editor: (true, 0) for a new alarm, (false, id) for a stored one.
+    std::function<void(bool isNew, int alarmId)> ShowAlarmEditor;
+
+    // The row's check state just before the user changed it.
+    bool PrevChecked = false;
+
+    QTreeView* List() const { return m_lvAlarms; }
+
+private:
+    void CheckMarkChanged(int row, bool checked);
+    int SelectedRow() const;
+    int RowId(int row) const;
+    void ColumnClicked(int column);
+    QStandardItemModel* Model() const;
+
+    TAlarms* m_store = nullptr;
+    TfrmOnAlarm* m_frmOnAlarm = nullptr;
+    QTreeView* m_lvAlarms = nullptr;
+    TAlarmsHeader* m_header = nullptr;
+    QPushButton* m_bNew = nullptr;
+    QPushButton* m_bEdit = nullptr;
+    QPushButton* m_bDelete = nullptr;
+    QPushButton* m_bTest = nullptr;
+    QMenu* m_pmAlarms = nullptr;
+    QAction* m_pmiEdit = nullptr;
+    QAction* m_pmiNew = nullptr;
+    QAction* m_pmiDelete = nullptr;
+    QAction* m_pmiTest = nullptr;
+};
+
+} // namespace qv
