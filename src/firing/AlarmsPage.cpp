@@ -282,6 +282,8 @@ void TAlarmsPage::SetAlarmStore(TAlarms* store, TfrmOnAlarm* notificationWindow)
     m_store = store;
     m_frmOnAlarm = notificationWindow;
     m_lvAlarms->setModel(store->ListModel());
+    // Setting a model resets the header's clickability to the view's sorting, which is ours.
+    m_header->setSectionsClickable(true);
     for (int i = 0; i < kColumnCount; ++i) {
         m_header->resizeSection(i, kColumnWidths[size_t(i)]);
     }
