@@ -15,6 +15,8 @@
 #include "platform/ExitSignals.h"
 #include "platform/SingleInstance.h"
 #include "platform/SleepWatcher.h"
+#include "settings/ImmediateApply.h"
+#include "settings/Settings.h"
 
 #include <QTimer>
 
@@ -108,7 +110,23 @@ int RunProgram(int argc, char** argv)
     frmClock->SetClockLibrary(&clockLibrary);
     frmClock->OnFinalClose = [&buffers] { buffers.Release(); };
 
-    // CompleteStartup: the tray clock, or the notification-area icon in its place.
+    // The options reach the windows once they all exist; absent keys get their first values.
+    TSettingsWindows settingsWindows;
+    settingsWindows.main = frmClock.get();
+    settingsWindows.calendar = frmCalendar2.get();
+    settingsWindows.notification = frmOnAlarm.get();
+    frmClock->SaveSettings = [settingsWindows] { SaveSettings(settingsWindows); };
+    LoadSettings(settingsWindows);
+    // The tray clock reads the options from the file, so it restarts after each save.
+    ConnectImmediateApply(settingsWindows, [&] {
+        if (libraryBound) {
+            clockLibrary.Restart(frmClock.get(), buffers.skinsFolder.data());
+        }
+    });
+
+    // CompleteStartup: the file is rewritten once right after loading, then the tray clock,
+    // or the notification-area icon in its place.
+    SaveSettings(settingsWindows);
     if (libraryBound) {
         clockLibrary.SetClockTray30(frmClock.get(), -1, buffers.skinsFolder.data(),
                                     buffers.colored.data());

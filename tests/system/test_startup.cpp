@@ -40,6 +40,10 @@ private slots:
         const ProgramRun run = PrepareRun(tmp);
         ChildProgram first;
         QVERIFY(StartAndWaitUntilRunning(first, run));
+        // The first copy has finished starting once its first save registered it at login.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(tmp.filePath(QStringLiteral("config/autostart/Tarnwick.desktop"))),
+            15000);
 
         const QStringList before = FolderState(tmp.path());
         QString output;
