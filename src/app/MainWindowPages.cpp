@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kPageWidth = 436;
 constexpr int kHeaderHeight = 56;
-constexpr int kColumn2 = 222;
+constexpr int kColumn2 = 196;
 
 QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption, int x, int y,
                     bool checked = false)
@@ -140,7 +140,7 @@ QWidget* TfrmClock::CreateDateTab(QWidget* page)
     CheckBox(tab, "chbEnglishTime", QStringLiteral("Use 12 hour format"), kColumn2, 4);
     CheckBox(tab, "chbWeekShow", QStringLiteral("Show day of the week"), kColumn2, 24, true);
     RadioPair(tab, "rbWeekName", QStringLiteral("Week name"), "rbWeekNumber",
-              QStringLiteral("Week number"), kColumn2 + 18, 44, 90, "pnNameWeek");
+              QStringLiteral("Week number"), kColumn2 + 14, 44, 100, "pnNameWeek");
     CheckBox(tab, "chbUpTime", QStringLiteral("Show system UpTime"), kColumn2, 63);
     return tab;
 }
