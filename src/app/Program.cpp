@@ -8,6 +8,7 @@
 #include "editor/AlarmEditor.h"
 #include "editor/AlarmSoundEngine.h"
 #include "firing/AlarmActionsSystem.h"
+#include "firing/AlarmsPage.h"
 #include "firing/OnAlarmWindow.h"
 #include "platform/Application.h"
 #include "platform/ClockChangeWatcher.h"
@@ -115,14 +116,23 @@ int RunProgram(int argc, char** argv)
     settingsWindows.main = frmClock.get();
     settingsWindows.calendar = frmCalendar2.get();
     settingsWindows.notification = frmOnAlarm.get();
+    settingsWindows.selectPage = [&frmClock](int page) { frmClock->SelectPage(page); };
+    settingsWindows.activePage = [&frmClock] { return frmClock->ActivePage(); };
+    settingsWindows.setSkinName = [&frmClock](const QString& name) {
+        frmClock->CurrentSkinName = name;
+    };
+    settingsWindows.aColumn = &frmClock->AlarmsPage()->AColumn;
+    settingsWindows.isSortUp1 = &frmClock->AlarmsPage()->IsSortUp1;
+    settingsWindows.isSortUp2 = &frmClock->AlarmsPage()->IsSortUp2;
     frmClock->SaveSettings = [settingsWindows] { SaveSettings(settingsWindows); };
     LoadSettings(settingsWindows);
     // The tray clock reads the options from the file, so it restarts after each save.
-    ConnectImmediateApply(settingsWindows, [&] {
+    frmClock->RefreshTrayClock = [&] {
         if (libraryBound) {
             clockLibrary.Restart(frmClock.get(), buffers.skinsFolder.data());
         }
-    });
+    };
+    ConnectImmediateApply(settingsWindows, [&frmClock] { frmClock->RefreshTrayClock(); });
 
     // CompleteStartup: the file is rewritten once right after loading, then the tray clock,
     // or the notification-area icon in its place.

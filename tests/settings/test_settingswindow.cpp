@@ -6,6 +6,7 @@
 #include "calendar/CalendarWindow.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
+#include "firing/AlarmsPage.h"
 #include "firing/OnAlarmWindow.h"
 #include "platform/Autostart.h"
 #include "platform/MessageBox.h"
@@ -43,13 +44,6 @@ struct Program
     TfrmClock main;
     TfrmOnAlarm onAlarm;
     TfrmCalendar2 calendar;
-    QList<int> pagesSelected;
-    int chosenButton = 1;
-    QString skinName;
-    int aColumn = 0;
-    bool isSortUp1 = true;
-    bool isSortUp2 = true;
-
     Program() { SetProgramFolder(home.Path() + QStringLiteral("/my programs")); }
 
     TSettingsWindows Windows()
@@ -58,12 +52,12 @@ struct Program
         w.main = &main;
         w.calendar = &calendar;
         w.notification = &onAlarm;
-        w.selectPage = [this](int page) { pagesSelected << page; };
-        w.activePage = [this] { return chosenButton; };
-        w.setSkinName = [this](const QString& name) { skinName = name; };
-        w.aColumn = &aColumn;
-        w.isSortUp1 = &isSortUp1;
-        w.isSortUp2 = &isSortUp2;
+        w.selectPage = [this](int page) { main.SelectPage(page); };
+        w.activePage = [this] { return main.ActivePage(); };
+        w.setSkinName = [this](const QString& name) { main.CurrentSkinName = name; };
+        w.aColumn = &main.AlarmsPage()->AColumn;
+        w.isSortUp1 = &main.AlarmsPage()->IsSortUp1;
+        w.isSortUp2 = &main.AlarmsPage()->IsSortUp2;
         w.zoneOffset = [](int entry) { return entry + 0.5; };
         return w;
     }
@@ -180,7 +174,7 @@ private slots:
         QCOMPARE(p.Value("CalendarTr"), QStringLiteral("0"));
         QCOMPARE(p.Value("AlarmWidth"), QStringLiteral("371"));
         QCOMPARE(p.Value("SkinName"), QStringLiteral("Gold"));
-        QCOMPARE(p.skinName, QStringLiteral("Gold"));
+        QCOMPARE(p.main.CurrentSkinName, QStringLiteral("Gold"));
 
         // Registered to start at login from the first run, as one argument despite the blank.
         const QByteArray entry = ReadFile(Autostart::EntryFileName());
@@ -277,10 +271,18 @@ private slots:
     {
         Program p;
         WriteFile(p.File(), "[Options]\nSkinName=\nActivePage=4\nCalendarX=5000\nCalendarY=7\n");
-        p.chosenButton = 0; // the About page highlights no menu button
+        // As the window starts when no page was ever chosen: no menu button highlighted.
+        for (const char* name : {"mbOptions", "mbAlarms", "mbSkins"}) {
+            auto* button = p.main.findChild<QWidget*>(QLatin1String(name));
+            QVERIFY(button);
+            QFont plain = button->font();
+            plain.setBold(false);
+            button->setFont(plain);
+        }
         LoadSettings(p.Windows());
-        QCOMPARE(p.pagesSelected, QList<int>{4});
-        QCOMPARE(p.skinName, QStringLiteral("Gold"));
+        QCOMPARE(p.main.CurrentPage(), TfrmClock::PageAbout);
+        QCOMPARE(p.main.ActivePage(), 0); // the About page highlights no menu button
+        QCOMPARE(p.main.CurrentSkinName, QStringLiteral("Gold"));
         const QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
         QCOMPARE(p.calendar.pos(), QPoint(screen.width() - 20 < 5000 ? 200 : 5000, 7));
 
@@ -289,7 +291,7 @@ private slots:
         QCOMPARE(p.Value("ActivePage"), QStringLiteral("4"));
         QCOMPARE(p.Value("CalendarX"), QStringLiteral("200"));
         QCOMPARE(p.Value("CalendarY"), QStringLiteral("7"));
-        p.chosenButton = 3;
+        p.main.SelectPage(TfrmClock::PageAlarms);
         QVERIFY(SaveSettings(p.Windows()));
         QCOMPARE(p.Value("ActivePage"), QStringLiteral("3"));
     }
@@ -483,7 +485,7 @@ private slots:
                  QStringLiteral("Local time was successfully adjusted: Never"));
         QCOMPARE(p.calendar.x(), 200);
         QCOMPARE(p.onAlarm.size(), QSize(371, 287));
-        QCOMPARE(p.pagesSelected, QList<int>{77}); // the window ignores pages it does not have
+        QCOMPARE(p.main.ActivePage(), int(TfrmClock::PageOptions)); // no such page: unchanged
 
         QVERIFY(SaveSettings(p.Windows()));
         QCOMPARE(p.Value("Color1"), QStringLiteral("0"));
