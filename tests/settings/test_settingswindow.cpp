@@ -4,6 +4,7 @@
 #include "DesktopExec.h"
 #include "app/MainWindow.h"
 #include "calendar/CalendarWindow.h"
+#include "common/DateTimeText.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
 #include "firing/AlarmsPage.h"
@@ -15,6 +16,7 @@
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -77,6 +79,9 @@ QVariant StateOf(QObject* control)
     }
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         return edit->text();
+    }
+    if (auto* item = qobject_cast<QAction*>(control)) {
+        return item->isChecked();
     }
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
         return combo->currentIndex();
@@ -241,6 +246,9 @@ private slots:
         QTest::addRow("Every") << "Every"
                                << "4"
                                << "cbEvery" << QVariant(4) << "4";
+        QTest::addRow("For all users") << "AllUser"
+                                       << "1"
+                                       << "miAllUser" << QVariant(true) << "1";
         QTest::addRow("AlarmWidth") << "AlarmWidth"
                                     << "500"
                                     << "" << QVariant() << "500";
@@ -294,6 +302,20 @@ private slots:
         p.main.SelectPage(TfrmClock::PageAlarms);
         QVERIFY(SaveSettings(p.Windows()));
         QCOMPARE(p.Value("ActivePage"), QStringLiteral("3"));
+    }
+
+    void lastSyncLabel()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        Program p;
+        const QString when = DateTimeToText(EncodeDateTime(2026, 3, 4, 5, 6, 7));
+        WriteFile(p.File(), QStringLiteral("[Options]\nLastSync=%1\n").arg(when).toUtf8());
+        LoadSettings(p.Windows());
+        auto* label = p.main.findChild<QObject*>(QStringLiteral("lbLastSync"));
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(),
+                 QStringLiteral("Local time was successfully adjusted: ") + when);
+        QVERIFY(when.startsWith(QStringLiteral("04.03.2026")));
     }
 
     void startupOption()
