@@ -5,6 +5,7 @@
 #include "MainWindowParts.h"
 #include "Pictures.h"
 #include "firing/AlarmsPage.h"
+#include "platform/Launcher.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QUrl>
 
 namespace qv {
 namespace {
@@ -300,6 +302,8 @@ QWidget* TfrmClock::CreateSkinsPage()
     download->adjustSize();
     download->move(kPageWidth - download->width() - 8, 244);
     download->setToolTip(QLatin1String(kSkinsDownloadAddress));
+    connect(download, &TLinkLabel::clicked, this,
+            [this] { m_launcher->OpenUrl(QUrl(QLatin1String(kSkinsDownloadAddress))); });
     return page;
 }
 

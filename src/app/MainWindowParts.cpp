@@ -72,22 +72,24 @@ TPageHeader::TPageHeader(const QString& title, PictureKind picture, const QStrin
     text->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     text->move(12, 12);
     text->adjustSize();
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("img") + suffix);
-    image->setPixmap(HeaderPicture(picture));
-    image->setFixedSize(48, 48);
-    image->setAttribute(Qt::WA_TranslucentBackground);
-    image->setProperty("alignRight", true);
+    m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("img") + suffix);
+    m_image->setPixmap(HeaderPicture(picture));
+    m_image->setFixedSize(48, 48);
+    m_image->setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void TPageHeader::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), MainColours::kBand);
+}
+
+void TPageHeader::resizeEvent(QResizeEvent* event)
+{
     // The picture keeps to the right end whatever width the page gives the band.
-    if (auto* image = findChild<QLabel*>(QStringLiteral("img") + objectName().mid(5))) {
-        image->move(width() - 48 - 4, (height() - 48) / 2);
-    }
+    m_image->move(width() - 48 - 4, (height() - 48) / 2);
+    QFrame::resizeEvent(event);
 }
 
 TMenuButton::TMenuButton(const QString& caption, PictureKind glyph, QWidget* parent)

@@ -46,6 +46,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* m_image = nullptr;
 };
 
 // A large button of the left menu panel: a glyph above its caption, lit under the mouse.

@@ -211,9 +211,11 @@ TAlarmsPage::TAlarmsPage(QWidget* parent) : QWidget(parent)
     m_lvAlarms->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lvAlarms->setIconSize(QSize(16, 16));
     m_lvAlarms->setItemDelegate(new TAlarmsDelegate(this, [this](int row, bool checked) {
-        // The store refills the list; that must not happen inside the view's own event.
+        // The store refills the list; that must not happen inside the view's own event. The
+        // id is taken now, as a refill in between may move the row.
+        const int id = RowId(row);
         QMetaObject::invokeMethod(
-            this, [this, row, checked] { CheckMarkChanged(row, checked); }, Qt::QueuedConnection);
+            this, [this, id, checked] { CheckMarkChanged(id, checked); }, Qt::QueuedConnection);
     }));
     m_lvAlarms->setContextMenuPolicy(Qt::CustomContextMenu);
 
@@ -340,10 +342,10 @@ void TAlarmsPage::UpdateButtons()
     }
 }
 
-void TAlarmsPage::CheckMarkChanged(int row, bool checked)
+void TAlarmsPage::CheckMarkChanged(int id, bool checked)
 {
     if (m_store) {
-        m_store->SetAlarmEnabled(RowId(row), checked);
+        m_store->SetAlarmEnabled(id, checked);
     }
 }
 

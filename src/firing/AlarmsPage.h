@@ -62,7 +62,7 @@ public:
     QTreeView* List() const { return m_lvAlarms; }
 
 private:
-    void CheckMarkChanged(int row, bool checked);
+    void CheckMarkChanged(int id, bool checked);
     int SelectedRow() const;
     int RowId(int row) const;
     void ColumnClicked(int column);

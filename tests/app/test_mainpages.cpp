@@ -366,6 +366,14 @@ private slots:
         QCOMPARE(f.launcher.calls, QStringList{"open " + QLatin1String(kWebAddress)});
     }
 
+    void skinsDownloadLink()
+    {
+        Fixture f;
+        f.main.SelectPage(TfrmClock::PageSkins);
+        QTest::mouseClick(f.Find<QLabel>("lbDownload"), Qt::LeftButton);
+        QCOMPARE(f.launcher.calls, QStringList{"open " + QLatin1String(kSkinsDownloadAddress)});
+    }
+
     void atomicClockCommandsEndOnTheTimeTab_data()
     {
         QTest::addColumn<QString>("item");
