@@ -487,7 +487,7 @@ private slots:
                              "ActivePage=77\n"
                              "CalendarTr=9\n"
                              "LastSync=not a date\n"
-                             "\x01\xff=\x02\n"
+                             "\x01\xc3\xa9=\x02\n"
                              "Prefix=";
         content += QByteArray(200000, 'x') + "\n[Options]\nBlink=0\n";
         WriteFile(p.File(), content);
@@ -515,6 +515,11 @@ private slots:
         QCOMPARE(p.Value("CalendarTr"), QStringLiteral("0"));
         QCOMPARE(p.Value("AlarmWidth"), QStringLiteral("371"));
         QVERIFY(MessageBoxHook::History().empty());
+        // Lines the program does not understand are the user's; a save keeps them.
+        const QByteArray after = ReadFile(p.File());
+        QVERIFY(after.contains(" garbage before any section\n"));
+        QVERIFY(after.contains("\x01\xc3\xa9=\x02\n"));
+        QVERIFY(after.contains("\n[Options]\nBlink=0\n"));
     }
 };
 
