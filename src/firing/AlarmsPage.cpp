@@ -210,6 +210,12 @@ TAlarmsPage::TAlarmsPage(QWidget* parent) : QWidget(parent)
     m_lvAlarms->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lvAlarms->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lvAlarms->setIconSize(QSize(16, 16));
+    // The selected alarm stays marked while the buttons have the focus.
+    QPalette colours = m_lvAlarms->palette();
+    for (auto role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+    }
+    m_lvAlarms->setPalette(colours);
     m_lvAlarms->setItemDelegate(new TAlarmsDelegate(this, [this](int row, bool checked) {
         // The store refills the list; that must not happen inside the view's own event. The
         // id is taken now, as a refill in between may move the row.

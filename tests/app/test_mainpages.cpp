@@ -233,6 +233,36 @@ private slots:
         QCOMPARE(f.hooks, QStringList({"SaveSettings", "RefreshTrayClock"}));
     }
 
+    void escapeHidesWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("prefix field") << 1 << "edPrefix";
+        QTest::addRow("zone list") << 1 << "ListZones";
+        QTest::addRow("click list") << 1 << "cbClick";
+        QTest::addRow("server box") << 1 << "cbServer";
+        QTest::addRow("alarm list") << 3 << "lvAlarms";
+        QTest::addRow("skins list") << 2 << "lbSkins";
+    }
+
+    void escapeHidesWhereverTheFocusIs()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, focus);
+        Fixture f;
+        f.main.ShowMainWindow();
+        f.main.SelectPage(page);
+        if (focus == "edPrefix" || focus == "ListZones") {
+            f.main.ShowZoneTab();
+        } else if (focus == "cbServer") {
+            f.main.ShowTimeTab();
+        }
+        QWidget* target = f.Find(focus);
+        QVERIFY(target && target->isVisible());
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(f.main.isHidden());
+    }
+
     void menuItems_data()
     {
         QTest::addColumn<QString>("item");
