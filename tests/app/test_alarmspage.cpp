@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeView>
 
@@ -233,6 +235,23 @@ private slots:
         QCOMPARE(f.store.ListModel()->item(row, 0)->checkState(),
                  enabledBefore ? Qt::Unchecked : Qt::Checked);
         QCOMPARE(f.main.AlarmsPage()->PrevChecked, enabledBefore);
+    }
+
+    void mouseOnTheCheckMarkSwitchesTheAlarm()
+    {
+        Fixture f;
+        const int id = f.Add(QStringLiteral("Mouse"), 1, QStringLiteral("Once"), false);
+        f.Show();
+        QTreeView* list = f.List();
+        const QModelIndex index = f.store.ListModel()->index(0, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(list->viewport());
+        option.rect = list->visualRect(index);
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box =
+            list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+        QTRY_VERIFY(f.store.ReadAlarm(id).Enabled);
     }
 
     void checkMarkSetByTheProgramStoresNothing()

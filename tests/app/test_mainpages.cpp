@@ -475,6 +475,19 @@ private slots:
         QCOMPARE(f.hooks, hooks);
     }
 
+    void trayClockMessagesShowTheWindow()
+    {
+        Fixture f;
+        f.main.SelectPage(TfrmClock::PageSkins);
+        QCoreApplication::sendEvent(&f.main, new TrayClockMessageEvent(0x0466, 0));
+        QVERIFY(f.main.isVisible());
+        QCOMPARE(f.Page(), QStringLiteral("pgOptions"));
+        QCOMPARE(f.main.CurrentTab(), TfrmClock::OptionsTab::Time);
+        QCoreApplication::sendEvent(&f.main, new TrayClockMessageEvent(0x0470, 0));
+        QVERIFY(f.main.FastMenu()->isVisible());
+        f.main.FastMenu()->close();
+    }
+
     void settingsControlsExist_data()
     {
         QTest::addColumn<QString>("name");
