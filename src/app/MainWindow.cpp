@@ -302,13 +302,14 @@ void TfrmClock::ShowTrayIcon()
         m_trayIcon = new QSystemTrayIcon(TrayIconImage(), this);
         m_trayIcon->setObjectName(QStringLiteral("trayIcon"));
         m_trayIcon->setToolTip(QStringLiteral("Quorvel"));
+        // The icon pops its menu itself on a right click; some notification areas (those that
+        // talk over D-Bus) offer no other way to show it.
+        m_trayIcon->setContextMenu(m_trayMenu);
         connect(m_trayIcon, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {
                     if (reason == QSystemTrayIcon::Trigger ||
                         reason == QSystemTrayIcon::DoubleClick) {
                         ShowMainWindow();
-                    } else if (reason == QSystemTrayIcon::Context) {
-                        m_trayMenu->popup(QCursor::pos());
                     }
                 });
     }

@@ -449,6 +449,7 @@ private slots:
         f.main.ShowTrayIcon();
         QVERIFY(f.main.TrayIconShown());
         QCOMPARE(f.main.TrayIcon()->toolTip(), QStringLiteral("Quorvel"));
+        QCOMPARE(f.main.TrayIcon()->contextMenu(), f.main.TrayMenu());
         QVERIFY(f.main.TrayIcon()->icon().availableSizes().contains(QSize(16, 16)));
         emit f.main.TrayIcon()->activated(QSystemTrayIcon::Trigger);
         QVERIFY(f.main.isVisible());
