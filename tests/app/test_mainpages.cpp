@@ -472,7 +472,10 @@ private slots:
         QFETCH(int, message);
         QFETCH(QStringList, hooks);
         Fixture f;
-        QCoreApplication::sendEvent(&f.main, new TrayClockMessageEvent(message, 0));
+        {
+            TrayClockMessageEvent event(message, 0);
+            QCoreApplication::sendEvent(&f.main, &event);
+        }
         QCOMPARE(f.hooks, hooks);
     }
 
@@ -480,11 +483,17 @@ private slots:
     {
         Fixture f;
         f.main.SelectPage(TfrmClock::PageSkins);
-        QCoreApplication::sendEvent(&f.main, new TrayClockMessageEvent(0x0466, 0));
+        {
+            TrayClockMessageEvent event(0x0466, 0);
+            QCoreApplication::sendEvent(&f.main, &event);
+        }
         QVERIFY(f.main.isVisible());
         QCOMPARE(f.Page(), QStringLiteral("pgOptions"));
         QCOMPARE(f.main.CurrentTab(), TfrmClock::OptionsTab::Time);
-        QCoreApplication::sendEvent(&f.main, new TrayClockMessageEvent(0x0470, 0));
+        {
+            TrayClockMessageEvent event(0x0470, 0);
+            QCoreApplication::sendEvent(&f.main, &event);
+        }
         QVERIFY(f.main.FastMenu()->isVisible());
         f.main.FastMenu()->close();
     }
