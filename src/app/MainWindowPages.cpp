@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "firing/AlarmsPage.h"
 #include "platform/Launcher.h"
+#include "widgets/GradientPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -64,10 +65,10 @@ void RadioPair(QWidget* parent, const char* name1, const QString& caption1, cons
                        std::max(first->height(), second->height()));
 }
 
-TSectionStrip* Strip(QWidget* parent, const char* name, const QString& caption, int y,
-                     int width = kPageWidth)
+TGradientPanel* Strip(QWidget* parent, const char* name, const QString& caption, int y,
+                      int width = kPageWidth)
 {
-    auto* strip = new TSectionStrip(caption, parent);
+    auto* strip = new TGradientPanel(caption, parent);
     strip->setObjectName(QLatin1String(name));
     strip->setGeometry(0, y, width, 18);
     return strip;
@@ -238,9 +239,7 @@ QWidget* TfrmClock::CreateAlarmsPage()
     m_chbEnAlarms = new QCheckBox(strip);
     m_chbEnAlarms->setObjectName(QStringLiteral("chbEnAlarms"));
     m_chbEnAlarms->setChecked(true);
-    m_chbEnAlarms->move(4, 1);
-    m_chbEnAlarms->adjustSize();
-    connect(strip, &TSectionStrip::clicked, m_chbEnAlarms, &QCheckBox::toggle);
+    strip->SetCheckBox(m_chbEnAlarms);
 
     m_alarmsPage = new TAlarmsPage(page);
     m_alarmsPage->setGeometry(0, 82, kPageWidth, m_pages->height() - 82);

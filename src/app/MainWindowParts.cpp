@@ -29,30 +29,6 @@ void ReleasedInside(QWidget* widget, QMouseEvent* event, const std::function<voi
 
 } // namespace
 
-TSectionStrip::TSectionStrip(const QString& caption, QWidget* parent) : QLabel(caption, parent)
-{
-    setFixedHeight(18);
-}
-
-void TSectionStrip::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    QLinearGradient gradient(0, 0, width(), 0);
-    gradient.setColorAt(0, MainColours::kBand);
-    gradient.setColorAt(1, palette().color(QPalette::Button));
-    p.fillRect(rect(), gradient);
-    QFont font = this->font();
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
-}
-
-void TSectionStrip::mouseReleaseEvent(QMouseEvent* event)
-{
-    ReleasedInside(this, event, [this] { emit clicked(); });
-}
-
 TPageHeader::TPageHeader(const QString& title, PictureKind picture, const QString& suffix,
                          QWidget* parent)
     : QFrame(parent)

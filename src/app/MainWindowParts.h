@@ -19,22 +19,6 @@ inline const QColor kChosenLight(0xE9, 0xE9, 0xE9);
 inline const QColor kNormalText(0x41, 0x41, 0x41);
 } // namespace MainColours
 
-// A gradient bar from the band colour to the button face with its caption in white. The text
-// is the label's text, so leading blanks can make room for a check box placed on it.
-class TSectionStrip : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit TSectionStrip(const QString& caption, QWidget* parent = nullptr);
-
-signals:
-    void clicked();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
 // The coloured band on top of a page: the title in white over a black copy 2 px right and
 // down, and a picture at the right end. Its parts are named <prefix>1 (shadow), <prefix>2
 // (title), img<suffix> and the band itself shape<suffix>.

@@ -2,6 +2,7 @@
 
 #include "ColumnMenu.h"
 #include "EditorParts.h"
+#include "widgets/GradientPanel.h"
 #include "SoundList.h"
 #include "alarmstore/Alarms.h"
 #include "common/Folders.h"

@@ -30,7 +30,7 @@ class QToolButton;
 namespace qv {
 
 class TAlarms;
-class TCaptionBar;
+class TGradientPanel;
 class TClickableImage;
 class TColumnMenu;
 class TDropDownStrip;
@@ -141,9 +141,9 @@ private:
     QPushButton* m_bCancel = nullptr;
 
     // "Alarm" page.
-    TCaptionBar* m_grpnAlarm = nullptr;
-    TCaptionBar* m_grpnMessage = nullptr;
-    TCaptionBar* m_grpnDateTime = nullptr;
+    TGradientPanel* m_grpnAlarm = nullptr;
+    TGradientPanel* m_grpnMessage = nullptr;
+    TGradientPanel* m_grpnDateTime = nullptr;
     QCheckBox* m_chbAlarm = nullptr;
     QCheckBox* m_chbMessage = nullptr;
     QRadioButton* m_rbOnce = nullptr;
@@ -195,7 +195,7 @@ private:
     QMenu* m_pmAt = nullptr;
 
     // "Sound" page.
-    TCaptionBar* m_grpnSound = nullptr;
+    TGradientPanel* m_grpnSound = nullptr;
     QCheckBox* m_chbSound = nullptr;
     QLineEdit* m_edPathSound = nullptr;
     QToolButton* m_bOpenSound = nullptr;
@@ -218,8 +218,8 @@ private:
     QSlider* m_trbFadeIn = nullptr;
 
     // "Actions" page.
-    TCaptionBar* m_grpnActions = nullptr;
-    TCaptionBar* m_grpnAppDoc = nullptr;
+    TGradientPanel* m_grpnActions = nullptr;
+    TGradientPanel* m_grpnAppDoc = nullptr;
     QCheckBox* m_chbActions = nullptr;
     QRadioButton* m_rbOpenDoc = nullptr;
     QRadioButton* m_rbShutdown = nullptr;

@@ -2,6 +2,7 @@
 // fixed size and every control a fixed place.
 #include "AlarmEditor.h"
 #include "EditorParts.h"
+#include "widgets/GradientPanel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -50,10 +51,10 @@ QToolButton* MakeGlyphButton(const char* name, QStyle::StandardPixmap glyph, QWi
 }
 
 // A caption bar with its enabling box.
-TCaptionBar* MakeBar(const char* name, const QString& caption, QWidget* parent,
-                     const QRect& geometry, QCheckBox** box, const char* boxName)
+TGradientPanel* MakeBar(const char* name, const QString& caption, QWidget* parent,
+                        const QRect& geometry, QCheckBox** box, const char* boxName)
 {
-    auto* bar = Make<TCaptionBar>(name, parent, geometry, caption);
+    auto* bar = Make<TGradientPanel>(name, parent, geometry, caption);
     if (box) {
         *box = new QCheckBox(bar);
         (*box)->setObjectName(QLatin1String(boxName));

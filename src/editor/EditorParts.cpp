@@ -8,58 +8,6 @@
 
 namespace qv {
 
-TCaptionBar::TCaptionBar(const QString& caption, QWidget* parent)
-    : QWidget(parent), m_caption(caption)
-{
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
-}
-
-void TCaptionBar::SetCaption(const QString& caption)
-{
-    m_caption = caption;
-    update();
-}
-
-void TCaptionBar::SetCheckBox(QCheckBox* box)
-{
-    m_box = box;
-    box->setParent(this);
-    box->setText(QString());
-    // The box sits on a grey gradient; without this its frame is lost in it.
-    box->setAutoFillBackground(false);
-    resizeEvent(nullptr);
-}
-
-void TCaptionBar::resizeEvent(QResizeEvent*)
-{
-    if (m_box) {
-        const QSize hint = m_box->sizeHint();
-        m_box->setGeometry(3, (height() - hint.height()) / 2, hint.width(), hint.height());
-    }
-}
-
-void TCaptionBar::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    QLinearGradient gradient(0, 0, width(), 0);
-    gradient.setColorAt(0, QColor(161, 157, 157));
-    gradient.setColorAt(1, palette().color(QPalette::Button));
-    p.fillRect(rect(), gradient);
-    p.setPen(Qt::white);
-    // Captions of bars with a box begin with spaces that keep the text clear of the box.
-    p.drawText(rect().adjusted(4, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
-}
-
-void TCaptionBar::mousePressEvent(QMouseEvent* event)
-{
-    if (m_box && event->button() == Qt::LeftButton && m_box->isEnabled()) {
-        m_box->click();
-    }
-    QWidget::mousePressEvent(event);
-}
-
 TSpinEdit::TSpinEdit(int minimum, int maximum, QWidget* parent) : QSpinBox(parent)
 {
     setRange(minimum, maximum);

@@ -10,30 +10,6 @@ class QCheckBox;
 
 namespace qv {
 
-// A caption bar shaded from grey to the button face, with white text. A bar that carries a
-// check box toggles it when the bar itself is clicked.
-class TCaptionBar : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString caption READ Caption WRITE SetCaption)
-public:
-    TCaptionBar(const QString& caption, QWidget* parent);
-    void SetCaption(const QString& caption);
-    QString Caption() const { return m_caption; }
-    // Puts the check box at the bar's left end; the caption leaves room for it.
-    void SetCheckBox(QCheckBox* box);
-    QCheckBox* CheckBox() const { return m_box; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QString m_caption;
-    QCheckBox* m_box = nullptr;
-};
-
 // A spin edit that accepts any text while typing and clamps it into its range when editing
 // ends; text that is not a number becomes the minimum.
 class TSpinEdit : public QSpinBox

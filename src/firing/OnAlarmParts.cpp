@@ -6,38 +6,6 @@
 
 namespace qv {
 
-TGradientPanel::TGradientPanel(QWidget* parent) : QWidget(parent)
-{
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
-}
-
-void TGradientPanel::SetCaption(const QString& caption)
-{
-    m_caption = caption;
-    update();
-}
-
-void TGradientPanel::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    QLinearGradient gradient(0, 0, width(), 0);
-    gradient.setColorAt(0, OnAlarmColours::kDark);
-    gradient.setColorAt(1, OnAlarmColours::kLight);
-    p.fillRect(rect(), gradient);
-    if (m_caption.isEmpty()) {
-        return;
-    }
-    // The text stops short of the pictures at the right end.
-    constexpr int kIndent = 8;
-    constexpr int kPictureRoom = 48;
-    const QRect textRect(kIndent, 0, width() - kIndent - kPictureRoom, height());
-    p.setPen(Qt::white);
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-               fontMetrics().elidedText(m_caption, Qt::ElideRight, textRect.width()));
-}
-
 TMessageFrame::TMessageFrame(QWidget* parent) : QWidget(parent) {}
 
 void TMessageFrame::paintEvent(QPaintEvent*)

@@ -21,22 +21,6 @@ inline const QColor kBody = BgrColour(0xD2A551);  // body and remind button face
 inline const QColor kRemindText = BgrColour(0x6C501C);
 } // namespace OnAlarmColours
 
-// A panel with a horizontal gradient from the dark to the light colour, with an optional
-// caption in bold white.
-class TGradientPanel : public QWidget
-{
-public:
-    explicit TGradientPanel(QWidget* parent = nullptr);
-    void SetCaption(const QString& caption);
-    QString Caption() const { return m_caption; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString m_caption;
-};
-
 // The white rounded frame behind the icon and the message.
 class TMessageFrame : public QWidget
 {

@@ -8,6 +8,7 @@
 #include "alarmstore/Alarms.h"
 #include "editor/AlarmSound.h"
 #include "platform/MessageBox.h"
+#include "widgets/GradientPanel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -123,12 +124,16 @@ void TfrmOnAlarm::CreateControls()
     m_Shape2 = NewShape(this, QStringLiteral("Shape2"), OnAlarmColours::kLight);
     m_Shape2->setCursor(Qt::SizeHorCursor);
 
-    m_pnGradDown = new TGradientPanel(this);
+    m_pnGradDown = new TGradientPanel(QString(), this);
+    m_pnGradDown->SetColors(OnAlarmColours::kDark, OnAlarmColours::kLight);
     m_pnGradDown->setObjectName(QStringLiteral("pnGradDown"));
     m_pnGradDown->setCursor(Qt::SizeVerCursor);
 
-    m_grpnMessage = new TGradientPanel(this);
+    m_grpnMessage = new TGradientPanel(QString(), this);
     m_grpnMessage->setObjectName(QStringLiteral("grpnMessage"));
+    m_grpnMessage->SetColors(OnAlarmColours::kDark, OnAlarmColours::kLight);
+    // The text stops short of the pictures at the right end.
+    m_grpnMessage->SetTextMargins(8, 48);
     m_grpnMessage->SetCaption(QStringLiteral("Alarm message"));
 
     m_imgEdit = new TCaptionPicture(TCaptionPicture::Glyph::Edit, m_grpnMessage);

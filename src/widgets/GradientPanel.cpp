@@ -1,0 +1,84 @@
+#include "GradientPanel.h"
+
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qv {
+namespace {
+
+// $9D9DA1, the grey the section strips of every page start from.
+const QColor kStripGrey(0xA1, 0x9D, 0x9D);
+
+} // namespace
+
+TGradientPanel::TGradientPanel(const QString& caption, QWidget* parent)
+    : QLabel(caption, parent), m_left(kStripGrey)
+{
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+}
+
+void TGradientPanel::SetColors(const QColor& left, const QColor& right)
+{
+    m_left = left;
+    m_right = right;
+    update();
+}
+
+void TGradientPanel::SetTextMargins(int left, int right)
+{
+    m_marginLeft = left;
+    m_marginRight = right;
+    update();
+}
+
+void TGradientPanel::SetCheckBox(QCheckBox* box)
+{
+    m_box = box;
+    box->setParent(this);
+    box->setText(QString());
+    // The box sits on the gradient; a filled background would cut a hole into it.
+    box->setAutoFillBackground(false);
+    box->show();
+    resizeEvent(nullptr);
+}
+
+void TGradientPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QLinearGradient gradient(0, 0, width(), 0);
+    gradient.setColorAt(0, m_left);
+    gradient.setColorAt(1, m_right.isValid() ? m_right : palette().color(QPalette::Button));
+    p.fillRect(rect(), gradient);
+    if (text().isEmpty()) {
+        return;
+    }
+    const QRect textRect = rect().adjusted(m_marginLeft, 0, -m_marginRight, 0);
+    p.setPen(Qt::white);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+               fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
+}
+
+void TGradientPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) {
+        return;
+    }
+    if (m_box && m_box->isEnabled()) {
+        m_box->click();
+    }
+    emit clicked();
+}
+
+void TGradientPanel::resizeEvent(QResizeEvent*)
+{
+    if (m_box) {
+        const QSize hint = m_box->sizeHint();
+        m_box->setGeometry(3, (height() - hint.height()) / 2, hint.width(), hint.height());
+    }
+}
+
+} // namespace qv
