@@ -159,8 +159,11 @@ int RunProgram(int argc, char** argv)
     QObject::connect(&clockChanges, &ClockChangeWatcher::ClockChanged, frmClock.get(),
                      &TfrmClock::TimeChanged);
     SleepWatcher sleepWatcher;
-    QObject::connect(&sleepWatcher, &SleepWatcher::Resumed, alarmStore.get(),
-                     &TAlarms::CheckAlarms);
+    // The precise timer counts only awake time, so it is aimed anew after the pass.
+    QObject::connect(&sleepWatcher, &SleepWatcher::Resumed, alarmStore.get(), [&alarmStore] {
+        alarmStore->CheckAlarms();
+        alarmStore->ArmPreciseTimer();
+    });
 
     ExitSignals exitSignals;
     QObject::connect(&exitSignals, &ExitSignals::ExitRequested, frmClock.get(),
