@@ -51,29 +51,30 @@ QString CalendarsFolder()
     return ProgramFolder() + QStringLiteral("/Calendars/");
 }
 
+QString ConfigHome()
+{
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) {
+        return QFileInfo(xdg).isDir() ? QDir::cleanPath(xdg) : QString();
+    }
+    const QString home = QDir::homePath();
+    if (home.isEmpty() || !QFileInfo(home).isDir()) {
+        return {};
+    }
+    return QDir::cleanPath(home + QStringLiteral("/.config"));
+}
+
 QString DataFolder()
 {
-    const QString fallback = WithSlash(ExecutableFolder());
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    QString base;
-    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) {
-        // A configured folder that is gone is not recreated behind the user's back.
-        if (!QFileInfo(xdg).isDir()) {
-            return fallback;
-        }
-        base = xdg;
-    } else {
-        const QString home = QDir::homePath();
-        if (home.isEmpty() || !QFileInfo(home).isDir()) {
-            return fallback;
-        }
-        base = home + QStringLiteral("/.config");
+    const QString base = ConfigHome();
+    if (base.isEmpty()) {
+        return WithSlash(ExecutableFolder());
     }
-    const QString folder = WithSlash(base) + QStringLiteral("Quorvel");
+    const QString folder = base + QStringLiteral("/Quorvel");
     if (!QFileInfo(folder).isDir()) {
         // The user's files are private to the user.
         if (!QDir().mkpath(base) || ::mkdir(QFile::encodeName(folder).constData(), 0700) != 0) {
-            return fallback;
+            return WithSlash(ExecutableFolder());
         }
     }
     return folder + u'/';

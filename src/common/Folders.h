@@ -15,6 +15,12 @@ void SetProgramFolder(const QString& folder);
 QString SkinsFolder();     // ProgramFolder + "/skins/"
 QString CalendarsFolder(); // ProgramFolder + "/Calendars/"
 
+// The user's configuration folder, without a trailing slash: $XDG_CONFIG_HOME when it is an
+// absolute path, else ~/.config. Empty when $XDG_CONFIG_HOME names a folder that does not exist
+// (or there is no home folder): such a folder is never created behind the user's back, so nothing
+// may be written under it.
+QString ConfigHome();
+
 // The folder of the settings and alarm files, always ending in "/", computed anew on every
 // call: "$XDG_CONFIG_HOME/Quorvel/" (or "~/.config/Quorvel/" when the variable is unset or not
 // an absolute path), created when missing. When $XDG_CONFIG_HOME names a folder that does not

@@ -1,6 +1,7 @@
 #include "Autostart.h"
 
 #include "common/AtomicFile.h"
+#include "common/Folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,20 +59,20 @@ QString EscapeString(const QString& text)
 
 QString Folder()
 {
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    const QString base =
-        QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.config");
-    return QDir::cleanPath(base + QStringLiteral("/autostart"));
+    const QString base = ConfigHome();
+    return base.isEmpty() ? QString() : base + QStringLiteral("/autostart");
 }
 
 QString EntryFileName()
 {
-    return Folder() + QStringLiteral("/Tarnwick.desktop");
+    const QString folder = Folder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Tarnwick.desktop");
 }
 
 QString LiteEntryFileName()
 {
-    return Folder() + QStringLiteral("/TarnwickLite.desktop");
+    const QString folder = Folder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/TarnwickLite.desktop");
 }
 
 QString ExecValue(const QString& executable)
@@ -93,6 +94,16 @@ QString ExecValue(const QString& executable)
 
 bool SetRunAtLogin(bool on, const QString& executable, QString* error)
 {
+    if (Folder().isEmpty()) {
+        // With no configuration folder there is no entry to remove, and making the folder would
+        // move the program's own files away from where they are.
+        if (on && error) {
+            *error = QStringLiteral("the configuration folder %1 does not exist; the login "
+                                    "entry is not written")
+                         .arg(qEnvironmentVariable("XDG_CONFIG_HOME"));
+        }
+        return !on;
+    }
     if (!on) {
         return RemoveEntry(EntryFileName(), error);
     }

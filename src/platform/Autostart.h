@@ -6,7 +6,8 @@
 
 namespace qv::Autostart {
 
-// The autostart folder, without a trailing slash.
+// The autostart folder, without a trailing slash; empty when there is no configuration folder
+// (ConfigHome()), and then no entry is ever written.
 QString Folder();
 QString EntryFileName();     // Folder() + "/Tarnwick.desktop"
 QString LiteEntryFileName(); // Folder() + "/TarnwickLite.desktop", an older variant's entry
@@ -17,7 +18,8 @@ QString LiteEntryFileName(); // Folder() + "/TarnwickLite.desktop", an older var
 QString ExecValue(const QString& executable);
 
 // On: writes the entry for the executable (creating the folder when missing) and removes the
-// older variant's entry; off: removes the entry. An entry that is a symbolic link is replaced
+// older variant's entry; off: removes the entry. Without a configuration folder, on fails and
+// off has nothing to do. An entry that is a symbolic link is replaced
 // or removed as a link, never written through. Returns false, with the reason in error, when
 // the folder or file cannot be changed.
 bool SetRunAtLogin(bool on, const QString& executable, QString* error = nullptr);

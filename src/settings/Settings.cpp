@@ -96,8 +96,12 @@ bool SaveSettings(const TSettingsWindows& windows)
     QString error;
     if (!Autostart::SetRunAtLogin(values.Startup, RunAtLoginExecutable(), &error)) {
         // The options are safe; only starting at login is affected, and a box at every
-        // option click would be worse than a note.
-        std::fprintf(stderr, "Quorvel: %s\n", qPrintable(error));
+        // option click would be worse than a note -- which is given once, not at every save.
+        static QString lastReported;
+        if (error != lastReported) {
+            lastReported = error;
+            std::fprintf(stderr, "Quorvel: %s\n", qPrintable(error));
+        }
     }
     return true;
 }

@@ -86,6 +86,19 @@ private slots:
         QVERIFY(!Autostart::SetRunAtLogin(true, QStringLiteral("/opt/q/quorvel"), &error));
         QVERIFY2(error.contains(Autostart::Folder()), qPrintable(error));
     }
+
+    void missingConfigHomeIsNeverCreated()
+    {
+        TempConfigHome home;
+        const QString gone = home.Path() + QStringLiteral("/gone");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(gone));
+        QString error;
+        QVERIFY(!Autostart::SetRunAtLogin(true, QStringLiteral("/opt/q/quorvel"), &error));
+        QVERIFY2(error.contains(gone), qPrintable(error));
+        QVERIFY(Autostart::SetRunAtLogin(false, QStringLiteral("/opt/q/quorvel")));
+        QVERIFY(!QFileInfo::exists(gone));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.Path()));
+    }
 };
 
 QTEST_GUILESS_MAIN(AutostartTest)

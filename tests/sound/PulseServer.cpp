@@ -147,6 +147,16 @@ void PulseServer::StartRecording()
     }
 }
 
+bool PulseServer::RecordFurther(int ms, int timeoutMs)
+{
+    const qint64 target = m_recorder.bytesAvailable() + qint64(kRate) * 4 * ms / 1000;
+    QDeadlineTimer deadline(timeoutMs);
+    while (m_recorder.bytesAvailable() < target && !deadline.hasExpired()) {
+        m_recorder.waitForReadyRead(100);
+    }
+    return m_recorder.bytesAvailable() >= target;
+}
+
 std::vector<double> PulseServer::StopRecording()
 {
     m_recorder.terminate();

@@ -22,6 +22,10 @@ public:
     QByteArray Pactl(const QStringList& arguments) const;
 
     void StartRecording();
+    // Waits until the recorder has delivered ms more of sound than it has so far (bounded by
+    // timeoutMs): what was still on its way to the sink is then in the recording, however slowly
+    // a busy machine moves it along.
+    bool RecordFurther(int ms, int timeoutMs = 10000);
     // Stops recording and returns the sound as mono levels: the RMS of each 10 ms, 0..1.
     std::vector<double> StopRecording();
 

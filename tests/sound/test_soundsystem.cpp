@@ -53,7 +53,7 @@ class SoundSystemTest : public QObject
                (engine.TimerSound2.isActive() || !engine.PlaySoundFile(QString()))) {
             QTest::qWait(20);
         }
-        QTest::qWait(500);
+        m_pulse->RecordFurther(500);
         return FindBursts(m_pulse->StopRecording());
     }
 

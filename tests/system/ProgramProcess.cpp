@@ -92,21 +92,39 @@ int RunToEnd(const ProgramRun& run, int timeoutMs, QString* output)
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+QString DataFolderOf(const ProgramRun& run)
+{
+    const QString xdg = run.env.value(QStringLiteral("XDG_CONFIG_HOME"));
+    if (!xdg.isEmpty()) {
+        return QFileInfo(xdg).isDir() ? xdg + QStringLiteral("/Quorvel")
+                                      : QFileInfo(run.executable).absolutePath();
+    }
+    return run.env.value(QStringLiteral("HOME")) + QStringLiteral("/.config/Quorvel");
+}
+
 bool StartAndWaitUntilRunning(QProcess& process, const ProgramRun& run, int timeoutMs)
 {
+    const QString runtime = run.env.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    const QString dataFolder = DataFolderOf(run);
+    const QString lockFile = runtime.isEmpty() ? dataFolder + QStringLiteral("/.Brelvon.lock")
+                                               : runtime + QStringLiteral("/Brelvon.lock");
+    const QString settingsFile = dataFolder + QStringLiteral("/Quorvel.ini");
+    const bool settingsExisted = QFileInfo::exists(settingsFile);
+
     process.setProcessEnvironment(run.env);
     process.start(run.executable, {});
     if (!process.waitForStarted(timeoutMs)) {
         return false;
     }
-    const QString lockFile =
-        run.env.value(QStringLiteral("XDG_RUNTIME_DIR")) + QStringLiteral("/Brelvon.lock");
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
         if (process.state() == QProcess::NotRunning) {
             return false;
         }
-        if (HoldsLock(process.processId(), lockFile)) {
+        // A save that would not change the file leaves it alone, so a file that was there
+        // before tells nothing; a new one marks the end of start-up.
+        const bool saved = settingsExisted || QFileInfo::exists(settingsFile);
+        if (saved && HoldsLock(process.processId(), lockFile)) {
             return true;
         }
         QThread::msleep(20);
@@ -116,7 +134,9 @@ bool StartAndWaitUntilRunning(QProcess& process, const ProgramRun& run, int time
 
 bool HoldsLock(qint64 pid, const QString& lockFile)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(QFile::encodeName(lockFile).constData(), &st) != 0) {
         return false;
     }

@@ -43,8 +43,8 @@ public:
 
 struct ProgramRun
 {
-    QString executable;       // the quorvel binary to start
-    QProcessEnvironment env;  // its whole environment
+    QString executable;      // the quorvel binary to start
+    QProcessEnvironment env; // its whole environment
 };
 
 // A run environment with private folders: XDG_CONFIG_HOME=<tmp>/config,
@@ -52,8 +52,14 @@ struct ProgramRun
 // given.
 ProgramRun PrepareRun(const QTemporaryDir& tmp, const QString& display = {});
 
+// The folder the program will keep its files in for this run: $XDG_CONFIG_HOME/Quorvel, or
+// $HOME/.config/Quorvel without the variable, or the executable's folder when the configured
+// folder does not exist.
+QString DataFolderOf(const ProgramRun& run);
+
 // Starts the program; true once it holds the single-instance lock (a second copy is turned
-// away), within the time limit.
+// away) and, when there was no settings file yet, has finished starting, which the first save
+// of that file marks; within the time limit.
 bool StartAndWaitUntilRunning(QProcess& process, const ProgramRun& run, int timeoutMs = 15000);
 // Whether process pid holds the flock on lockFile (read from /proc/locks).
 bool HoldsLock(qint64 pid, const QString& lockFile);

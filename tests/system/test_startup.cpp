@@ -40,7 +40,7 @@ private slots:
         const ProgramRun run = PrepareRun(tmp);
         ChildProgram first;
         QVERIFY(StartAndWaitUntilRunning(first, run));
-        // The first copy has finished starting once its first save registered it at login.
+        // The start-up save registers the program at login right after writing the settings.
         QTRY_VERIFY_WITH_TIMEOUT(
             QFile::exists(tmp.filePath(QStringLiteral("config/autostart/Tarnwick.desktop"))),
             15000);
@@ -96,6 +96,7 @@ private slots:
         QTemporaryDir tmp;
         ProgramRun run = PrepareRun(tmp);
         run.executable = CopyProgram(tmp, true);
+        const bool missing = configHome == QLatin1String("gone");
         if (configHome == QLatin1String("-")) {
             run.env.remove(QStringLiteral("XDG_CONFIG_HOME"));
         } else {
@@ -104,15 +105,31 @@ private slots:
         // Without a runtime folder the lock file lives in the data folder, which shows where
         // the program put its files.
         run.env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        const QString lockFile = tmp.filePath(expectedFolder) + QStringLiteral("/.Brelvon.lock");
+        QCOMPARE(DataFolderOf(run), tmp.filePath(expectedFolder));
 
         ChildProgram program;
-        program.setProcessEnvironment(run.env);
-        program.start(run.executable, {});
-        QVERIFY(program.waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(HoldsLock(program.processId(), lockFile), 15000);
-        QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("gone"))));
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        QVERIFY(StartAndWaitUntilRunning(program, run));
+        QVERIFY(QFileInfo::exists(tmp.filePath(expectedFolder) + QStringLiteral("/Quorvel.ini")));
+        // The login entry follows the settings in the same save; the moment it is written (or
+        // refused) is the moment a missing configuration folder would have been made.
+        QByteArray errors;
+        if (missing) {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (errors += program.readAllStandardError()).contains("login entry is not written"),
+                15000);
+            QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("gone"))));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                QFileInfo::exists(QFileInfo(tmp.filePath(expectedFolder)).absolutePath() +
+                                  QStringLiteral("/autostart/Tarnwick.desktop")),
+                15000);
+        }
         QCOMPARE(StopWith(program, SIGTERM), 0);
+        // The closing save meets the same refusal; the user is told once.
+        errors += program.readAllStandardError();
+        QCOMPARE(errors.count("login entry is not written"), missing ? 1 : 0);
+        QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("gone"))));
     }
 
     void runsOnWithoutTheClockLibrary_data()
@@ -135,9 +152,9 @@ private slots:
         program.setProcessChannelMode(QProcess::SeparateChannels);
         QVERIFY(StartAndWaitUntilRunning(program, run));
         QByteArray errors;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (errors += program.readAllStandardError()).contains("showing the notification-area icon"),
-            10000);
+        QTRY_VERIFY_WITH_TIMEOUT((errors += program.readAllStandardError())
+                                     .contains("showing the notification-area icon"),
+                                 10000);
         QCOMPARE(program.state(), QProcess::Running);
         QCOMPARE(StopWith(program, SIGTERM), 0);
     }
