@@ -63,7 +63,7 @@ bool CanShowWidgets()
 
 void PostToWindow(int message, qintptr wParam)
 {
-    if (state.clock && state.window) {
+    if (state.clock && state.window && message != 0) {
         QCoreApplication::postEvent(state.window, new TrayClockMessageEvent(message, wParam));
     }
 }
@@ -92,15 +92,13 @@ Q_DECL_EXPORT void SetClockTray30(QObject* window, int flags, const char* skinsF
     }
     Install(window, skinsFolder);
     if (!state.clock) {
-        state.clock = new ClockWindow;
-        QObject::connect(state.clock, &ClockWindow::Clicked, state.clock,
-                         [] { PostToWindow(qv::TrayClockMessages::kShowMainWindow, 0); });
+        state.clock = new ClockWindow(&PostToWindow);
         if (!state.cleanupRegistered) {
             qAddPostRoutine(&OnApplicationGone);
             state.cleanupRegistered = true;
         }
     }
-    state.clock->ApplySettings(ReadClockSettings());
+    state.clock->ApplySettings(ReadClockSettings(), QString::fromLocal8Bit(state.skinsFolder));
     state.clock->Start();
 }
 
@@ -110,7 +108,7 @@ Q_DECL_EXPORT void Restart(QObject* window, const char* skinsFolder)
         return;
     }
     Install(window, skinsFolder);
-    state.clock->ApplySettings(ReadClockSettings());
+    state.clock->ApplySettings(ReadClockSettings(), QString::fromLocal8Bit(state.skinsFolder));
     state.clock->Start();
 }
 

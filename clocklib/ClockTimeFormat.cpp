@@ -195,7 +195,7 @@ void UseTwentyFourHours(Tokens& tokens)
 } // namespace
 
 QString ClockTimeFormat(const QString& localeFormat, bool withSeconds,
-                        std::optional<bool> twelveHour)
+                        std::optional<bool> twelveHour, std::optional<bool> leadingZero)
 {
     Tokens tokens = Tokenize(localeFormat);
     if (withSeconds) {
@@ -212,6 +212,13 @@ QString ClockTimeFormat(const QString& localeFormat, bool withSeconds,
             UseTwelveHours(tokens);
         } else if (!*twelveHour && localeTwelveHour) {
             UseTwentyFourHours(tokens);
+        }
+    }
+    if (leadingZero) {
+        for (Token& token : tokens) {
+            if (IsField(token, u'h') || IsField(token, u'H')) {
+                token.count = *leadingZero ? 2 : 1;
+            }
         }
     }
     return Serialize(tokens);

@@ -1,36 +1,67 @@
 #include "ClockWindow.h"
 
-#include "ClockTimeFormat.h"
+#include "ClockX11.h"
+#include "common/DateTimeSettingsPrograms.h"
+#include "common/FullScreenWindow.h"
 #include "common/Now.h"
+#include "common/TrayClockMessage.h"
 
+#include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QProcess>
 #include <QScreen>
 
 namespace qv::clocklib {
 namespace {
 
-constexpr int kScreenMargin = 4;
-constexpr int kPaddingX = 12;
-constexpr int kPaddingY = 5;
-constexpr qreal kCornerRadius = 6.0;
-// A timer may wake a few milliseconds before the second it was set for; the new second is
-// shown then all the same, or the display would lag a whole second.
-constexpr int kEarlyWakeMs = 10;
+// A timer may wake a few milliseconds before the moment it was set for; the new content is
+// shown then all the same, or the display would lag a whole period.
+constexpr qint64 kEarlyWakeMs = 10;
 
-const QColor kPanelColor(28, 31, 36, 235);
-const QColor kEdgeColor(255, 255, 255, 48);
-const QColor kTextColor(240, 242, 245);
+namespace M = TrayClockMessages;
+
+int MessageForClick(ClickAction action)
+{
+    switch (action) {
+    case ClickAction::ShowMainWindow:
+        return M::kShowMainWindow;
+    case ClickAction::RandomSkin:
+        return M::kRandomSkin;
+    case ClickAction::ToggleUptime:
+        return M::kToggleUptime;
+    case ClickAction::UptimeBriefly:
+        return M::kUptimeBriefly;
+    case ClickAction::Calendar:
+        return M::kShowCalendar;
+    case ClickAction::ToggleZone:
+        return M::kToggleZone;
+    case ClickAction::FastMenu:
+        return M::kFastMenu;
+    case ClickAction::DateTimeSettings:
+        break;
+    }
+    return 0;
+}
+
+bool LocaleUsesTwelveHours()
+{
+    const QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    return format.contains(u'a', Qt::CaseInsensitive) || format.contains(u'h');
+}
 
 } // namespace
 
-ClockWindow::ClockWindow(QWidget* parent)
+ClockWindow::ClockWindow(Poster poster, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
-                          Qt::WindowDoesNotAcceptFocus)
+                          Qt::WindowDoesNotAcceptFocus),
+      m_poster(std::move(poster))
 {
     setObjectName(QStringLiteral("trayClock"));
     setWindowTitle(QStringLiteral("Quorvel clock"));
@@ -39,128 +70,288 @@ ClockWindow::ClockWindow(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);
 
-    QFont clockFont = font();
-    clockFont.setPointSizeF(13);
-    clockFont.setWeight(QFont::DemiBold);
-    setFont(clockFont);
-
     m_tickTimer.setObjectName(QStringLiteral("tickTimer"));
     m_tickTimer.setParent(this);
     m_tickTimer.setSingleShot(true);
     m_tickTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_tickTimer, &QTimer::timeout, this, &ClockWindow::Tick);
 
-    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &ClockWindow::FollowPrimaryScreen);
-    FollowPrimaryScreen();
+    m_watch = new ActiveWindowWatch(this);
+    connect(m_watch, &ActiveWindowWatch::Changed, this, &ClockWindow::CheckFullScreen);
+
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &ClockWindow::FollowScreens);
+    connect(qApp, &QGuiApplication::screenAdded, this, &ClockWindow::FollowScreens);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &ClockWindow::FollowScreens);
+    FollowScreens();
 }
 
-void ClockWindow::ApplySettings(const ClockSettings& settings)
+ClockWindow::~ClockWindow()
+{
+    delete m_menu.data();
+}
+
+QString ClockWindow::Text() const
+{
+    if (m_lines.separatorsShown) {
+        return m_lines.time;
+    }
+    QString text = m_lines.time;
+    for (QChar& c : text) {
+        if (IsSeparator(c)) {
+            c = u' ';
+        }
+    }
+    return text;
+}
+
+void ClockWindow::ApplySettings(const ClockSettings& settings, const QString& skinsFolder)
 {
     m_settings = settings;
+    m_renderer.SetLook(LoadSkin(skinsFolder, settings.skinName), settings);
+    m_place = ReadPlace();
+    m_compositor = CompositorRunning();
+    m_linesValid = false;
 }
 
 void ClockWindow::Start()
 {
+    m_started = true;
     Tick();
     Dock();
-    show();
+    CheckFullScreen();
 }
 
 void ClockWindow::Refresh()
 {
-    ShowTime(CurrentDateTime());
+    ShowLines(MakeClockLines(m_settings, CurrentDateTime(), SystemUptimeMs()));
+}
+
+QImage ClockWindow::Picture()
+{
+    return m_renderer.Render(m_lines);
 }
 
 void ClockWindow::Tick()
 {
-    const QDateTime now = CurrentDateTime();
-    int toNextSecond = 1000 - now.time().msec();
-    QDateTime shown = now;
-    if (toNextSecond <= kEarlyWakeMs) {
-        shown = now.addMSecs(toNextSecond);
-        toNextSecond += 1000;
+    QDateTime now = CurrentDateTime();
+    qint64 uptime = SystemUptimeMs();
+    qint64 toNext = MsToNextChange(m_settings, now, uptime);
+    if (toNext <= kEarlyWakeMs) {
+        now = now.addMSecs(toNext);
+        uptime += toNext;
+        toNext += MsToNextChange(m_settings, now, uptime);
     }
-    ShowTime(shown);
-    m_tickTimer.start(toNextSecond);
+    ShowLines(MakeClockLines(m_settings, now, uptime));
+    if (!m_hiddenForFullScreen) {
+        m_tickTimer.start(int(toNext));
+    }
 }
 
-void ClockWindow::ShowTime(const QDateTime& time)
+void ClockWindow::ShowLines(const ClockLines& lines)
 {
-    // The locale is read every time, so a changed default shows without a restart.
-    const QLocale locale;
-    const QString format = ClockTimeFormat(locale.timeFormat(QLocale::ShortFormat),
-                                           m_settings.showSeconds, m_settings.twelveHour);
-    m_text = locale.toString(time.time(), format);
-
-    const QSize size = SizeFor(m_text);
-    if (size != this->size()) {
+    if (m_linesValid && lines == m_lines) {
+        return;
+    }
+    m_lines = lines;
+    m_linesValid = true;
+    const QSize size = m_renderer.SizeFor(lines);
+    const bool resized = size != this->size();
+    if (resized) {
         setFixedSize(size);
         Dock();
+    }
+    if (resized || !m_renderer.HasBackground()) {
+        UpdateMask();
     }
     update();
 }
 
-QSize ClockWindow::SizeFor(const QString& text) const
+void ClockWindow::UpdateMask()
 {
-    // Measure every digit as the widest one, so the panel keeps its size as the time runs on.
-    const QFontMetrics metrics(font());
-    QChar widest = u'0';
-    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
-        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest)) {
-            widest = QChar(digit);
+    // Without a compositor translucent pixels would show black: the window's shape follows
+    // what is drawn instead.
+    if (m_compositor) {
+        if (!mask().isEmpty()) {
+            clearMask();
         }
+        return;
     }
-    QString sample = text;
-    for (QChar& c : sample) {
-        if (c.isDigit()) {
-            c = widest;
-        }
-    }
-    return {metrics.horizontalAdvance(sample) + 2 * kPaddingX, metrics.height() + 2 * kPaddingY};
+    const QImage picture = m_renderer.Render(m_lines);
+    setMask(QBitmap::fromImage(picture.createAlphaMask(Qt::ThresholdAlphaDither)));
 }
 
 void ClockWindow::Dock()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = nullptr;
+    if (m_place) {
+        screen = QGuiApplication::screenAt(m_place->anchor);
+    }
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
     if (!screen) {
         return;
     }
-    const QRect area = screen->availableGeometry();
-    move(area.right() + 1 - kScreenMargin - width(), area.bottom() + 1 - kScreenMargin - height());
+    move(TopLeftFor(screen->availableGeometry(), size(), m_place));
 }
 
-void ClockWindow::FollowPrimaryScreen()
+void ClockWindow::FollowScreens()
 {
-    disconnect(m_screenConnection);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        m_screenConnection =
-            connect(screen, &QScreen::availableGeometryChanged, this, &ClockWindow::Dock);
+    for (QScreen* screen : QGuiApplication::screens()) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &ClockWindow::Dock,
+                Qt::UniqueConnection);
+        connect(screen, &QScreen::geometryChanged, this, &ClockWindow::Dock, Qt::UniqueConnection);
     }
     Dock();
+}
+
+void ClockWindow::ShowWindow()
+{
+    if (isVisible()) {
+        return;
+    }
+    winId();
+    MarkAsDesktopAccessory(this);
+    show();
+}
+
+void ClockWindow::CheckFullScreen()
+{
+    if (!m_started) {
+        return;
+    }
+    const bool fullScreen = ActiveWindowIsFullScreen();
+    if (fullScreen) {
+        m_hiddenForFullScreen = true;
+        m_tickTimer.stop();
+        hide();
+    } else if (m_hiddenForFullScreen || !isVisible()) {
+        const bool wasHidden = m_hiddenForFullScreen;
+        m_hiddenForFullScreen = false;
+        ShowWindow();
+        if (wasHidden) {
+            Tick();
+        }
+    }
 }
 
 void ClockWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    m_renderer.Paint(painter, size(), m_lines);
+}
 
-    QPainterPath panel;
-    panel.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius,
-                         kCornerRadius);
-    painter.fillPath(panel, kPanelColor);
-    painter.setPen(QPen(kEdgeColor, 1.0));
-    painter.drawPath(panel);
+void ClockWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressGlobal = event->globalPosition().toPoint();
+        m_pressTopLeft = pos();
+        m_dragging = false;
+    }
+    QWidget::mousePressEvent(event);
+}
 
-    painter.setPen(kTextColor);
-    painter.drawText(rect(), Qt::AlignCenter, m_text);
+void ClockWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_pressGlobal && event->buttons().testFlag(Qt::LeftButton)) {
+        const QPoint moved = event->globalPosition().toPoint() - *m_pressGlobal;
+        if (!m_dragging && moved.manhattanLength() > QApplication::startDragDistance()) {
+            m_dragging = true;
+        }
+        if (m_dragging) {
+            move(m_pressTopLeft + moved);
+        }
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void ClockWindow::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit Clicked();
+    if (event->button() == Qt::LeftButton && m_pressGlobal) {
+        m_pressGlobal.reset();
+        if (m_dragging) {
+            m_dragging = false;
+            const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+            if (!screen) {
+                screen = QGuiApplication::primaryScreen();
+            }
+            if (screen) {
+                const QRect area = screen->availableGeometry();
+                m_place = PlaceOf(
+                    QRect(TopLeftFor(area, size(), PlaceOf(frameGeometry(), area)), size()), area);
+                WritePlace(*m_place);
+                Dock();
+            }
+        } else if (rect().contains(event->position().toPoint())) {
+            LeftClick();
+        }
+    } else if (event->button() == Qt::RightButton && rect().contains(event->position().toPoint())) {
+        ShowMenu(event->globalPosition().toPoint());
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void ClockWindow::LeftClick()
+{
+    if (m_settings.click == ClickAction::DateTimeSettings) {
+        // Started on its own with fixed arguments; no shell sees them.
+        if (const auto program = InstalledDateTimeSettingsProgram()) {
+            QProcess::startDetached(program->program, program->arguments, QDir::homePath());
+        }
+        return;
+    }
+    m_poster(MessageForClick(m_settings.click), 0);
+}
+
+void ClockWindow::ShowMenu(const QPoint& globalPos)
+{
+    delete m_menu.data();
+    auto* menu = new QMenu(this);
+    m_menu = menu;
+    menu->setObjectName(QStringLiteral("clockMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+
+    const auto add = [&](const char* name, const QString& text, int message) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, message] { m_poster(message, 0); });
+        return action;
+    };
+    // A check item shows the state the settings file holds; choosing it asks for the opposite.
+    const auto addCheck = [&](const char* name, const QString& text, int message, bool on) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        action->setChecked(on);
+        connect(action, &QAction::triggered, this,
+                [this, message, on] { m_poster(message, on ? 0 : 1); });
+        return action;
+    };
+
+    QAction* show = add("pmiShow", tr("Show Quorvel"), M::kShowMainWindow);
+    menu->setDefaultAction(show);
+    add("pmiNewAlarm", tr("New alarm..."), M::kNewAlarm);
+    add("pmiCalendar", tr("Calendar"), M::kShowCalendar);
+    add("pmiAdjustTime", tr("Adjust time..."), M::kAdjustTime);
+    add("pmiFastMenu", tr("Fast menu"), M::kFastMenu);
+    menu->addSeparator();
+    addCheck("pmiShowDate", tr("Show date"), M::kShowDate, m_settings.showDate);
+    addCheck("pmiShowWeekday", tr("Show day of the week"), M::kShowWeekday, m_settings.weekShow);
+    addCheck("pmiShowSeconds", tr("Show seconds"), M::kShowSeconds, m_settings.showSeconds);
+    addCheck("pmiTwelveHour", tr("12-hour format"), M::kTwelveHour,
+             m_settings.twelveHour.value_or(LocaleUsesTwelveHours()));
+    add("pmiToggleUptime", tr("Time / up-time"), M::kToggleUptime);
+    add("pmiUptimeBriefly", tr("Up-time for 5 seconds"), M::kUptimeBriefly);
+    add("pmiToggleZone", tr("Show/hide time zone"), M::kToggleZone);
+    menu->addSeparator();
+    add("pmiRandomSkin", tr("Random skin"), M::kRandomSkin);
+    addCheck("pmiTransparent", tr("Transparent background"), M::kTransparent,
+             m_settings.transparent);
+    add("pmiHideClock", tr("Hide the tray clock"), M::kHideClock);
+    menu->addSeparator();
+    add("pmiExit", tr("Exit"), M::kExit);
+
+    menu->popup(globalPos);
 }
 
 void ClockWindow::closeEvent(QCloseEvent* event)

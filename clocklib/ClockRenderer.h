@@ -1,0 +1,45 @@
+// Draws the clock: the background (skin picture, gradient, layered backdrop or the built-in
+// panel, with the chosen edge and glass look) and the lines of text with their shadow. The
+// background is kept as a picture for the size it was made for, so a tick draws only text.
+#pragma once
+
+#include "ClockLines.h"
+#include "ClockSettings.h"
+#include "ClockSkin.h"
+
+#include <QFont>
+#include <QImage>
+#include <QSize>
+
+class QPainter;
+
+namespace qv::clocklib {
+
+class ClockRenderer
+{
+public:
+    void SetLook(const ClockSkin& skin, const ClockSettings& settings);
+    const ClockSkin& Skin() const { return m_skin; }
+
+    // The size for these lines. Digits count as the widest digit, so the clock keeps its size
+    // while the time runs on.
+    QSize SizeFor(const ClockLines& lines) const;
+    void Paint(QPainter& painter, const QSize& size, const ClockLines& lines);
+    QImage Render(const ClockLines& lines);
+    // Whether anything of the background is drawn (transparent: text and shadow only).
+    bool HasBackground() const { return !m_settings.transparent; }
+
+private:
+    const QImage& Background(const QSize& size);
+    QImage MakeBackground(const QSize& size) const;
+    void DrawLine(QPainter& painter, const QFont& font, const QColor& color, int top, int width,
+                  const QString& text, bool hideSeparators) const;
+
+    ClockSkin m_skin;
+    ClockSettings m_settings;
+    QFont m_timeFont;
+    QFont m_smallFont;
+    QImage m_background;
+};
+
+} // namespace qv::clocklib
