@@ -22,19 +22,21 @@ constexpr int kMaxSpacing = 64;
 const QString kSkinSection = QStringLiteral("Skin");
 const QString kBackgroundSection = QStringLiteral("Background");
 
-void Walk(const QString& folder, int depth, const std::function<bool(const QFileInfo&)>& visit)
+// Visits every folder below folder depth-first, entries in name order; false from visit ends
+// the whole walk, and then the walk returns false.
+bool Walk(const QString& folder, int depth, const std::function<bool(const QFileInfo&)>& visit)
 {
     if (depth > kMaxDepth) {
-        return;
+        return true;
     }
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
-        if (!visit(entry)) {
-            return;
+        if (!visit(entry) || !Walk(entry.filePath(), depth + 1, visit)) {
+            return false;
         }
-        Walk(entry.filePath(), depth + 1, visit);
     }
+    return true;
 }
 
 int ReadInt(const IniDocument& ini, const QString& section, const char* key, int def, int min,

@@ -182,6 +182,9 @@ void ClockWindow::UpdateMask()
 
 void ClockWindow::Dock()
 {
+    if (m_dragging) {
+        return; // the user places it; the place is taken up when the drag ends
+    }
     const QScreen* screen = nullptr;
     if (m_place) {
         screen = QGuiApplication::screenAt(m_place->anchor);

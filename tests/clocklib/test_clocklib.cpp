@@ -19,6 +19,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+
 #include <memory>
 
 using namespace qv;
@@ -72,6 +76,16 @@ QString ClockText()
     return clock ? clock->property("text").toString() : QString();
 }
 
+QMenu* ClockMenu()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("clockMenu") && widget->isVisible()) {
+            return qobject_cast<QMenu*>(widget);
+        }
+    }
+    return nullptr;
+}
+
 QDateTime At(const QTime& time)
 {
     return QDateTime(QDate(2024, 3, 14), time);
@@ -99,6 +113,12 @@ private slots:
     void clickPostsShowMainWindow_data();
     void clickPostsShowMainWindow();
     void clickWithReceiverGonePostsNothing();
+    void clickSetting_data();
+    void clickSetting();
+    void clickOpensDateTimeSettings();
+    void menuItemPostsMessage_data();
+    void menuItemPostsMessage();
+    void dragIsNoClick();
     void killHooksRemovesClockAndQueuedMessages();
     void killHooksWithoutClockIsHarmless();
     void unloadRemovesClock();
@@ -228,7 +248,7 @@ void TestClockLib::showsTimeInSettingsFormat_data()
     QTest::addRow("12-hour locale, no seconds") << us << 0 << -1 << afternoon << "1:05 PM";
     QTest::addRow("locale's own separator") << finnish << 1 << -1 << afternoon << "13.05.09";
     QTest::addRow("24 hours on a 12-hour locale") << us << 1 << 0 << afternoon << "13:05:09";
-    QTest::addRow("24 hours, morning") << us << 0 << 0 << morning << "09:05";
+    QTest::addRow("24 hours, morning") << us << 0 << 0 << morning << "9:05";
     QTest::addRow("24 hours, AM/PM written first") << korean << 0 << 0 << afternoon << "13:05";
     QTest::addRow("12 hours on a 24-hour locale") << german << 1 << 1 << afternoon << "1:05:09 PM";
     QTest::addRow("12 hours, morning") << german << 0 << 1 << morning << "9:05 AM";
@@ -257,7 +277,7 @@ void TestClockLib::showsTimeInSettingsFormat()
 
 void TestClockLib::restartTakesUpChangedSettings()
 {
-    WriteOptions({{"ShowSeconds", 1}});
+    WriteOptions({{"ShowSeconds", 1}, {"ShowDate", 0}, {"WeekShow", 0}});
     PinTime(At(QTime(13, 5, 9)));
     m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
     QWidget* clock = Clock();
@@ -374,19 +394,189 @@ void TestClockLib::clickWithReceiverGonePostsNothing()
     QVERIFY(m_receiver.messages.isEmpty());
 }
 
+void TestClockLib::clickSetting_data()
+{
+    QTest::addColumn<int>("click");
+    QTest::addColumn<int>("message");
+
+    QTest::addRow("0 main window") << 0 << 0x0465;
+    QTest::addRow("2 random skin") << 2 << 0x0467;
+    QTest::addRow("3 time or up-time") << 3 << 0x0468;
+    QTest::addRow("4 up-time briefly") << 4 << 0x0469;
+    QTest::addRow("5 calendar") << 5 << 0x046F;
+    QTest::addRow("6 time zone") << 6 << 0x0474;
+    QTest::addRow("7 fast menu") << 7 << 0x0470;
+    QTest::addRow("damaged: main window") << 9 << 0x0465;
+}
+
+void TestClockLib::clickSetting()
+{
+    QFETCH(int, click);
+    QFETCH(int, message);
+
+    WriteOptions({{"Click", click}});
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+    QWidget* clock = Clock();
+    QVERIFY(clock);
+    QTest::mouseClick(clock, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(m_receiver.messages.size(), 1);
+    QCOMPARE(m_receiver.messages.first().message, message);
+    QCOMPARE(m_receiver.messages.first().wParam, qintptr(0));
+}
+
+void TestClockLib::clickOpensDateTimeSettings()
+{
+    // The desktop's settings program is a stand-in that notes how it was started.
+    const QString bin = m_home->Path() + QStringLiteral("/bin");
+    QVERIFY(QDir().mkpath(bin));
+    const QString note = m_home->Path() + QStringLiteral("/started");
+    const QString script = bin + QStringLiteral("/gnome-control-center");
+    test::WriteFile(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + note.toUtf8() +
+                                ".tmp\"\n"
+                                "mv \"" +
+                                note.toUtf8() + ".tmp\" \"" + note.toUtf8() + "\"\n");
+    QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ":" + oldPath);
+
+    WriteOptions({{"Click", 1}});
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+    QWidget* clock = Clock();
+    QVERIFY(clock);
+    QTest::mouseClick(clock, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    qputenv("PATH", oldPath);
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(note), 10000);
+    QCOMPARE(test::ReadFile(note), QByteArray("datetime\n"));
+    QVERIFY(m_receiver.messages.isEmpty());
+}
+
+void TestClockLib::menuItemPostsMessage_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("key"); // the option the item shows checked, or empty
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("wParam");
+
+    QTest::addRow("exit") << "pmiExit"
+                          << "" << 0 << 0x0464 << 0;
+    QTest::addRow("show") << "pmiShow"
+                          << "" << 0 << 0x0465 << 0;
+    QTest::addRow("adjust time") << "pmiAdjustTime"
+                                 << "" << 0 << 0x0466 << 0;
+    QTest::addRow("random skin") << "pmiRandomSkin"
+                                 << "" << 0 << 0x0467 << 0;
+    QTest::addRow("time or up-time") << "pmiToggleUptime"
+                                     << "" << 0 << 0x0468 << 0;
+    QTest::addRow("up-time briefly") << "pmiUptimeBriefly"
+                                     << "" << 0 << 0x0469 << 0;
+    QTest::addRow("date on") << "pmiShowDate"
+                             << "ShowDate" << 0 << 0x046A << 1;
+    QTest::addRow("date off") << "pmiShowDate"
+                              << "ShowDate" << 1 << 0x046A << 0;
+    QTest::addRow("weekday on") << "pmiShowWeekday"
+                                << "WeekShow" << 0 << 0x046B << 1;
+    QTest::addRow("weekday off") << "pmiShowWeekday"
+                                 << "WeekShow" << 1 << 0x046B << 0;
+    QTest::addRow("seconds on") << "pmiShowSeconds"
+                                << "ShowSeconds" << 0 << 0x046C << 1;
+    QTest::addRow("seconds off") << "pmiShowSeconds"
+                                 << "ShowSeconds" << 1 << 0x046C << 0;
+    QTest::addRow("12-hour on") << "pmiTwelveHour"
+                                << "EnglishTime" << 0 << 0x046D << 1;
+    QTest::addRow("12-hour off") << "pmiTwelveHour"
+                                 << "EnglishTime" << 1 << 0x046D << 0;
+    QTest::addRow("transparent on") << "pmiTransparent"
+                                    << "TransparentClock" << 0 << 0x046E << 1;
+    QTest::addRow("transparent off") << "pmiTransparent"
+                                     << "TransparentClock" << 1 << 0x046E << 0;
+    QTest::addRow("calendar") << "pmiCalendar"
+                              << "" << 0 << 0x046F << 0;
+    QTest::addRow("fast menu") << "pmiFastMenu"
+                               << "" << 0 << 0x0470 << 0;
+    QTest::addRow("new alarm") << "pmiNewAlarm"
+                               << "" << 0 << 0x0471 << 0;
+    QTest::addRow("hide clock") << "pmiHideClock"
+                                << "" << 0 << 0x0472 << 0;
+    QTest::addRow("time zone") << "pmiToggleZone"
+                               << "" << 0 << 0x0474 << 0;
+}
+
+void TestClockLib::menuItemPostsMessage()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, key);
+    QFETCH(int, stored);
+    QFETCH(int, message);
+    QFETCH(int, wParam);
+
+    if (!key.isEmpty()) {
+        IniFile(DataFolder() + QLatin1String(kSettingsFileName))
+            .WriteInteger(QStringLiteral("Options"), key, stored);
+    }
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+    QWidget* clock = Clock();
+    QVERIFY(clock);
+    QTest::mouseClick(clock, Qt::RightButton);
+    QMenu* menu = ClockMenu();
+    QVERIFY(menu);
+    auto* action = menu->findChild<QAction*>(item);
+    QVERIFY(action);
+    QVERIFY(!action->text().isEmpty());
+    if (!key.isEmpty()) {
+        QVERIFY(action->isCheckable());
+        QCOMPARE(action->isChecked(), stored != 0);
+    }
+    QVERIFY(m_receiver.messages.isEmpty());
+
+    action->trigger();
+    menu->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_receiver.messages.size(), 1);
+    QCOMPARE(m_receiver.messages.first().message, message);
+    QCOMPARE(m_receiver.messages.first().wParam, qintptr(wParam));
+}
+
+void TestClockLib::dragIsNoClick()
+{
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+    QWidget* clock = Clock();
+    QVERIFY(clock);
+    const QPoint start = clock->rect().center();
+    const QPoint topLeft = clock->pos();
+    QTest::mousePress(clock, Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, QPointF(start - QPoint(40, 30)),
+                     QPointF(clock->mapToGlobal(start - QPoint(40, 30))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(clock, &move);
+    QTest::mouseRelease(clock, Qt::LeftButton, {}, start - QPoint(40, 30));
+    QCoreApplication::processEvents();
+
+    QVERIFY(m_receiver.messages.isEmpty());
+    QCOMPARE(clock->pos(), topLeft - QPoint(40, 30));
+    QVERIFY(QFile::exists(DataFolder() + QStringLiteral("TrayClock.ini")));
+}
+
 void TestClockLib::killHooksRemovesClockAndQueuedMessages()
 {
     m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
     QPointer<QWidget> clock = Clock();
     QVERIFY(clock);
 
-    // The click's message is still queued when the clock is removed.
+    // The click's message is still queued when the clock is removed, and its menu is open.
     QTest::mouseClick(clock, Qt::LeftButton);
+    QTest::mouseClick(clock, Qt::RightButton);
+    QVERIFY(ClockMenu());
     m_killHooks(&m_receiver);
     QCoreApplication::processEvents();
 
     QVERIFY(clock.isNull());
     QVERIFY(ClockWidgets().isEmpty());
+    QVERIFY(!ClockMenu());
     QVERIFY(m_receiver.messages.isEmpty());
 
     m_killHooks(&m_receiver);

@@ -1,0 +1,251 @@
+// Skins: finding them by name in a folder tree, falling back to the built-in look for what is
+// missing or damaged, and every shipped skin drawn, with pictures saved for a person to look at.
+
+#include "support/TestSupport.h"
+
+#include "ClockLines.h"
+#include "ClockRenderer.h"
+#include "ClockSettings.h"
+#include "ClockSkin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qv;
+using namespace qv::clocklib;
+
+namespace {
+
+void WriteText(const QString& fileName, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(fileName).path());
+    test::WriteFile(fileName, text);
+}
+
+void WritePicture(const QString& fileName, const QSize& size, const QColor& colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QDir().mkpath(QFileInfo(fileName).path());
+    QVERIFY(image.save(fileName));
+}
+
+QString ShippedSkins()
+{
+    return test::BinDir() + QStringLiteral("/skins");
+}
+
+QString Screenshots()
+{
+    const QString folder = test::BinDir() + QStringLiteral("/../screenshots");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+ClockLines SampleLines()
+{
+    ClockLines lines;
+    lines.time = QStringLiteral("13:05:09");
+    lines.date = QStringLiteral("Thu 14.03.2024");
+    return lines;
+}
+
+// Pixels that are not fully transparent.
+int PaintedPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class TestClockSkin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lookupFindsNestedAndFirstOfDuplicates();
+    void damagedSkinFallsBack_data();
+    void damagedSkinFallsBack();
+    void shippedSkinsRender_data();
+    void shippedSkinsRender();
+    void optionsPicture();
+};
+
+void TestClockSkin::lookupFindsNestedAndFirstOfDuplicates()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    WriteText(root + "/Blue/skin.ini", "[Skin]\nTimeSize=20\n");
+    WriteText(root + "/Blue/Dark/skin.ini", "[Skin]\nTimeSize=21\n");
+    WriteText(root + "/A/Dark/skin.ini", "[Skin]\nTimeSize=22\n");
+    WriteText(root + "/loose-file.ini", "not a skin");
+
+    QCOMPARE(ListSkinNames(root), QStringList({"A", "Dark", "Blue", "Dark"}));
+    QCOMPARE(FindSkinFolder(root, "Blue"), root + "/Blue");
+    // Depth-first in name order: A/Dark comes before Blue/Dark.
+    QCOMPARE(FindSkinFolder(root, "Dark"), root + "/A/Dark");
+    QCOMPARE(LoadSkin(root, "Dark").timeSize, 22);
+    QCOMPARE(LoadSkin(root, "Blue").timeSize, 20);
+    QCOMPARE(FindSkinFolder(root, "loose-file.ini"), QString());
+    QCOMPARE(FindSkinFolder(root + "/missing", "Blue"), QString());
+    QCOMPARE(LoadSkin(root, "Nope").name, QString());
+}
+
+void TestClockSkin::damagedSkinFallsBack_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QByteArray>("picture"); // "", "good", "garbage", "small"
+    QTest::addColumn<bool>("hasPicture");
+    QTest::addColumn<int>("timeSize");
+    QTest::addColumn<QColor>("timeColor");
+
+    const ClockSkin builtIn;
+    QTest::addRow("good skin") << QByteArray("[Skin]\nTimeSize=19\nTimeColor=255\n"
+                                             "[Background]\nLeft=4\nTop=4\nRight=4\nBottom=4\n")
+                               << QByteArray("good") << true << 19 << QColor(255, 0, 0);
+    QTest::addRow("values not numbers")
+        << QByteArray("[Skin]\nTimeSize=big\nTimeColor=#ff0000\n") << QByteArray() << false
+        << builtIn.timeSize << builtIn.timeColor;
+    QTest::addRow("values out of range")
+        << QByteArray("[Skin]\nTimeSize=5000\nTimeColor=-7\n") << QByteArray() << false
+        << builtIn.timeSize << builtIn.timeColor;
+    QTest::addRow("binary junk") << QByteArray("\x00\xff\xfe[[[=\n\x01=\x02\n", 14)
+                                 << QByteArray("good") << true << builtIn.timeSize
+                                 << builtIn.timeColor;
+    QTest::addRow("picture not a picture")
+        << QByteArray("[Skin]\nTimeSize=19\n") << QByteArray("garbage") << false << 19
+        << builtIn.timeColor;
+    QTest::addRow("picture smaller than its slices")
+        << QByteArray("[Background]\nLeft=30\nRight=30\n") << QByteArray("good") << false
+        << builtIn.timeSize << builtIn.timeColor;
+}
+
+void TestClockSkin::damagedSkinFallsBack()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QByteArray, picture);
+    QFETCH(bool, hasPicture);
+
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/Odd";
+    WriteText(folder + "/skin.ini", ini);
+    if (picture == "good") {
+        WritePicture(folder + "/background.png", QSize(40, 24), QColor(10, 20, 30, 200));
+    } else if (picture == "garbage") {
+        WriteText(folder + "/background.png", "\x89PNG but not really");
+    }
+
+    const ClockSkin skin = LoadSkin(dir.path(), "Odd");
+    QCOMPARE(skin.name, QStringLiteral("Odd"));
+    QCOMPARE(!skin.background.isNull(), hasPicture);
+    QTEST(skin.timeSize, "timeSize");
+    QTEST(skin.timeColor, "timeColor");
+
+    // Whatever was wrong, the skin still draws.
+    ClockRenderer renderer;
+    renderer.SetLook(skin, ClockSettings());
+    const QImage image = renderer.Render(SampleLines());
+    QVERIFY(!image.isNull());
+    QVERIFY(PaintedPixels(image) > image.width() * image.height() / 2);
+}
+
+void TestClockSkin::shippedSkinsRender_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Gold", "Blue", "Dark", "Graphite", "Neon", "Paper"}) {
+        QTest::addRow("%s", name) << QString::fromLatin1(name);
+    }
+}
+
+void TestClockSkin::shippedSkinsRender()
+{
+    QFETCH(QString, name);
+    QVERIFY2(QDir(ShippedSkins()).exists(), qPrintable(ShippedSkins()));
+    const ClockSkin skin = LoadSkin(ShippedSkins(), name);
+    QCOMPARE(skin.name, name);
+
+    ClockRenderer renderer;
+    ClockSettings settings;
+    settings.border = false;
+    renderer.SetLook(skin, settings);
+    const ClockLines lines = SampleLines();
+    const QImage image = renderer.Render(lines);
+
+    QCOMPARE(image.size(), renderer.SizeFor(lines));
+    QVERIFY(image.width() > 60 && image.width() < 400);
+    QVERIFY(image.height() > 20 && image.height() < 120);
+    // The background covers most of the clock, and the text stands out from it.
+    QVERIFY(PaintedPixels(image) > image.width() * image.height() * 3 / 4);
+    const QRgb middle = image.pixel(image.width() / 2, image.height() / 2);
+    int differing = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        differing += image.pixel(x, image.height() / 3) != middle ? 1 : 0;
+    }
+    QVERIFY(differing > 0);
+
+    QVERIFY(image.save(Screenshots() + "/trayclock-" + name + ".png"));
+}
+
+void TestClockSkin::optionsPicture()
+{
+    // Large date with the weekday, a zone line, and a gradient with a raised border.
+    ClockSettings settings;
+    settings.gradient = true;
+    settings.color1 = QColor(0x2a, 0x4d, 0x8f);
+    settings.color2 = QColor(0x0c, 0x16, 0x2c);
+    settings.gradientHorizontal = false;
+    settings.border = true;
+    settings.lowBorder = false;
+    ClockRenderer renderer;
+    renderer.SetLook(LoadSkin(ShippedSkins(), "Gold"), settings);
+
+    ClockLines lines;
+    lines.time = QStringLiteral("13:05:09");
+    lines.date = QStringLiteral("Thu 14.03.2024");
+    lines.dateLarge = true;
+    lines.zone = QStringLiteral("NEW YORK 8:05");
+    const QImage gradient = renderer.Render(lines);
+
+    settings.gradient = false;
+    settings.glassStyle = true;
+    renderer.SetLook(LoadSkin(ShippedSkins(), "Blue"), settings);
+    lines.dateLarge = false;
+    const QImage glass = renderer.Render(lines);
+
+    settings.glassStyle = false;
+    settings.transparent = true;
+    renderer.SetLook(LoadSkin(ShippedSkins(), "Graphite"), settings);
+    const QImage transparent = renderer.Render(lines);
+
+    // Transparent leaves the corners empty; the others fill them... up to the rounding.
+    QCOMPARE(qAlpha(transparent.pixel(transparent.width() / 2, 0)), 0);
+    QVERIFY(qAlpha(gradient.pixel(gradient.width() / 2, 1)) > 0);
+
+    const int gap = 8;
+    QImage sheet(gradient.width() + glass.width() + transparent.width() + 4 * gap,
+                 std::max({gradient.height(), glass.height(), transparent.height()}) + 2 * gap,
+                 QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(0x5c, 0x6b, 0x7a));
+    QPainter painter(&sheet);
+    int x = gap;
+    for (const QImage* image : {&gradient, &glass, &transparent}) {
+        painter.drawImage(x, gap, *image);
+        x += image->width() + gap;
+    }
+    painter.end();
+    QVERIFY(sheet.save(Screenshots() + "/trayclock-options.png"));
+}
+
+QTEST_MAIN(TestClockSkin)
+#include "test_clockskin.moc"
