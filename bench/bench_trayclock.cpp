@@ -4,6 +4,7 @@
 //
 // RESULT trayclock_cpu_pct        CPU of the clock, percent of one core (idle process subtracted)
 // RESULT trayclock_paint_ms_p99   one repaint of the clock, 99th percentile, ms
+// RESULT trayclock_paint_ms_p50   the same, median
 // RESULT trayclock_paints_per_s   paints per second during the run
 // RESULT trayclock_xserver_cpu_pct  the X server's CPU meanwhile, percent of one core
 // QUORVEL_BENCH_SECONDS sets the run's length (60 by default).
@@ -175,9 +176,11 @@ int main(int argc, char** argv)
         }
         std::sort(paintMs.begin(), paintMs.end());
         const double p99 = paintMs[paintMs.size() * 99 / 100];
+        const double p50 = paintMs[paintMs.size() / 2];
 
         std::printf("RESULT trayclock_cpu_pct %.4f\n", std::max(0.0, clockCpu) / elapsed * 100);
         std::printf("RESULT trayclock_paint_ms_p99 %.3f\n", p99);
+        std::printf("RESULT trayclock_paint_ms_p50 %.3f\n", p50);
         std::printf("RESULT trayclock_paints_per_s %.2f\n", paints / elapsed);
         std::printf("RESULT trayclock_xserver_cpu_pct %.4f\n", serverCpu / elapsed * 100);
         std::printf("RESULT trayclock_baseline_cpu_pct %.4f\n", baselineRate * 100);
