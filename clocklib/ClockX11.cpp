@@ -126,7 +126,30 @@ ActiveWindowWatch::~ActiveWindowWatch()
 {
     if (m_active && QCoreApplication::instance()) {
         QCoreApplication::instance()->removeNativeEventFilter(this);
+        Watch(XCB_WINDOW_NONE);
     }
+}
+
+void ActiveWindowWatch::Watch(quint32 window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection) {
+        return;
+    }
+    // A window of this process has its events chosen by the toolkit; changing them would break
+    // it, and its property changes reach us anyway.
+    const auto select = [&](xcb_window_t id, uint32_t mask) {
+        if (id != XCB_WINDOW_NONE && !IsOwnWindow(id)) {
+            // The window may be gone already; that error is of no interest.
+            const auto cookie =
+                xcb_change_window_attributes_checked(connection, id, XCB_CW_EVENT_MASK, &mask);
+            xcb_discard_reply(connection, cookie.sequence);
+        }
+    };
+    select(m_watched, 0);
+    m_watched = window;
+    select(m_watched, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    xcb_flush(connection);
 }
 
 void ActiveWindowWatch::FollowActiveWindow()
@@ -136,16 +159,8 @@ void ActiveWindowWatch::FollowActiveWindow()
         return;
     }
     const xcb_window_t active = ActiveWindow(connection, m_activeAtom);
-    if (active == m_watched) {
-        return;
-    }
-    m_watched = active;
-    // A window of this process has its events chosen by the toolkit; changing them would break
-    // it, and its property changes reach us anyway.
-    if (active != XCB_WINDOW_NONE && !IsOwnWindow(active)) {
-        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_change_window_attributes(connection, active, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(connection);
+    if (active != m_watched) {
+        Watch(active);
     }
 }
 

@@ -35,6 +35,8 @@ signals:
 
 private:
     void FollowActiveWindow();
+    // Asks for the property changes of this window (none: of no window) instead of the last.
+    void Watch(quint32 window);
 
     bool m_active = false;
     quint32 m_activeAtom = 0;

@@ -79,6 +79,8 @@ private slots:
     void damagedSkinFallsBack();
     void shippedSkinsRender_data();
     void shippedSkinsRender();
+    void styleOptions_data();
+    void styleOptions();
     void optionsPicture();
 };
 
@@ -195,6 +197,57 @@ void TestClockSkin::shippedSkinsRender()
     QVERIFY(differing > 0);
 
     QVERIFY(image.save(Screenshots() + "/trayclock-" + name + ".png"));
+}
+
+void TestClockSkin::styleOptions_data()
+{
+    // Which style is on, and a pixel away from the text that shows it.
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QPointF>("where"); // relative to the clock's size
+    QTest::addColumn<QColor>("expected");
+
+    const QColor color1(200, 30, 30);
+    const QColor color2(30, 30, 200);
+    QTest::addRow("transparent leaves no background")
+        << "transparent" << QPointF(0.02, 0.5) << QColor(0, 0, 0, 0);
+    QTest::addRow("horizontal gradient starts left")
+        << "gradient-h" << QPointF(0.02, 0.5) << color1;
+    QTest::addRow("horizontal gradient ends right") << "gradient-h" << QPointF(0.98, 0.5) << color2;
+    QTest::addRow("vertical gradient starts at the top")
+        << "gradient-v" << QPointF(0.5, 0.06) << color1;
+    QTest::addRow("layered backdrop starts at the top")
+        << "layered" << QPointF(0.5, 0.06) << QColor(0x01, 0x45, 0x05, 215);
+}
+
+void TestClockSkin::styleOptions()
+{
+    QFETCH(QString, style);
+    QFETCH(QPointF, where);
+    QFETCH(QColor, expected);
+
+    ClockSettings settings;
+    settings.border = false;
+    settings.color1 = QColor(200, 30, 30);
+    settings.color2 = QColor(30, 30, 200);
+    settings.transparent = style == "transparent";
+    settings.gradient = style.startsWith("gradient");
+    settings.gradientHorizontal = style == "gradient-h";
+    settings.layered = style == "layered";
+    ClockSkin skin = LoadSkin(ShippedSkins(), "Graphite");
+    skin.radius = 0;
+    ClockRenderer renderer;
+    renderer.SetLook(skin, settings);
+    ClockLines lines;
+    lines.time = QStringLiteral("1:05");
+    const QImage image = renderer.Render(lines).convertToFormat(QImage::Format_ARGB32);
+    const QColor actual =
+        image.pixelColor(int(where.x() * image.width()), int(where.y() * image.height()));
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 24; };
+    QVERIFY2(near(actual.alpha(), expected.alpha()) &&
+                 (expected.alpha() == 0 ||
+                  (near(actual.red(), expected.red()) && near(actual.green(), expected.green()) &&
+                   near(actual.blue(), expected.blue()))),
+             qPrintable(actual.name(QColor::HexArgb)));
 }
 
 void TestClockSkin::optionsPicture()
