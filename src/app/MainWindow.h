@@ -87,6 +87,9 @@ public:
     void OpenWebPage();
     // Starts the desktop's own date and time settings, the first one installed.
     void OpenDateTimeProperties();
+    // "Backup Base": the alarm and settings files into one file the user names.
+    void BackupBase();
+    // "Restore Base": a backup the user picks, through RestoreBase.
     void RestoreBaseClick();
     void PopupFastMenu();
     void NewAlarm();
@@ -122,7 +125,6 @@ public:
     std::function<void()> ToggleUptime;
     std::function<void()> ShowUptimeBriefly;
     std::function<void()> ShowCalendar;
-    std::function<void()> BackupBase;
     std::function<void(const QString& fileName)> RestoreBase;
 
 protected:

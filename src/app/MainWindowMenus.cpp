@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QUrl>
@@ -53,7 +52,7 @@ void TfrmClock::CreateMenus()
     QMenu* file = m_mainMenu->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mnFile"));
     connect(Item(file, "miBackupBase", QStringLiteral("Backup Base")), &QAction::triggered, this,
-            [this] { Call(BackupBase); });
+            &TfrmClock::BackupBase);
     connect(Item(file, "miRestoreBase", QStringLiteral("Restore Base")), &QAction::triggered, this,
             &TfrmClock::RestoreBaseClick);
     file->addSeparator();
@@ -168,16 +167,6 @@ void TfrmClock::OpenDateTimeProperties()
 {
     // Like any shell start, a missing program is not reported.
     OpenDateTimeSettings(*m_launcher);
-}
-
-void TfrmClock::RestoreBaseClick()
-{
-    const QString fileName =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Restore Base"), DataFolder(),
-                                     QStringLiteral("Backup files (*.bak *.ini);;All files (*)"));
-    if (!fileName.isEmpty() && RestoreBase) {
-        RestoreBase(fileName);
-    }
 }
 
 } // namespace qv

@@ -1,7 +1,9 @@
 #include "Program.h"
 
 #include "MainWindow.h"
+#include "RestoreBase.h"
 #include "alarmstore/Alarms.h"
+#include "alarmstore/ChimeAlarm.h"
 #include "calendar/CalendarWindow.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
@@ -133,6 +135,9 @@ int RunProgram(int argc, char** argv)
         }
     };
     ConnectImmediateApply(settingsWindows, [&frmClock] { frmClock->RefreshTrayClock(); });
+    frmClock->RestoreBase = [&](const QString& fileName) {
+        RestoreBase(fileName, settingsWindows, *frmClock, *alarmStore);
+    };
 
     // CompleteStartup: the file is rewritten once right after loading, then the tray clock,
     // or the notification-area icon in its place.
@@ -142,6 +147,12 @@ int RunProgram(int argc, char** argv)
                                     buffers.colored.data());
     } else {
         frmClock->ShowTrayIcon();
+    }
+    try {
+        CreateChimeAlarm(*alarmStore);
+    } catch (const IniError& error) {
+        // Not fatal: the next start tries again.
+        std::fprintf(stderr, "Quorvel: %s\n", error.what());
     }
     alarmStore->RefreshList();
 

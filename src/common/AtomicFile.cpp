@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <fcntl.h>
 #include <stdexcept>
 #include <string>
@@ -72,59 +74,151 @@ QString ResolveLinks(const QString& fileName)
     Fail("cannot follow the symbolic link", ELOOP);
 }
 
+// A temporary file's name, removed with the object unless it was kept.
+class TemporaryName
+{
+public:
+    TemporaryName() = default;
+    TemporaryName(const TemporaryName&) = delete;
+    TemporaryName& operator=(const TemporaryName&) = delete;
+    ~TemporaryName()
+    {
+        if (!path.isEmpty() && !kept) {
+            ::unlink(path.constData());
+        }
+    }
+    QByteArray path;
+    bool kept = false;
+};
+
+// New content on disk under a temporary name beside its target, not yet in place. Dropped
+// without Commit, it leaves nothing behind.
+class PendingFile
+{
+public:
+    PendingFile(const QString& fileName, const QByteArray& bytes)
+    {
+        const QFileInfo targetInfo(ResolveLinks(fileName));
+        m_target = QFile::encodeName(targetInfo.absoluteFilePath());
+        m_folder = QFile::encodeName(targetInfo.absolutePath());
+        QByteArray pattern =
+            m_folder + "/." + QFile::encodeName(targetInfo.fileName()) + ".XXXXXX";
+
+        // The rename needs only the folder's permission, but a file the user may not write
+        // must stay as it is, just as it would for a write in place.
+        if (::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0 &&
+            errno != ENOENT) {
+            Fail("the file is not writable", errno);
+        }
+
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0) {
+            Fail("cannot create a temporary file", errno);
+        }
+        m_temp.path = pattern;
+        FdCloser closer(fd);
+        struct stat old = {};
+        if (::stat(m_target.constData(), &old) == 0) {
+            ::fchmod(fd, old.st_mode & 07777);
+        }
+        WriteAll(fd, bytes);
+        if (::fsync(fd) != 0) {
+            Fail("fsync failed", errno);
+        }
+        if (::close(closer.Release()) != 0) {
+            Fail("close failed", errno);
+        }
+    }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    void Commit()
+    {
+        if (::rename(m_temp.path.constData(), m_target.constData()) != 0) {
+            Fail("rename failed", errno);
+        }
+        m_temp.kept = true;
+        // Make the rename itself durable.
+        const int dirFd = ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd >= 0) {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
+    }
+
+    const QByteArray& Target() const { return m_target; }
+
+private:
+    QByteArray m_target;
+    QByteArray m_folder;
+    TemporaryName m_temp;
+};
+
+[[noreturn]] void FailFor(const QString& fileName, const QString& reason)
+{
+    throw std::runtime_error(
+        QStringLiteral("Unable to write to %1: %2").arg(fileName, reason).toStdString());
+}
+
+// What a target holds now, kept to put it back; nothing when it does not exist yet.
+std::optional<QByteArray> CurrentContent(const QString& fileName)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        FailFor(fileName, QString::fromUtf8(std::strerror(errno)));
+    }
+    QFile file(fileName);
+    if (!S_ISREG(st.st_mode) || !file.open(QIODevice::ReadOnly)) {
+        FailFor(fileName, QStringLiteral("the file cannot be read"));
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        FailFor(fileName, QStringLiteral("the file cannot be read"));
+    }
+    return bytes;
+}
+
 } // namespace
 
 void WriteFileAtomically(const QString& fileName, const QByteArray& bytes)
 {
-    const QFileInfo targetInfo(ResolveLinks(fileName));
-    const QByteArray targetPath = QFile::encodeName(targetInfo.absoluteFilePath());
-    const QByteArray folder = QFile::encodeName(targetInfo.absolutePath());
-    QByteArray pattern = folder + "/." + QFile::encodeName(targetInfo.fileName()) + ".XXXXXX";
+    PendingFile(fileName, bytes).Commit();
+}
 
-    // The rename needs only the folder's permission, but a file the user may not write must
-    // stay as it is, just as it would for a write in place.
-    if (::faccessat(AT_FDCWD, targetPath.constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
-        Fail("the file is not writable", errno);
+void ReplaceFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files)
+{
+    std::vector<std::optional<QByteArray>> old;
+    for (const auto& [name, bytes] : files) {
+        old.push_back(CurrentContent(name));
     }
-
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
-        Fail("cannot create a temporary file", errno);
-    }
-    FdCloser closer(fd);
-    bool renamed = false;
-    struct Cleanup
-    {
-        const QByteArray& path;
-        const bool& done;
-        ~Cleanup()
-        {
-            if (!done) {
-                ::unlink(path.constData());
-            }
+    std::vector<std::unique_ptr<PendingFile>> pending;
+    for (const auto& [name, bytes] : files) {
+        try {
+            pending.push_back(std::make_unique<PendingFile>(name, bytes));
+        } catch (const std::runtime_error& e) {
+            FailFor(name, QString::fromUtf8(e.what()));
         }
-    } cleanup{pattern, renamed};
-
-    struct stat old = {};
-    if (::stat(targetPath.constData(), &old) == 0) {
-        ::fchmod(fd, old.st_mode & 07777);
     }
-    WriteAll(fd, bytes);
-    if (::fsync(fd) != 0) {
-        Fail("fsync failed", errno);
-    }
-    if (::close(closer.Release()) != 0) {
-        Fail("close failed", errno);
-    }
-    if (::rename(pattern.constData(), targetPath.constData()) != 0) {
-        Fail("rename failed", errno);
-    }
-    renamed = true;
-    // Make the rename itself durable.
-    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
+    for (size_t i = 0; i < pending.size(); ++i) {
+        try {
+            pending[i]->Commit();
+        } catch (const std::runtime_error& e) {
+            for (size_t j = 0; j < i; ++j) {
+                try {
+                    if (old[j]) {
+                        WriteFileAtomically(files[j].first, *old[j]);
+                    } else {
+                        ::unlink(pending[j]->Target().constData());
+                    }
+                } catch (const std::runtime_error&) {
+                    // The folder took a rename a moment ago; there is nothing more to try.
+                }
+            }
+            FailFor(files[i].first, QString::fromUtf8(e.what()));
+        }
     }
 }
 

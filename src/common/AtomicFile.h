@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace qv {
 
 // Writes bytes to a temporary file in the target's folder, flushes it to disk and renames it
@@ -11,5 +14,13 @@ namespace qv {
 // permissions; a new one is private to the user. Throws std::runtime_error with the system's
 // reason; on failure the target is untouched and no temporary file is left behind.
 void WriteFileAtomically(const QString& fileName, const QByteArray& bytes);
+
+// Replaces several files so that they change together or not at all: every new content is
+// written to a temporary file beside its target first, and only when all are on disk are they
+// renamed over their targets; should a rename still fail, the files already replaced get their
+// old content back. A target that exists but is no file whose bytes can be read stops it before
+// anything is written. Throws std::runtime_error "Unable to write to <file>: <reason>" with the
+// name as given; on failure no temporary file is left behind.
+void ReplaceFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files);
 
 } // namespace qv

@@ -1,0 +1,76 @@
+// The File menu's backup and restore of the alarm base.
+#include "MainWindow.h"
+#include "RestoreBase.h"
+
+#include "alarmstore/Alarms.h"
+#include "alarmstore/BaseBackup.h"
+#include "common/Folders.h"
+#include "common/Now.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "settings/Settings.h"
+
+#include <QFileInfo>
+
+namespace qv {
+namespace {
+
+const QString kCaption = QStringLiteral("Quorvel");
+
+} // namespace
+
+void TfrmClock::BackupBase()
+{
+    QByteArray text;
+    try {
+        text = MakeBackupText(DataFolder() + QLatin1String(kAlarmFileName), SettingsFileName());
+    } catch (const BackupError& error) {
+        ShowMessage(this, QString::fromUtf8(error.what()), kCaption, QMessageBox::Critical);
+        return;
+    }
+    const QString fileName = GetSaveFileName(this, QStringLiteral("Backup Base"), BackupFolder(),
+                                             ProposedBackupName(CurrentDateTime().date()));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    try {
+        WriteBackupFile(fileName, text);
+    } catch (const BackupError& error) {
+        ShowMessage(this, QString::fromUtf8(error.what()), kCaption, QMessageBox::Critical);
+    }
+}
+
+void TfrmClock::RestoreBaseClick()
+{
+    const QString fileName =
+        GetOpenFileName(this, QStringLiteral("Restore Base"), BackupFolder());
+    // A name typed by hand that does not exist is not an answer.
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName) || !RestoreBase) {
+        return;
+    }
+    RestoreBase(fileName);
+}
+
+void RestoreBase(const QString& fileName, const TSettingsWindows& windows, TfrmClock& main,
+                 TAlarms& store)
+{
+    try {
+        if (RestoreBaseFiles(fileName, store.AlarmFile().FileName(), SettingsFileName()) ==
+            RestoreResult::InvalidFile) {
+            ShowMessage(&main, QStringLiteral("Invalid backup file."), kCaption,
+                        QMessageBox::Critical);
+            return;
+        }
+    } catch (const BackupError& error) {
+        ShowMessage(&main, QString::fromUtf8(error.what()), kCaption, QMessageBox::Critical);
+        return;
+    }
+    // Loading also brings the clock display options up to date.
+    LoadSettings(windows);
+    if (main.RefreshTrayClock) {
+        main.RefreshTrayClock();
+    }
+    store.RefreshList();
+}
+
+} // namespace qv
