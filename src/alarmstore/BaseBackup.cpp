@@ -77,10 +77,9 @@ bool IsIniText(const QList<QByteArray>& lines)
             return false;
         }
         const QString trimmed = text.trimmed();
-        const bool fits = trimmed.isEmpty() || trimmed.startsWith(u';') ||
-                          trimmed.startsWith(u'#') ||
-                          (trimmed.startsWith(u'[') && trimmed.contains(u']')) ||
-                          trimmed.indexOf(u'=') > 0;
+        const bool fits =
+            trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#') ||
+            (trimmed.startsWith(u'[') && trimmed.contains(u']')) || trimmed.indexOf(u'=') > 0;
         if (!fits) {
             return false;
         }

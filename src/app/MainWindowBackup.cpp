@@ -42,8 +42,7 @@ void TfrmClock::BackupBase()
 
 void TfrmClock::RestoreBaseClick()
 {
-    const QString fileName =
-        GetOpenFileName(this, QStringLiteral("Restore Base"), BackupFolder());
+    const QString fileName = GetOpenFileName(this, QStringLiteral("Restore Base"), BackupFolder());
     // A name typed by hand that does not exist is not an answer.
     if (fileName.isEmpty() || !QFileInfo::exists(fileName) || !RestoreBase) {
         return;

@@ -5,9 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
-#include <fcntl.h>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -101,13 +101,11 @@ public:
         const QFileInfo targetInfo(ResolveLinks(fileName));
         m_target = QFile::encodeName(targetInfo.absoluteFilePath());
         m_folder = QFile::encodeName(targetInfo.absolutePath());
-        QByteArray pattern =
-            m_folder + "/." + QFile::encodeName(targetInfo.fileName()) + ".XXXXXX";
+        QByteArray pattern = m_folder + "/." + QFile::encodeName(targetInfo.fileName()) + ".XXXXXX";
 
         // The rename needs only the folder's permission, but a file the user may not write
         // must stay as it is, just as it would for a write in place.
-        if (::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0 &&
-            errno != ENOENT) {
+        if (::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
             Fail("the file is not writable", errno);
         }
 

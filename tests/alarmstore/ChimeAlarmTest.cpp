@@ -1,6 +1,6 @@
 // The alarm a new user starts with, on a real data folder with the clock pinned.
-#include "alarmstore/Alarms.h"
 #include "alarmstore/ChimeAlarm.h"
+#include "alarmstore/Alarms.h"
 #include "common/Folders.h"
 #include "support/TestSupport.h"
 

@@ -125,10 +125,7 @@ struct Program
     {
         return main.findChild<QAbstractButton*>(QLatin1String(name));
     }
-    void Trigger(const char* item)
-    {
-        main.findChild<QAction*>(QLatin1String(item))->trigger();
-    }
+    void Trigger(const char* item) { main.findChild<QAction*>(QLatin1String(item))->trigger(); }
     // Runs "Backup Base" with the save dialog answered by fileName.
     void Backup(const QString& fileName)
     {
@@ -156,8 +153,8 @@ QStringList MessagesShown()
 // The files in a folder, hidden ones too: a failed write must leave no temporary file.
 QStringList FilesIn(const QString& folder)
 {
-    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden |
-                                               QDir::NoDotAndDotDot);
+    QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     names.sort();
     return names;
 }
