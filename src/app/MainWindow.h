@@ -87,9 +87,7 @@ public:
     void OpenWebPage();
     // Starts the desktop's own date and time settings, the first one installed.
     void OpenDateTimeProperties();
-    // "Backup Base": the alarm and settings files into one file the user names.
-    void BackupBase();
-    // "Restore Base": a backup the user picks, through RestoreBase.
+    // "Restore Base": the open dialog, then RestoreBase with a file that exists.
     void RestoreBaseClick();
     void PopupFastMenu();
     void NewAlarm();
@@ -125,6 +123,7 @@ public:
     std::function<void()> ToggleUptime;
     std::function<void()> ShowUptimeBriefly;
     std::function<void()> ShowCalendar;
+    std::function<void()> BackupBase;
     std::function<void(const QString& fileName)> RestoreBase;
 
 protected:

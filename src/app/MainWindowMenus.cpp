@@ -52,7 +52,7 @@ void TfrmClock::CreateMenus()
     QMenu* file = m_mainMenu->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mnFile"));
     connect(Item(file, "miBackupBase", QStringLiteral("Backup Base")), &QAction::triggered, this,
-            &TfrmClock::BackupBase);
+            [this] { Call(BackupBase); });
     connect(Item(file, "miRestoreBase", QStringLiteral("Restore Base")), &QAction::triggered, this,
             &TfrmClock::RestoreBaseClick);
     file->addSeparator();

@@ -1,7 +1,7 @@
 #include "Program.h"
 
+#include "BaseBackupCommands.h"
 #include "MainWindow.h"
-#include "RestoreBase.h"
 #include "alarmstore/Alarms.h"
 #include "alarmstore/ChimeAlarm.h"
 #include "calendar/CalendarWindow.h"
@@ -135,6 +135,7 @@ int RunProgram(int argc, char** argv)
         }
     };
     ConnectImmediateApply(settingsWindows, [&frmClock] { frmClock->RefreshTrayClock(); });
+    frmClock->BackupBase = [&frmClock] { BackupBase(frmClock.get()); };
     frmClock->RestoreBase = [&](const QString& fileName) {
         RestoreBase(fileName, settingsWindows, *frmClock, *alarmStore);
     };

@@ -3,8 +3,8 @@
 // into the windows, and what a bad or failed restore leaves alone.
 #include "alarmstore/Alarms.h"
 #include "alarmstore/BaseBackup.h"
+#include "app/BaseBackupCommands.h"
 #include "app/MainWindow.h"
-#include "app/RestoreBase.h"
 #include "calendar/CalendarWindow.h"
 #include "common/Folders.h"
 #include "common/Now.h"
@@ -90,6 +90,7 @@ struct Program
         windows.isSortUp1 = &main.AlarmsPage()->IsSortUp1;
         windows.isSortUp2 = &main.AlarmsPage()->IsSortUp2;
         main.RefreshTrayClock = [this] { ++trayClockRefreshes; };
+        main.BackupBase = [this] { BackupBase(&main); };
         main.RestoreBase = [this](const QString& fileName) {
             RestoreBase(fileName, windows, main, store);
         };

@@ -1,6 +1,6 @@
-// The File menu's backup and restore of the alarm base.
+#include "BaseBackupCommands.h"
+
 #include "MainWindow.h"
-#include "RestoreBase.h"
 
 #include "alarmstore/Alarms.h"
 #include "alarmstore/BaseBackup.h"
@@ -19,16 +19,16 @@ const QString kCaption = QStringLiteral("Quorvel");
 
 } // namespace
 
-void TfrmClock::BackupBase()
+void BackupBase(QWidget* owner)
 {
     QByteArray text;
     try {
         text = MakeBackupText(DataFolder() + QLatin1String(kAlarmFileName), SettingsFileName());
     } catch (const BackupError& error) {
-        ShowMessage(this, QString::fromUtf8(error.what()), kCaption, QMessageBox::Critical);
+        ShowMessage(owner, QString::fromUtf8(error.what()), kCaption, QMessageBox::Critical);
         return;
     }
-    const QString fileName = GetSaveFileName(this, QStringLiteral("Backup Base"), BackupFolder(),
+    const QString fileName = GetSaveFileName(owner, QStringLiteral("Backup Base"), BackupFolder(),
                                              ProposedBackupName(CurrentDateTime().date()));
     if (fileName.isEmpty()) {
         return;
@@ -36,7 +36,7 @@ void TfrmClock::BackupBase()
     try {
         WriteBackupFile(fileName, text);
     } catch (const BackupError& error) {
-        ShowMessage(this, QString::fromUtf8(error.what()), kCaption, QMessageBox::Critical);
+        ShowMessage(owner, QString::fromUtf8(error.what()), kCaption, QMessageBox::Critical);
     }
 }
 

@@ -1,14 +1,20 @@
-// Bringing a backup of the alarm base back.
+// The File menu's backup and restore of the alarm base.
 #pragma once
 
 #include "settings/SettingsWindows.h"
 
 #include <QString>
 
+class QWidget;
+
 namespace qv {
 
 class TAlarms;
 class TfrmClock;
+
+// Joins the alarm and settings files into one backup file that the user names in the save
+// dialog. A file that cannot be read or written is reported on owner.
+void BackupBase(QWidget* owner);
 
 // Replaces the alarm and settings files with those of the backup, then lets everything take
 // them up at once: the options of every window, the tray clock, the alarm list and its sort.
