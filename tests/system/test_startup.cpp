@@ -44,6 +44,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             QFile::exists(tmp.filePath(QStringLiteral("config/autostart/Tarnwick.desktop"))),
             15000);
+        // The last file a first start writes: the hourly chime beside the program's sound.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(tmp.filePath(QStringLiteral("config/Quorvel/alarms.ini"))), 15000);
 
         const QStringList before = FolderState(tmp.path());
         QString output;
