@@ -223,7 +223,7 @@ LOOKS = {
         config=dict(
             FontDay="DejaVu Sans", FontMonth="DejaVu Sans", FontWeek="DejaVu Sans",
             FontNWeek="DejaVu Sans", SizeDay=10, SizeMonth=11, SizeWeek=8, SizeNWeek=7,
-            StyleMonth="b", StyleWeek="b", StyleDay="", StyleNWeek="i",
+            StyleMonth="b", StyleWeek="", StyleDay="", StyleNWeek="i",
             ColorDay="#10243f", ColorDay2=-1, ColorDisDay="#8fa3bb", ColorDisDay2=-1,
             ColorMonth="#ffffff", ColorMonth2="#163a66", ColorToday="#ffffff",
             ColorToday2="#0b2d57", ColorWeek="#1d4f8f", ColorWeek2=-1,
@@ -259,7 +259,7 @@ def config_text(name, look):
         lines.append("%s=%s" % (key, value))
     layout = dict(
         MonthAlign="c", MonthX=W // 2, MonthY=33,
-        WeekX=DAY_X - 5, WeekY=WEEK_Y, WeekInc=DAY_INC_X,
+        WeekX=DAY_X - 4, WeekY=WEEK_Y, WeekInc=DAY_INC_X,
         WeekNX=BODY[0] + 12, WeekNY=DAY_Y + 2, WeekNInc=DAY_INC_Y,
         DayX=DAY_X, DayY=DAY_Y, DayIncX=DAY_INC_X, DayIncY=DAY_INC_Y,
         CurWidth=24, CurHeight=22, CurHorOff=-4, CurVerOff=-3,

@@ -95,10 +95,10 @@ private slots:
                                           << "ColorDay2" << QVariant(-1);
         QTest::addRow("colour $00BBGGRR") << head + "ColorDay=$00102030\n"
                                           << "ColorDay" << QVariant(0x102030);
-        QTest::addRow("names without regard to case") << "[Calendar]\ncolorDAY=77\n"
-                                                      << "ColorDay" << QVariant(77);
-        QTest::addRow("other section ignored") << "[other]\nColorDay=77\n"
-                                               << "ColorDay" << QVariant(0);
+        QTest::addRow("names without regard to case")
+            << QByteArray("[Calendar]\ncolorDAY=77\n") << "ColorDay" << QVariant(77);
+        QTest::addRow("other section ignored")
+            << QByteArray("[other]\nColorDay=77\n") << "ColorDay" << QVariant(0);
         QTest::addRow("b and i") << head + "StyleDay=ib\n"
                                  << "StyleDay"
                                  << QVariant(Styles(TFontStyle::Bold | TFontStyle::Italic));
@@ -262,12 +262,13 @@ private slots:
 
     void pictureWithoutAlphaIsOpaque()
     {
-        QImage picture(8, 8, QImage::Format_RGB32);
+        QImage picture(200, 200, QImage::Format_RGB32);
         picture.fill(QColor(10, 20, 30));
         TCalendarStyle style;
         style.MonthAlign = QStringLiteral("none");
         const QImage out = RenderSkinImage(picture, false, style, 2009, 2, false, QDate());
-        QCOMPARE(out.pixel(7, 7), qRgba(10, 20, 30, 255));
+        // Far from the text, which the default style puts at the top-left corner.
+        QCOMPARE(out.pixel(199, 199), qRgba(10, 20, 30, 255));
     }
 
     void alphaRegion()

@@ -213,11 +213,11 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("alpha");
         QTest::addColumn<int>("stored");
-        QTest::addRow("0%") << "imn0" << 255 << 0;
-        QTest::addRow("20%") << "imn20" << 204 << 1;
-        QTest::addRow("40%") << "imn40" << 153 << 2;
-        QTest::addRow("60%") << "imn60" << 102 << 3;
-        QTest::addRow("80%") << "imn80" << 51 << 4;
+        QTest::addRow("0 percent") << "imn0" << 255 << 0;
+        QTest::addRow("20 percent") << "imn20" << 204 << 1;
+        QTest::addRow("40 percent") << "imn40" << 153 << 2;
+        QTest::addRow("60 percent") << "imn60" << 102 << 3;
+        QTest::addRow("80 percent") << "imn80" << 51 << 4;
     }
     void transparency()
     {

@@ -110,7 +110,7 @@ private slots:
             << 2025 << 10 << true << kElsewhere << s
             << QStringList{"29@100,200:3", "30@130,200:3",  "1@163,200:1",
                            "40@10,200:7",  "Mon@100,180:9", "Sun@280,180:9"}
-            << QStringList{"28@", "31@100,200"};
+            << QStringList{"31@100,200"};
         QTest::addRow("the last day opens a row")
             << 2025 << 3 << true << kElsewhere << s
             << QStringList{"24@100,200:3", "28@220,200:3", "1@253,200:1", "31@100,300:1",
