@@ -231,14 +231,13 @@ void TfrmCalendar2::ReleaseCalendarImages()
     m_skinImage = QImage();
 }
 
-bool TfrmCalendar2::LoadCalendarStyle(const QString& name, TCalendarStyle& style)
+void TfrmCalendar2::LoadCalendarStyle(const QString& name, TCalendarStyle& style)
 {
     style = ReadCalendarStyle(SkinConfigPath(name));
     m_imgLeft->setGeometry(style.ButBack);
     m_imgToday->setGeometry(style.ButCenter);
     m_imgRight->setGeometry(style.ButForw);
     m_imgClose->setGeometry(style.ButClose);
-    return true;
 }
 
 void TfrmCalendar2::RenderCalendar(const QString& name)

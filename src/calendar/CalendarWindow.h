@@ -63,7 +63,7 @@ private:
     void BuildMenu();
     void FormShow();
     void ApplyOnTop();
-    bool LoadCalendarStyle(const QString& name, TCalendarStyle& style);
+    void LoadCalendarStyle(const QString& name, TCalendarStyle& style);
     void ShowImage(const QImage& premultiplied);
     void StepMonth(int delta);
     void GotoToday();

@@ -231,11 +231,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ScreenShows(glass, Blend(shown.pixel(glass), under, 102 / 255.0)),
                                  10000);
         SaveShot(QStringLiteral("calendar-vista-60.png"));
-        // The faded window still takes clicks on its glass, not the desktop.
-        const int before = m_backdrop->presses.size();
+        // The faded window still takes clicks on its glass: of a click there and one on the
+        // clear corner after it, only the second reaches the desktop.
+        m_backdrop->presses.clear();
         QVERIFY(Xdotool(Args({"mousemove", globalGlass.x(), globalGlass.y(), "click", 1})));
-        QTest::qWait(300);
-        QCOMPARE(m_backdrop->presses.size(), before);
+        QVERIFY(Xdotool(Args({"mousemove", corner.x(), corner.y(), "click", 1})));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_backdrop->presses.isEmpty(), 5000);
+        QCOMPARE(m_backdrop->presses, QList<QPoint>{corner});
 
         m_window->findChild<QAction*>(QStringLiteral("imn0"))->trigger();
         for (QAction* entry :
