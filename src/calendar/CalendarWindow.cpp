@@ -340,6 +340,10 @@ void TfrmCalendar2::mousePressEvent(QMouseEvent* event)
 
 void TfrmCalendar2::mouseMoveEvent(QMouseEvent* event)
 {
+    // A release that never arrived (a grab taken by someone else) ends the drag too.
+    if (m_dragging && event->buttons() == Qt::NoButton) {
+        m_dragging = false;
+    }
     if (m_dragging) {
         move(event->globalPosition().toPoint() - m_dragOffset);
     }
