@@ -123,10 +123,16 @@ int RunProgram(int argc, char** argv)
     settingsWindows.setSkinName = [&frmClock](const QString& name) {
         frmClock->CurrentSkinName = name;
     };
+    settingsWindows.setCalendarSkin = [&frmCalendar2](const QString& name) {
+        frmCalendar2->CalendarSkin = name;
+    };
+    settingsWindows.calendarSkin = [&frmCalendar2] { return frmCalendar2->CalendarSkin; };
     settingsWindows.aColumn = &frmClock->AlarmsPage()->AColumn;
     settingsWindows.isSortUp1 = &frmClock->AlarmsPage()->IsSortUp1;
     settingsWindows.isSortUp2 = &frmClock->AlarmsPage()->IsSortUp2;
     frmClock->SaveSettings = [settingsWindows] { SaveSettings(settingsWindows); };
+    frmCalendar2->SaveSettings = [settingsWindows] { SaveSettings(settingsWindows); };
+    frmClock->ShowCalendar = [&frmCalendar2] { frmCalendar2->ShowCalendar(); };
     LoadSettings(settingsWindows);
     // The tray clock reads the options from the file, so it restarts after each save.
     frmClock->RefreshTrayClock = [&] {
@@ -155,6 +161,8 @@ int RunProgram(int argc, char** argv)
         // Not fatal: the next start tries again.
         std::fprintf(stderr, "Quorvel: %s\n", error.what());
     }
+    frmCalendar2->ListCalendarSkins(CalendarsFolder());
+    frmCalendar2->CheckSkinMenuItem(frmCalendar2->CalendarSkin);
     alarmStore->RefreshList();
 
     QTimer clockTimer;

@@ -193,6 +193,9 @@ void ApplyToWindows(const TOptionValues& v, const TSettingsWindows& w)
     if (cal) {
         cal->move(v.CalendarX, v.CalendarY);
     }
+    if (w.setCalendarSkin) {
+        w.setCalendarSkin(v.CalendarSkin);
+    }
     if (w.notification) {
         w.notification->ApplySize(v.AlarmWidth, v.AlarmHeight);
     }
@@ -274,6 +277,9 @@ TOptionValues CollectFromWindows(const TSettingsWindows& w, TOptionValues v)
     if (cal) {
         v.CalendarX = cal->x();
         v.CalendarY = cal->y();
+    }
+    if (w.calendarSkin) {
+        v.CalendarSkin = w.calendarSkin();
     }
     if (w.notification) {
         const QWidget* window = w.notification;

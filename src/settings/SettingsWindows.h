@@ -23,6 +23,9 @@ struct TSettingsWindows
     // The page whose menu button is chosen (1 Options, 2 Skins, 3 Alarms), 0 when none is.
     std::function<int()> activePage;
     std::function<void(const QString& name)> setSkinName;
+    // The calendar's skin name.
+    std::function<void(const QString& name)> setCalendarSkin;
+    std::function<QString()> calendarSkin;
     std::function<void()> updateDateOptions;
     std::function<void()> updateSkinOptions;
     // The alarm list's sort state.

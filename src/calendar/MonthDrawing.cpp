@@ -1,0 +1,133 @@
+#include "MonthDrawing.h"
+
+#include <QLocale>
+
+namespace qv {
+namespace {
+
+// Each shadow lies one pixel right and one down, under its text; a -1 colour drops a layer.
+void Layered(TMonthCanvas& canvas, int x, int y, const QString& text, TSkinColour colour,
+             TSkinColour shadow)
+{
+    if (shadow != kNoLayer) {
+        canvas.DrawText(x + 1, y + 1, text, shadow);
+    }
+    if (colour != kNoLayer) {
+        canvas.DrawText(x, y, text, colour);
+    }
+}
+
+// Weekdays counted 1 = Sunday ... 7 = Saturday, as the grid and the names use them.
+int SundayBasedDay(QDate date)
+{
+    return date.dayOfWeek() % 7 + 1;
+}
+
+QString ShortDayName(int sundayBased)
+{
+    const int isoDay = sundayBased == 1 ? 7 : sundayBased - 1;
+    return QLocale().dayName(isoDay, QLocale::ShortFormat);
+}
+
+void DrawTitle(TMonthCanvas& canvas, int width, int year, int month, const TCalendarStyle& s)
+{
+    canvas.SetFont({s.FontMonth, s.SizeMonth, s.StyleMonth});
+    const QString title =
+        QLocale().standaloneMonthName(month, QLocale::LongFormat) + u' ' + QString::number(year);
+    const int tw = canvas.TextWidth(title);
+    int x = 0;
+    if (s.MonthAlign == QLatin1String("r")) {
+        x = width - s.MonthX - tw;
+    } else if (s.MonthAlign == QLatin1String("l")) {
+        x = s.MonthX;
+    } else if (s.MonthAlign == QLatin1String("c")) {
+        x = s.MonthX - tw / 2;
+    } else {
+        return;
+    }
+    Layered(canvas, x, s.MonthY, title, s.ColorMonth, s.ColorMonth2);
+}
+
+void DrawWeekdayNames(TMonthCanvas& canvas, bool monFirst, const TCalendarStyle& s)
+{
+    canvas.SetFont({s.FontWeek, s.SizeWeek, s.StyleWeek});
+    int d = monFirst ? 2 : 1;
+    for (int c = 0; c < 7; ++c) {
+        Layered(canvas, s.WeekX + c * s.WeekInc, s.WeekY, ShortDayName(d), s.ColorWeek,
+                s.ColorWeek2);
+        d = d % 7 + 1;
+    }
+}
+
+// Days of one digit stand half their width further right, so they line up on their centre.
+int DigitShift(TMonthCanvas& canvas, int number, const QString& text)
+{
+    return number < 10 ? canvas.TextWidth(text) / 2 : 0;
+}
+
+} // namespace
+
+void DrawMonth(TMonthCanvas& canvas, int width, int year, int month, bool monFirst,
+               const TCalendarStyle& s, QDate today)
+{
+    DrawTitle(canvas, width, year, month, s);
+    DrawWeekdayNames(canvas, monFirst, s);
+
+    const QDate first(year, month, 1);
+    const int n = first.daysInMonth();
+    const int prev = first.addMonths(-1).daysInMonth();
+    int f = SundayBasedDay(first);
+    if (monFirst) {
+        f = f == 1 ? 7 : f - 1;
+    }
+    const auto cellX = [&](int c) { return s.DayX + c * s.DayIncX; };
+    const auto cellY = [&](int r) { return s.DayY + r * s.DayIncY; };
+
+    const bool currentMonth = today.year() == year && today.month() == month;
+    if (currentMonth && s.CurColor != kNoLayer && s.CurBorderColor != kNoLayer) {
+        const int index = f - 1 + today.day() - 1;
+        const int cx = cellX(index % 7);
+        const int cy = cellY(index / 7);
+        const QPoint topLeft(cx + s.CurHorOff - 2, cy + s.CurVerOff);
+        const QPoint end(cx + s.CurHorOff + s.CurWidth, cy + s.CurVerOff + s.CurHeight);
+        canvas.DrawMarker(QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())),
+                          s.CurColor, s.CurBorderColor);
+    }
+
+    int day = 1;
+    for (int r = 0; r < 6; ++r) {
+        // Every row that holds a day of this month carries its week number, the last day's
+        // row included.
+        if (day <= n) {
+            const QDate date(year, month, day);
+            const int week = (monFirst ? date : date.addDays(1)).weekNumber();
+            canvas.SetFont({s.FontNWeek, s.SizeNWeek, s.StyleNWeek});
+            Layered(canvas, s.WeekNX, s.WeekNY + r * s.WeekNInc, QString::number(week),
+                    s.ColorNWeek, s.ColorNWeek2);
+        }
+        canvas.SetFont({s.FontDay, s.SizeDay, s.StyleDay});
+        for (int c = 0; c < 7; ++c) {
+            const int cx = cellX(c);
+            const int cy = cellY(r);
+            if (r == 0 && c < f - 1) {
+                const QString text = QString::number(prev - f + 2 + c);
+                Layered(canvas, cx, cy, text, s.ColorDisDay, s.ColorDisDay2);
+            } else if (day <= n) {
+                const QString text = QString::number(day);
+                const int dx = DigitShift(canvas, day, text);
+                const bool isToday = currentMonth && today.day() == day;
+                Layered(canvas, cx + dx, cy, text, isToday ? s.ColorToday : s.ColorDay,
+                        isToday ? s.ColorToday2 : s.ColorDay2);
+                ++day;
+            } else {
+                const int number = day - n;
+                const QString text = QString::number(number);
+                Layered(canvas, cx + DigitShift(canvas, number, text), cy, text, s.ColorDisDay,
+                        s.ColorDisDay2);
+                ++day;
+            }
+        }
+    }
+}
+
+} // namespace qv

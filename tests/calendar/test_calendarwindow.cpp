@@ -1,0 +1,402 @@
+// The calendar window offscreen: its menu, skins, transparency, week start, navigation by keys,
+// hit areas and menu, closing, and the options it loads and saves.
+#include "calendar/CalendarWindow.h"
+#include "common/Folders.h"
+#include "common/IniFile.h"
+#include "platform/MessageBox.h"
+#include "settings/Settings.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+using namespace qv;
+
+namespace {
+
+const QString kOptions = QStringLiteral("Options");
+
+// A program folder of our own whose calendar skins are copies of the shipped ones.
+struct Fixture
+{
+    test::TempConfigHome home;
+    test::PinnedClock clock{QDateTime(QDate(2026, 12, 13), QTime(10, 0))};
+    QTemporaryDir program;
+    std::unique_ptr<TfrmCalendar2> window;
+    int saves = 0;
+
+    Fixture()
+    {
+        for (const char* name : {"Vista", "Longhorn"}) {
+            const QString from =
+                test::BinDir() + QStringLiteral("/Calendars/") + QLatin1String(name);
+            const QString to = program.filePath(QStringLiteral("Calendars/")) + QLatin1String(name);
+            QDir().mkpath(to);
+            for (const char* file : {"/calendar.png", "/config.ini"}) {
+                QFile::copy(from + QLatin1String(file), to + QLatin1String(file));
+            }
+        }
+        SetProgramFolder(program.path());
+        SettingsMemory() = TOptionValues();
+        window = std::make_unique<TfrmCalendar2>();
+        window->SaveSettings = [this] {
+            ++saves;
+            SaveSettings(Windows());
+        };
+    }
+    TSettingsWindows Windows()
+    {
+        TSettingsWindows w;
+        w.calendar = window.get();
+        w.setCalendarSkin = [this](const QString& name) { window->CalendarSkin = name; };
+        w.calendarSkin = [this] { return window->CalendarSkin; };
+        return w;
+    }
+    QAction* Item(const char* name) const
+    {
+        return window->findChild<QAction*>(QLatin1String(name));
+    }
+    QWidget* Area(const char* name) const
+    {
+        return window->findChild<QWidget*>(QLatin1String(name));
+    }
+    QAction* SkinEntry(const QString& name) const
+    {
+        for (QAction* entry : Item("imnSkins")->menu()->actions()) {
+            if (entry->text() == name) {
+                return entry;
+            }
+        }
+        return nullptr;
+    }
+    QString Value(const QString& key) const
+    {
+        return IniFile(home.DataFolder() + QStringLiteral("Quorvel.ini"))
+            .ReadString(kOptions, key, QStringLiteral("<absent>"));
+    }
+    QSize PictureSize(const QString& skin) const
+    {
+        return QImage(CalendarsFolder() + skin + QStringLiteral("/calendar.png")).size();
+    }
+};
+
+QString Checked(QWidget* window, const QStringList& names)
+{
+    QStringList on;
+    for (const QString& name : names) {
+        if (window->findChild<QAction*>(name)->isChecked()) {
+            on << name;
+        }
+    }
+    return on.join(u',');
+}
+
+} // namespace
+
+class CalendarWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { MessageBoxHook::AnswerAutomatically(true); }
+    void init()
+    {
+        MessageBoxHook::Clear();
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    }
+
+    void menuEntries()
+    {
+        Fixture f;
+        QStringList captions;
+        for (QAction* item : f.window->ContextMenu()->actions()) {
+            captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
+        QCOMPARE(captions, (QStringList{"Goto Today", "-", "Skins", "Transparent", "-",
+                                        "Start of week Sunday", "Start of week Monday", "-",
+                                        "Always on top", "-", "Close"}));
+        QStringList percentages;
+        for (const char* name : {"imn0", "imn20", "imn40", "imn60", "imn80"}) {
+            percentages << f.Item(name)->text();
+        }
+        QCOMPARE(percentages, (QStringList{"0%", "20%", "40%", "60%", "80%"}));
+        const QStringList checkable = {"imn0",  "imn20",     "imn40",     "imn60",
+                                       "imn80", "imnSunday", "imnMonday", "mniCalOnTop"};
+        QCOMPARE(Checked(f.window.get(), checkable), QStringLiteral("imn0,imnSunday,mniCalOnTop"));
+        QVERIFY(f.window->isHidden());
+        QVERIFY(!f.window->HasCalendarImages());
+        QCOMPARE(f.window->CalendarYear, 2026);
+        QCOMPARE(f.window->CalendarMonth, 12);
+    }
+
+    // With no skin in the settings, "Vista" is checked and drawn, hit areas placed from its file.
+    void skinsMenuAndFirstShow()
+    {
+        Fixture f;
+        LoadSettings(f.Windows());
+        f.window->ListCalendarSkins(CalendarsFolder());
+        f.window->CheckSkinMenuItem(f.window->CalendarSkin);
+        QVERIFY(f.SkinEntry(QStringLiteral("Vista")));
+        QVERIFY(f.SkinEntry(QStringLiteral("Longhorn")));
+        QVERIFY(f.SkinEntry(QStringLiteral("Vista"))->isChecked());
+        QVERIFY(!f.SkinEntry(QStringLiteral("Longhorn"))->isChecked());
+        QVERIFY(!f.window->HasCalendarImages()); // nothing drawn before it is shown
+
+        f.window->ShowCalendar();
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.window->size(), f.PictureSize(QStringLiteral("Vista")));
+        QCOMPARE(f.window->ShownImage().size(), f.PictureSize(QStringLiteral("Vista")));
+        const IniFile config(CalendarsFolder() + QStringLiteral("Vista/config.ini"));
+        const auto area = [&](const char* key) {
+            const QString k = QLatin1String(key);
+            return QRect(config.ReadInteger("calendar", k + ".Left", -1),
+                         config.ReadInteger("calendar", k + ".Top", -1),
+                         config.ReadInteger("calendar", k + ".Right", -1),
+                         config.ReadInteger("calendar", k + ".Bottom", -1));
+        };
+        QCOMPARE(f.Area("imgLeft")->geometry(), area("ButBack"));
+        QCOMPARE(f.Area("imgRight")->geometry(), area("ButForw"));
+        QCOMPARE(f.Area("imgToday")->geometry(), area("ButCenter"));
+        QCOMPARE(f.Area("imgClose")->geometry(), area("ButClose"));
+
+        f.SkinEntry(QStringLiteral("Longhorn"))->trigger();
+        QCOMPARE(f.window->CalendarSkin, QStringLiteral("Longhorn"));
+        QVERIFY(f.SkinEntry(QStringLiteral("Longhorn"))->isChecked());
+        QVERIFY(!f.SkinEntry(QStringLiteral("Vista"))->isChecked());
+        QCOMPARE(f.window->size(), f.PictureSize(QStringLiteral("Longhorn")));
+        QCOMPARE(f.saves, 1);
+        QCOMPARE(f.Value("CalendarSkin"), QStringLiteral("Longhorn"));
+    }
+
+    // A chosen skin whose picture is gone: the message, and the window keeps what it showed.
+    void missingPicture()
+    {
+        Fixture f;
+        QDir().mkpath(CalendarsFolder() + QStringLiteral("Vista/Nested"));
+        f.window->ListCalendarSkins(CalendarsFolder());
+        f.window->CalendarSkin = QStringLiteral("Vista");
+        f.window->ShowCalendar();
+        const QImage before = f.window->ShownImage();
+        const QRect back = f.Area("imgLeft")->geometry();
+        QVERIFY(MessageBoxHook::History().empty());
+
+        f.SkinEntry(QStringLiteral("Nested"))->trigger();
+        QCOMPARE(MessageBoxHook::History().size(), size_t(1));
+        const auto shown = MessageBoxHook::History().front();
+        QCOMPARE(shown.text, QStringLiteral("File: ") + CalendarsFolder() +
+                                 QStringLiteral("Nested/calendar.png Not found"));
+        QCOMPARE(shown.caption, QStringLiteral("Error"));
+        QCOMPARE(shown.icon, QMessageBox::Information);
+        QCOMPARE(f.window->ShownImage(), before);
+        QCOMPARE(f.window->size(), before.size());
+        QCOMPARE(f.Area("imgLeft")->geometry(), back);
+        QVERIFY(f.window->isVisible());
+    }
+
+    void damagedPicture()
+    {
+        Fixture f;
+        QDir().mkpath(CalendarsFolder() + QStringLiteral("Broken"));
+        test::WriteFile(CalendarsFolder() + QStringLiteral("Broken/calendar.png"), "\x89PNG junk");
+        f.window->CalendarSkin = QStringLiteral("Broken");
+        f.window->ShowCalendar();
+        QCOMPARE(MessageBoxHook::History().size(), size_t(1));
+        QCOMPARE(MessageBoxHook::History().front().caption, QStringLiteral("Error"));
+        QVERIFY(!f.window->HasCalendarImages());
+    }
+
+    void transparency_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<int>("stored");
+        QTest::addRow("0 percent") << "imn0" << 255 << 0;
+        QTest::addRow("20 percent") << "imn20" << 204 << 1;
+        QTest::addRow("40 percent") << "imn40" << 153 << 2;
+        QTest::addRow("60 percent") << "imn60" << 102 << 3;
+        QTest::addRow("80 percent") << "imn80" << 51 << 4;
+    }
+    void transparency()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, alpha);
+        QFETCH(int, stored);
+        Fixture f;
+        f.window->CalendarSkin = QStringLiteral("Vista");
+        f.window->ShowCalendar();
+        const QImage opaque = f.window->ShownImage();
+        if (entry != QLatin1String("imn20")) {
+            f.Item("imn20")->trigger();
+        }
+        f.Item(qPrintable(entry))->trigger();
+        QVERIFY(f.Item(qPrintable(entry))->isChecked());
+        QCOMPARE(f.window->ConstantAlpha(), alpha);
+        QVERIFY(qAbs(f.window->windowOpacity() - alpha / 255.0) < 0.01);
+        // The whole window fades; its shape and pixels stay the picture's.
+        QCOMPARE(f.window->ShownImage(), opaque);
+        QCOMPARE(f.Value("CalendarTr"), QString::number(stored));
+    }
+
+    void navigation_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QDate>("expected");
+        QTest::addRow("Right key into the next year")
+            << QDate(2026, 12, 1) << "key Right" << QDate(2027, 1, 1);
+        QTest::addRow("Left key into the previous year")
+            << QDate(2027, 1, 1) << "key Left" << QDate(2026, 12, 1);
+        QTest::addRow("other keys do nothing")
+            << QDate(2027, 1, 1) << "key Up" << QDate(2027, 1, 1);
+        QTest::addRow("next-month area")
+            << QDate(2026, 12, 1) << "click imgRight" << QDate(2027, 1, 1);
+        QTest::addRow("next-month area, right button")
+            << QDate(2026, 5, 1) << "right imgRight" << QDate(2026, 6, 1);
+        QTest::addRow("previous-month area")
+            << QDate(2026, 1, 1) << "click imgLeft" << QDate(2025, 12, 1);
+        QTest::addRow("current-month area")
+            << QDate(2030, 7, 1) << "click imgToday" << QDate(2026, 12, 1);
+        QTest::addRow("Goto Today") << QDate(2001, 1, 1) << "menu mniToday" << QDate(2026, 12, 1);
+    }
+    void navigation()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QString, how);
+        QFETCH(QDate, expected);
+        Fixture f;
+        f.window->CalendarSkin = QStringLiteral("Vista");
+        f.window->ShowCalendar();
+        f.window->CalendarYear = start.year();
+        f.window->CalendarMonth = start.month();
+        f.window->RenderCalendar(f.window->CalendarSkin);
+        const QImage before = f.window->ShownImage();
+
+        const QString kind = how.section(u' ', 0, 0);
+        const QByteArray target = how.section(u' ', 1).toLatin1();
+        if (kind == QLatin1String("key")) {
+            const Qt::Key key = target == "Right"  ? Qt::Key_Right
+                                : target == "Left" ? Qt::Key_Left
+                                                   : Qt::Key_Up;
+            // The month moves when the key is let go.
+            QTest::keyPress(f.window.get(), key);
+            QCOMPARE(f.window->CalendarMonth, start.month());
+            QTest::keyRelease(f.window.get(), key);
+        } else if (kind == QLatin1String("click")) {
+            QTest::mouseClick(f.Area(target.constData()), Qt::LeftButton);
+        } else if (kind == QLatin1String("right")) {
+            QTest::mouseClick(f.Area(target.constData()), Qt::RightButton);
+        } else {
+            f.Item(target.constData())->trigger();
+        }
+        QCOMPARE(QDate(f.window->CalendarYear, f.window->CalendarMonth, 1), expected);
+        QCOMPARE(f.window->ShownImage() != before, expected != start);
+    }
+
+    void weekStart()
+    {
+        Fixture f;
+        f.window->CalendarSkin = QStringLiteral("Vista");
+        f.window->ShowCalendar();
+        const QImage sundayFirst = f.window->ShownImage();
+        f.Item("imnMonday")->trigger();
+        QVERIFY(f.window->IsMonFirst);
+        QVERIFY(!f.Item("imnSunday")->isChecked());
+        QVERIFY(f.window->ShownImage() != sundayFirst);
+        QCOMPARE(f.saves, 0); // kept for the next save elsewhere
+        SaveSettings(f.Windows());
+        QCOMPARE(f.Value("IsMonFirst"), QStringLiteral("1"));
+        QCOMPARE(f.Value("firstSunday"), QStringLiteral("0"));
+        f.Item("imnSunday")->trigger();
+        QVERIFY(!f.window->IsMonFirst);
+        QCOMPARE(f.window->ShownImage(), sundayFirst);
+    }
+
+    void loadsItsOptions()
+    {
+        Fixture f;
+        test::WriteFile(f.home.DataFolder() + QStringLiteral("Quorvel.ini"),
+                        "[Options]\nIsMonFirst=1\nCalendarTr=3\nCalendarOnTop=0\n"
+                        "CalendarSkin=Longhorn\nCalendarX=300\nCalendarY=250\n");
+        LoadSettings(f.Windows());
+        QVERIFY(f.window->IsMonFirst);
+        QCOMPARE(
+            Checked(f.window.get(), {"imn0", "imn60", "imnSunday", "imnMonday", "mniCalOnTop"}),
+            QStringLiteral("imn60,imnMonday"));
+        QCOMPARE(f.window->CalendarSkin, QStringLiteral("Longhorn"));
+        QCOMPARE(f.window->pos(), QPoint(300, 250));
+        QVERIFY(!f.window->HasCalendarImages());
+
+        f.window->ShowCalendar();
+        QCOMPARE(f.window->size(), f.PictureSize(QStringLiteral("Longhorn")));
+        QVERIFY(qAbs(f.window->windowOpacity() - 102 / 255.0) < 0.01);
+        QVERIFY(!f.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(f.window->pos(), QPoint(300, 250));
+    }
+
+    void alwaysOnTop()
+    {
+        Fixture f;
+        f.window->CalendarSkin = QStringLiteral("Vista");
+        f.window->move(120, 130);
+        f.window->ShowCalendar();
+        QVERIFY(f.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        f.Item("mniCalOnTop")->trigger();
+        QVERIFY(!f.Item("mniCalOnTop")->isChecked());
+        QVERIFY(!f.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.window->pos(), QPoint(120, 130));
+        f.Item("mniCalOnTop")->trigger();
+        QVERIFY(f.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(f.window->isVisible());
+        SaveSettings(f.Windows());
+        QCOMPARE(f.Value("CalendarOnTop"), QStringLiteral("1"));
+        QCOMPARE(f.saves, 0);
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::addRow("close area") << false;
+        QTest::addRow("Close entry") << true;
+    }
+    void closing()
+    {
+        QFETCH(bool, byMenu);
+        Fixture f;
+        f.window->CalendarSkin = QStringLiteral("Vista");
+        f.window->ShowCalendar();
+        f.Item("imnMonday")->trigger();
+        f.window->CalendarYear = 2030;
+        if (byMenu) {
+            f.Item("imnClose")->trigger();
+        } else {
+            QTest::mouseClick(f.Area("imgClose"), Qt::LeftButton);
+        }
+        QVERIFY(f.window->isHidden());
+        QVERIFY(!f.window->HasCalendarImages());
+        QVERIFY(!f.window->ShownImage().isNull());
+        // Shown again it draws afresh, still on the month and week start it had.
+        f.window->ShowCalendar();
+        QVERIFY(f.window->HasCalendarImages());
+        QCOMPARE(f.window->CalendarYear, 2030);
+        QVERIFY(f.window->IsMonFirst);
+    }
+
+    // A second ShowCalendar on a visible window brings it forward without drawing again.
+    void showingTwice()
+    {
+        Fixture f;
+        f.window->CalendarSkin = QStringLiteral("Vista");
+        f.window->ShowCalendar();
+        QFile::remove(CalendarsFolder() + QStringLiteral("Vista/calendar.png"));
+        f.window->ShowCalendar();
+        QVERIFY(MessageBoxHook::History().empty());
+        QVERIFY(f.window->isVisible());
+    }
+};
+
+QTEST_MAIN(CalendarWindowTest)
+#include "test_calendarwindow.moc"
