@@ -1,0 +1,10 @@
+#include "TrayClock.h"
+
+namespace qv {
+
+bool IsFullScreen()
+{
+    return false;
+}
+
+} // namespace qv
