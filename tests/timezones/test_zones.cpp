@@ -5,6 +5,8 @@
 
 #include "platform/MessageBox.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 

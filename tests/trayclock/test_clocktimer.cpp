@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace qv;
 using qv::test::TrayClockFixture;
