@@ -1,7 +1,7 @@
 // The watcher that tells when a notification area comes back, on a real X server with a tray
 // stand-in and on a private session bus. The test process itself runs on that X server.
 #include "platform/NotificationAreaWatcher.h"
-#include "support/FakeTrayManager.h"
+#include "system/FakeTrayManager.h"
 #include "system/ProgramProcess.h"
 
 #include <QApplication>
