@@ -1,5 +1,6 @@
 #include "TrayClock.h"
 
+#include "common/FullScreenWindow.h"
 #include "common/Now.h"
 #include "platform/ClockLibrary.h"
 
@@ -16,6 +17,11 @@ int DecimalDigits(int value)
 }
 
 } // namespace
+
+bool IsFullScreen()
+{
+    return ActiveWindowIsFullScreen();
+}
 
 TTrayClock::TTrayClock(ClockLibrary* library, const char* skinsFolder, const char* colored,
                        TTrayClockHost host, QObject* parent)

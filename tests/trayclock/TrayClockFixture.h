@@ -35,6 +35,7 @@ struct TrayClockFixture
     std::unique_ptr<TSkinsPage> skins;
     std::unique_ptr<TZoneTab> zones;
     bool fullScreen = false;
+    bool askTheDesktop = false; // the real full-screen check instead of fullScreen
     char skinsBuffer[64] = "skins/";
     char coloredBuffer[20] = "Colored";
 
@@ -63,7 +64,7 @@ struct TrayClockFixture
         host.saveSettings = [this] { return SaveSettings(windows); };
         host.showTrayIcon = [this] { main.ShowTrayIcon(); };
         host.deleteTrayIcon = [this] { main.DeleteTrayIcon(); };
-        host.isFullScreen = [this] { return fullScreen; };
+        host.isFullScreen = [this] { return askTheDesktop ? IsFullScreen() : fullScreen; };
         host.randomSkin = [this] { skins->RandomSkin(); };
         tray = std::make_unique<TTrayClock>(&library, skinsBuffer, coloredBuffer, host);
         skins =
