@@ -4,6 +4,7 @@
 #include "trayclock/TrayClockFixture.h"
 #include "widgets/GradientPanel.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QListWidget>
@@ -125,6 +126,19 @@ private slots:
             QCOMPARE(f.Find<TGradientPanel>("grpnSkins")->Caption(), kCaption + expected);
         }
         QCOMPARE(f.library.Count("Restart"), 2);
+    }
+
+    void refreshListsAnew()
+    {
+        TrayClockFixture f({}, "SkinName=Blue\n");
+        f.MakeSkins({"Blue"});
+        f.CompleteStartup();
+        f.MakeSkins({"Amber"});
+        f.Find<QAction>("pmiRefresh")->trigger();
+        auto* list = f.Find<QListWidget>("lbSkins");
+        QCOMPARE(Captions(list), QStringList({"Amber", "Blue"}));
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(f.Find<TGradientPanel>("grpnSkins")->Caption(), kCaption + "Blue");
     }
 
     void randomSkinWritesThePlainLookAndKeepsTheChoice()
