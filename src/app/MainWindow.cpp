@@ -411,6 +411,9 @@ void TfrmClock::customEvent(QEvent* event)
         }
         break;
     default:
+        if (TrayClockMessage) {
+            TrayClockMessage(message->Message(), message->WParam());
+        }
         break;
     }
 }

@@ -125,6 +125,8 @@ public:
     std::function<void()> ShowCalendar;
     std::function<void()> BackupBase;
     std::function<void(const QString& fileName)> RestoreBase;
+    // The clock's messages that change its display options ($046A-$046E, $0474).
+    std::function<void(int message, qintptr wParam)> TrayClockMessage;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

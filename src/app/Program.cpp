@@ -16,10 +16,14 @@
 #include "platform/ClockChangeWatcher.h"
 #include "platform/ClockLibrary.h"
 #include "platform/ExitSignals.h"
+#include "platform/NotificationAreaWatcher.h"
 #include "platform/SingleInstance.h"
 #include "platform/SleepWatcher.h"
 #include "settings/ImmediateApply.h"
 #include "settings/Settings.h"
+#include "timezones/ZoneTab.h"
+#include "trayclock/SkinsPage.h"
+#include "trayclock/TrayClock.h"
 
 #include <QTimer>
 
@@ -113,6 +117,11 @@ int RunProgram(int argc, char** argv)
     frmClock->SetClockLibrary(&clockLibrary);
     frmClock->OnFinalClose = [&buffers] { buffers.Release(); };
 
+    // The tray clock, its skins page and the zone list work on the main window's controls.
+    std::unique_ptr<TTrayClock> trayClock;
+    std::unique_ptr<TSkinsPage> skinsPage;
+    TZoneTab zoneTab(frmClock.get());
+
     // The options reach the windows once they all exist; absent keys get their first values.
     TSettingsWindows settingsWindows;
     settingsWindows.main = frmClock.get();
@@ -130,16 +139,35 @@ int RunProgram(int argc, char** argv)
     settingsWindows.aColumn = &frmClock->AlarmsPage()->AColumn;
     settingsWindows.isSortUp1 = &frmClock->AlarmsPage()->IsSortUp1;
     settingsWindows.isSortUp2 = &frmClock->AlarmsPage()->IsSortUp2;
+    settingsWindows.updateDateOptions = [&trayClock] { trayClock->UpdateDateOptions(); };
+    settingsWindows.updateSkinOptions = [&trayClock] { trayClock->UpdateSkinOptions(); };
+    settingsWindows.zoneOffset = [&zoneTab](int entry) { return zoneTab.ZoneOffsetOf(entry); };
+    settingsWindows.zoneId = [&zoneTab](int entry) { return zoneTab.ZoneIdOf(entry); };
+    TTrayClockHost trayHost;
+    trayHost.main = frmClock.get();
+    trayHost.saveSettings = [settingsWindows] { return SaveSettings(settingsWindows); };
+    trayHost.showTrayIcon = [&frmClock] { frmClock->ShowTrayIcon(); };
+    trayHost.deleteTrayIcon = [&frmClock] { frmClock->DeleteTrayIcon(); };
+    trayHost.randomSkin = [&skinsPage] { skinsPage->RandomSkin(); };
+    trayClock = std::make_unique<TTrayClock>(&clockLibrary, buffers.skinsFolder.data(),
+                                             buffers.colored.data(), trayHost);
+    skinsPage = std::make_unique<TSkinsPage>(
+        frmClock.get(), trayClock.get(),
+        [&frmClock](const QString& name) { frmClock->CurrentSkinName = name; },
+        trayHost.saveSettings);
+    frmClock->SetTrayClockEnabled = [&trayClock](bool on) { trayClock->SetTrayClockEnabled(on); };
+    frmClock->RandomSkin = [&skinsPage] { skinsPage->RandomSkin(); };
+    frmClock->ToggleUptime = [&trayClock] { trayClock->ToggleUptime(); };
+    frmClock->ShowUptimeBriefly = [&trayClock] { trayClock->ShowUptimeBriefly(); };
+    frmClock->TrayClockMessage = [&trayClock](int message, qintptr wParam) {
+        trayClock->HandleMessage(message, wParam);
+    };
     frmClock->SaveSettings = [settingsWindows] { SaveSettings(settingsWindows); };
     frmCalendar2->SaveSettings = [settingsWindows] { SaveSettings(settingsWindows); };
     frmClock->ShowCalendar = [&frmCalendar2] { frmCalendar2->ShowCalendar(); };
     LoadSettings(settingsWindows);
     // The tray clock reads the options from the file, so it restarts after each save.
-    frmClock->RefreshTrayClock = [&] {
-        if (libraryBound) {
-            clockLibrary.Restart(frmClock.get(), buffers.skinsFolder.data());
-        }
-    };
+    frmClock->RefreshTrayClock = [&trayClock] { trayClock->RefreshTrayClock(); };
     ConnectImmediateApply(settingsWindows, [&frmClock] { frmClock->RefreshTrayClock(); });
     frmClock->BackupBase = [&frmClock] { BackupBase(frmClock.get()); };
     frmClock->RestoreBase = [&](const QString& fileName) {
@@ -147,14 +175,11 @@ int RunProgram(int argc, char** argv)
     };
 
     // CompleteStartup: the file is rewritten once right after loading, then the tray clock,
-    // or the notification-area icon in its place.
-    SaveSettings(settingsWindows);
-    if (libraryBound) {
-        clockLibrary.SetClockTray30(frmClock.get(), -1, buffers.skinsFolder.data(),
-                                    buffers.colored.data());
-    } else {
-        frmClock->ShowTrayIcon();
-    }
+    // or the notification-area icon in its place, as the user left it.
+    trayClock->SetTrayClockEnabled(trayClock->IsOn());
+    skinsPage->ListSkins(SkinsFolder());
+    skinsPage->SelectSkin(frmClock->CurrentSkinName);
+    zoneTab.BuildZoneList(SettingsMemory().ItemZone);
     try {
         CreateChimeAlarm(*alarmStore);
     } catch (const IniError& error) {
@@ -164,15 +189,12 @@ int RunProgram(int argc, char** argv)
     frmCalendar2->ListCalendarSkins(CalendarsFolder());
     frmCalendar2->CheckSkinMenuItem(frmCalendar2->CalendarSkin);
     alarmStore->RefreshList();
+    trayClock->ClockTimer()->start();
 
-    QTimer clockTimer;
-    clockTimer.setInterval(1000);
-    QObject::connect(&clockTimer, &QTimer::timeout, [&] {
-        if (libraryBound && !frmClock->Exiting()) {
-            clockLibrary.RepainClock();
-        }
-    });
-    clockTimer.start();
+    // A restarted panel forgets what it showed.
+    NotificationAreaWatcher notificationArea;
+    QObject::connect(&notificationArea, &NotificationAreaWatcher::Returned, trayClock.get(),
+                     &TTrayClock::NotificationAreaReturned);
 
     // Clock changes move every alarm; after a wake-up the alarms that came due are found at once.
     ClockChangeWatcher clockChanges;
@@ -191,12 +213,14 @@ int RunProgram(int argc, char** argv)
 
     const int result = QApplication::exec();
 
-    clockTimer.stop();
+    trayClock->ClockTimer()->stop();
     clockLibrary.Unload();
     frmCalendar2.reset();
     frmOnAlarm.reset();
     frmAlarm.reset();
     alarmStore.reset();
+    skinsPage.reset();
+    trayClock.reset();
     frmClock.reset();
     return result;
 }

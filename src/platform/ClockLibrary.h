@@ -8,9 +8,12 @@
 
 namespace qv {
 
+// The calls are virtual so that tests can stand a recording library in its place.
 class ClockLibrary
 {
 public:
+    virtual ~ClockLibrary() = default;
+
     using SetClockTray30Fn = void (*)(QObject* window, int flags, const char* skinsFolder,
                                       const char* colored);
     using RestartFn = void (*)(QObject* window, const char* skinsFolder);
@@ -26,14 +29,15 @@ public:
     void Unload();
 
     bool IsLoaded() const { return m_library.isLoaded(); }
-    bool IsBound() const { return m_setClockTray30 && m_restart && m_repainClock && m_killHooks; }
+    virtual bool IsBound() const { return m_setClockTray30 && m_restart && m_repainClock && m_killHooks; }
     QString ErrorString() const { return m_error; }
 
     // Each call does nothing while the library is not bound.
-    void SetClockTray30(QObject* window, int flags, const char* skinsFolder, const char* colored);
-    void Restart(QObject* window, const char* skinsFolder);
-    void RepainClock();
-    void KillHooks(QObject* window);
+    virtual void SetClockTray30(QObject* window, int flags, const char* skinsFolder,
+                                const char* colored);
+    virtual void Restart(QObject* window, const char* skinsFolder);
+    virtual void RepainClock();
+    virtual void KillHooks(QObject* window);
 
 private:
     QLibrary m_library;

@@ -145,6 +145,9 @@ void WriteOptions(IniDocument& file, const TOptionValues& v)
         if (v.Gmt) {
             w.Text("GMT", FloatToIniText(*v.Gmt));
         }
+        if (v.ZoneId) {
+            w.Text("ZoneId", *v.ZoneId);
+        }
     }
     w.Bool("LClockStyle", v.LClockStyle);
     w.Bool("TrayClock", v.TrayClock);

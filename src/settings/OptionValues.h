@@ -52,6 +52,9 @@ struct TOptionValues
     int ItemZone = 0;
     bool ZoneSelected = false; // ItemZone and GMT are written only while a zone is selected
     std::optional<double> Gmt; // the selected zone's offset, when it is known
+    // The selected zone's tz database name for the tray clock, empty when it has none; it is
+    // written with GMT so that the clock never follows an earlier zone's rules.
+    std::optional<QString> ZoneId;
     // Time synchronisation.
     int Server = 0;
     int Every = 0;

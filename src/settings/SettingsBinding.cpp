@@ -228,10 +228,14 @@ TOptionValues CollectFromWindows(const TSettingsWindows& w, TOptionValues v)
         const QList<QListWidgetItem*> selected = zones->selectedItems();
         v.ZoneSelected = !selected.isEmpty();
         v.Gmt.reset();
+        v.ZoneId.reset();
         if (v.ZoneSelected) {
             v.ItemZone = zones->row(selected.first());
             if (w.zoneOffset) {
                 v.Gmt = w.zoneOffset(v.ItemZone);
+            }
+            if (w.zoneId) {
+                v.ZoneId = w.zoneId(v.ItemZone);
             }
         }
     }

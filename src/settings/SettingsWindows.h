@@ -34,6 +34,8 @@ struct TSettingsWindows
     bool* isSortUp2 = nullptr;
     // Offset from GMT, in hours, of an entry of the time-zone list.
     std::function<double(int entry)> zoneOffset;
+    // Its tz database name, empty when it has none.
+    std::function<QString(int entry)> zoneId;
 };
 
 } // namespace qv

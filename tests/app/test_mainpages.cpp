@@ -545,15 +545,14 @@ private slots:
         QVERIFY(f.main.findChild<QAction*>(QStringLiteral("miAllUser"))->isCheckable());
     }
 
+    // The Skins page and the Timezone tab are shown with their lists filled by their own tests.
     void screenshots_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("name");
         QTest::addRow("options") << 1 << 0 << "options-datetime";
-        QTest::addRow("timezone") << 1 << 1 << "options-timezone";
         QTest::addRow("atomic") << 1 << 2 << "options-atomicclock";
-        QTest::addRow("skins") << 2 << 0 << "skins";
         QTest::addRow("about") << 4 << 0 << "about";
     }
 

@@ -1,0 +1,60 @@
+#include "ZoneTab.h"
+
+#include "common/Now.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWidget>
+
+namespace qv {
+
+TZoneTab::TZoneTab(QWidget* main)
+{
+    m_list = main->findChild<QListWidget*>(QStringLiteral("ListZones"));
+    if (auto* prefix = main->findChild<QLineEdit*>(QStringLiteral("edPrefix"))) {
+        prefix->setPlaceholderText(QStringLiteral("LONDON, MOSCOW, NEW YORK or PARIS"));
+    }
+    if (m_list) {
+        // The chosen zone stays marked while the focus is elsewhere on the tab.
+        QPalette colours = m_list->palette();
+        colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                         colours.color(QPalette::Active, QPalette::Highlight));
+        colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         colours.color(QPalette::Active, QPalette::HighlightedText));
+        m_list->setPalette(colours);
+    }
+}
+
+void TZoneTab::BuildZoneList(int itemZone, const QString& fileName)
+{
+    m_table.Load(fileName);
+    if (!m_list) {
+        return;
+    }
+    m_list->clear();
+    m_list->addItems(m_table.EntryTexts());
+    if (itemZone >= 0 && itemZone < m_list->count()) {
+        m_list->setCurrentRow(itemZone);
+    }
+}
+
+double TZoneTab::ZoneOffset() const
+{
+    if (!m_list) {
+        return 0;
+    }
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    return selected.isEmpty() ? 0 : ZoneOffsetOf(m_list->row(selected.first()));
+}
+
+double TZoneTab::ZoneOffsetOf(int entry) const
+{
+    return m_table.Offset(entry, CurrentDateTime());
+}
+
+QString TZoneTab::ZoneIdOf(int entry) const
+{
+    return m_table.ZoneId(entry);
+}
+
+} // namespace qv

@@ -1,0 +1,273 @@
+#include "SkinsPage.h"
+
+#include "TrayClock.h"
+#include "common/Folders.h"
+#include "common/IniFile.h"
+#include "platform/MessageBox.h"
+#include "settings/OptionValues.h"
+#include "settings/Settings.h"
+#include "widgets/GradientPanel.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QCollator>
+#include <QColorDialog>
+#include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+
+namespace qv {
+namespace {
+
+// Links can make a folder its own descendant; no real skin lies this deep.
+constexpr int kDeepestFolder = 32;
+
+const QString kCaptionStart = QStringLiteral("      Tray Clock > Current skin: ");
+
+// Skins sort by the user's language rules, as people expect names in a list to.
+class TSkinItem : public QListWidgetItem
+{
+public:
+    TSkinItem(const QIcon& icon, const QString& text) : QListWidgetItem(icon, text) {}
+
+    bool operator<(const QListWidgetItem& other) const override
+    {
+        return Collator().compare(text(), other.text()) < 0;
+    }
+
+private:
+    static const QCollator& Collator()
+    {
+        static QCollator collator;
+        static QString localeName;
+        const QLocale locale;
+        if (locale.name() != localeName || collator.locale() != locale) {
+            collator = QCollator(locale);
+            localeName = locale.name();
+        }
+        return collator;
+    }
+};
+
+// A small skin picture: a clock face on a panel strip.
+QIcon SkinIcon()
+{
+    static const QIcon icon = [] {
+        QPixmap picture(16, 16);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(0x41, 0x41, 0x41));
+        p.setBrush(QColor(0x9D, 0x9D, 0xA1));
+        p.drawRoundedRect(QRectF(0.5, 3.5, 15, 9), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(2.5, 4.5, 7, 7));
+        p.drawLine(QPointF(6, 8), QPointF(6, 5.5));
+        p.drawLine(QPointF(6, 8), QPointF(8, 8));
+        p.fillRect(QRectF(11, 6, 3, 1), Qt::white);
+        p.fillRect(QRectF(11, 9, 3, 1), Qt::white);
+        return QIcon(picture);
+    }();
+    return icon;
+}
+
+} // namespace
+
+TSkinsPage::TSkinsPage(QWidget* main, TTrayClock* trayClock,
+                       std::function<void(const QString& name)> setSkinName,
+                       std::function<bool()> saveSettings, QObject* parent)
+    : QObject(parent), m_main(main), m_trayClock(trayClock), m_setSkinName(std::move(setSkinName)),
+      m_saveSettings(std::move(saveSettings))
+{
+    m_list = main->findChild<QListWidget*>(QStringLiteral("lbSkins"));
+    if (m_list) {
+        m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // The chosen skin stays marked while another control has the focus.
+        QPalette colours = m_list->palette();
+        colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                         colours.color(QPalette::Active, QPalette::Highlight));
+        colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         colours.color(QPalette::Active, QPalette::HighlightedText));
+        m_list->setPalette(colours);
+        m_list->installEventFilter(this);
+        m_list->viewport()->installEventFilter(this);
+    }
+    if (auto* refresh = main->findChild<QAction*>(QStringLiteral("pmiRefresh"))) {
+        connect(refresh, &QAction::triggered, this, [this] { ListSkins(SkinsFolder()); });
+    }
+    if (auto* refresh = main->findChild<QAbstractButton*>(QStringLiteral("bRefresh"))) {
+        connect(refresh, &QAbstractButton::clicked, this, [this] { ListSkins(SkinsFolder()); });
+    }
+    for (const char* name : {"shpColor1", "shpColor2"}) {
+        if (auto* swatch = main->findChild<QWidget*>(QLatin1String(name))) {
+            swatch->installEventFilter(this);
+        }
+    }
+    auto* box = main->findChild<QCheckBox*>(QStringLiteral("chbTrayClock"));
+    if (box) {
+        // A click anywhere on the header strip clicks the box.
+        if (auto* strip = main->findChild<TGradientPanel*>(QStringLiteral("grpnSkins"))) {
+            strip->SetCheckBox(box);
+        }
+        connect(box, &QAbstractButton::clicked, this, &TSkinsPage::TrayClockSwitched);
+    }
+}
+
+void TSkinsPage::ListSkins(const QString& folder)
+{
+    if (!m_list) {
+        return;
+    }
+    m_list->clear();
+    // Sorted once at the end rather than at every entry.
+    const bool sorting = m_list->isSortingEnabled();
+    m_list->setSortingEnabled(false);
+    AddFolder(folder, 0);
+    m_list->setSortingEnabled(sorting);
+    m_list->sortItems();
+}
+
+void TSkinsPage::AddFolder(const QString& folder, int depth)
+{
+    if (depth > kDeepestFolder) {
+        return;
+    }
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo& entry : entries) {
+        m_list->addItem(new TSkinItem(SkinIcon(), entry.fileName()));
+        // A linked folder is a skin too, but its insides are not walked: a link back up would
+        // never end.
+        if (!entry.isSymLink()) {
+            AddFolder(entry.filePath(), depth + 1);
+        }
+    }
+}
+
+void TSkinsPage::SelectSkin(const QString& name)
+{
+    if (!m_list) {
+        return;
+    }
+    m_list->clearSelection();
+    for (int row = m_list->count() - 1; row >= 0; --row) {
+        if (m_list->item(row)->text() == name) {
+            m_list->setCurrentRow(row);
+            m_list->scrollToItem(m_list->item(row));
+            return;
+        }
+    }
+}
+
+bool TSkinsPage::WriteSkinKeys(const std::function<void(IniDocument&)>& edit)
+{
+    try {
+        IniFile(SettingsFileName()).Update(edit);
+    } catch (const IniError& error) {
+        ShowMessage(m_main, QString::fromUtf8(error.what()), QStringLiteral("Quorvel"),
+                    QMessageBox::Critical);
+        return false;
+    }
+    return true;
+}
+
+void TSkinsPage::ChooseSkin()
+{
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    if (selected.isEmpty()) {
+        return;
+    }
+    const QString name = selected.first()->text();
+    if (auto* strip = m_main->findChild<TGradientPanel*>(QStringLiteral("grpnSkins"))) {
+        strip->SetCaption(kCaptionStart + name);
+    }
+    if (!WriteSkinKeys([&](IniDocument& doc) {
+            doc.SetValue(QLatin1String(kOptionsSection), QStringLiteral("SkinName"), name);
+        })) {
+        return;
+    }
+    if (m_setSkinName) {
+        m_setSkinName(name);
+    }
+    m_trayClock->RefreshTrayClock();
+}
+
+void TSkinsPage::RandomSkin()
+{
+    if (!m_list || m_list->count() == 0) {
+        return;
+    }
+    const int row = int(QRandomGenerator::global()->bounded(m_list->count()));
+    const QString name = m_list->item(row)->text();
+    const QString options = QLatin1String(kOptionsSection);
+    if (!WriteSkinKeys([&](IniDocument& doc) {
+            doc.SetBool(options, QStringLiteral("TransparentClock"), false);
+            doc.SetValue(options, QStringLiteral("SkinName"), name);
+            doc.SetBool(options, QStringLiteral("BorderClock"), true);
+        })) {
+        return;
+    }
+    m_trayClock->RefreshTrayClock();
+    if (auto* transparent = m_main->findChild<QAbstractButton*>(QStringLiteral("chbTransparent"))) {
+        transparent->setChecked(false);
+    }
+    if (auto* borders = m_main->findChild<QAbstractButton*>(QStringLiteral("chbBorders"))) {
+        borders->setChecked(true);
+    }
+    // The colour and border controls follow the two boxes just changed.
+    m_trayClock->UpdateSkinOptions();
+}
+
+void TSkinsPage::ChooseColour(QWidget* swatch)
+{
+    QColorDialog dialog(m_main);
+    dialog.setObjectName(QLatin1String(kColorDialogName));
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setCurrentColor(swatch->property("color").value<QColor>());
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid()) {
+        return;
+    }
+    swatch->setProperty("color", dialog.selectedColor());
+    if (!m_saveSettings || m_saveSettings()) {
+        m_trayClock->RefreshTrayClock();
+    }
+}
+
+void TSkinsPage::TrayClockSwitched()
+{
+    const bool on = m_main->findChild<QCheckBox*>(QStringLiteral("chbTrayClock"))->isChecked();
+    m_trayClock->UpdateSkinOptions();
+    if (!m_saveSettings || m_saveSettings()) {
+        m_trayClock->RefreshTrayClock();
+    }
+    m_trayClock->SetTrayClockEnabled(on);
+}
+
+bool TSkinsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_list && watched == m_list && event->type() == QEvent::KeyRelease) {
+        ChooseSkin();
+    } else if (m_list && watched == m_list->viewport() &&
+               event->type() == QEvent::MouseButtonRelease) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            ChooseSkin();
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        auto* swatch = qobject_cast<QWidget*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (swatch && mouse->button() == Qt::LeftButton &&
+            swatch->rect().contains(mouse->position().toPoint())) {
+            ChooseColour(swatch);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace qv

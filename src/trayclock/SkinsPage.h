@@ -1,0 +1,57 @@
+// The Skins page: the list of skins found below the skins folder, choosing one (by click or as
+// the keys move through the list), a random skin, the style options with their two colours,
+// and the switch that puts the tray clock on or off.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+class QListWidget;
+class QWidget;
+
+namespace qv {
+
+class IniDocument;
+class TTrayClock;
+
+class TSkinsPage : public QObject
+{
+    Q_OBJECT
+public:
+    // main holds the page's controls, found by name; setSkinName keeps the program's current
+    // skin name; saveSettings writes every option and returns false when the write was refused.
+    TSkinsPage(QWidget* main, TTrayClock* trayClock,
+               std::function<void(const QString& name)> setSkinName,
+               std::function<bool()> saveSettings, QObject* parent = nullptr);
+
+    // Refills the list: every folder at any depth below folder is a skin under its own name.
+    void ListSkins(const QString& folder);
+    // Selects the last entry whose caption is exactly name; none when no entry matches.
+    void SelectSkin(const QString& name);
+    // A listed skin chosen at random, with the plain opaque, bordered look.
+    void RandomSkin();
+
+    // The colour dialog the swatches open; a test may answer it (objectName "ColorDialog").
+    static constexpr const char* kColorDialogName = "ColorDialog";
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ChooseSkin();
+    void ChooseColour(QWidget* swatch);
+    void TrayClockSwitched();
+    void AddFolder(const QString& folder, int depth);
+    bool WriteSkinKeys(const std::function<void(IniDocument&)>& edit);
+
+    QWidget* m_main;
+    TTrayClock* m_trayClock;
+    std::function<void(const QString&)> m_setSkinName;
+    std::function<bool()> m_saveSettings;
+    QListWidget* m_list = nullptr;
+};
+
+} // namespace qv

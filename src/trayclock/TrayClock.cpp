@@ -1,0 +1,272 @@
+#include "TrayClock.h"
+
+#include "common/FullScreenWindow.h"
+#include "common/Now.h"
+#include "platform/ClockLibrary.h"
+
+#include <QAbstractButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace qv {
+namespace {
+
+int DecimalDigits(int value)
+{
+    return value >= 10 ? 2 : 1;
+}
+
+} // namespace
+
+bool IsFullScreen()
+{
+    return ActiveWindowIsFullScreen();
+}
+
+TTrayClock::TTrayClock(ClockLibrary* library, const char* skinsFolder, const char* colored,
+                       TTrayClockHost host, QObject* parent)
+    : QObject(parent), m_library(library), m_skinsFolder(skinsFolder), m_colored(colored),
+      m_host(std::move(host))
+{
+    if (!m_host.isFullScreen) {
+        m_host.isFullScreen = &IsFullScreen;
+    }
+    m_trayClockBox = Button("chbTrayClock");
+    m_upTimeBox = Button("chbUpTime");
+    m_twelveHourBox = Button("chbEnglishTime");
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setObjectName(QStringLiteral("ClockTimer"));
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &TTrayClock::ClockTimerTick);
+}
+
+QAbstractButton* TTrayClock::Button(const char* name) const
+{
+    return m_host.main ? m_host.main->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+}
+
+bool TTrayClock::IsOn() const
+{
+    return m_trayClockBox && m_trayClockBox->isChecked();
+}
+
+bool TTrayClock::LibraryReady() const
+{
+    return m_library && m_library->IsBound();
+}
+
+bool TTrayClock::Save()
+{
+    return !m_host.saveSettings || m_host.saveSettings();
+}
+
+void TTrayClock::RefreshTrayClock()
+{
+    if (!IsOn() || !m_library) {
+        return;
+    }
+    m_library->Restart(m_host.main, m_skinsFolder);
+    m_library->RepainClock();
+}
+
+void TTrayClock::SetTrayClockEnabled(bool on)
+{
+    if (QAbstractButton* box = Button("chbTrayClock")) {
+        box->setChecked(on);
+    }
+    UpdateSkinOptions();
+    // A refused save is already reported; the switch goes on regardless, or the user could be
+    // left with neither a clock nor an icon to reach the program.
+    Save();
+    if (on && LibraryReady()) {
+        m_library->SetClockTray30(m_host.main, -1, m_skinsFolder, m_colored);
+        if (m_host.deleteTrayIcon) {
+            m_host.deleteTrayIcon();
+        }
+        return;
+    }
+    if (m_library && !on) {
+        m_library->KillHooks(m_host.main);
+    }
+    // Without a library there is no clock to stand in for the icon.
+    if (m_host.showTrayIcon) {
+        m_host.showTrayIcon();
+    }
+}
+
+void TTrayClock::UpdateDateOptions()
+{
+    const QAbstractButton* upTime = Button("chbUpTime");
+    const bool clock = !(upTime && upTime->isChecked());
+    auto enable = [this](const char* name, bool on) {
+        if (QAbstractButton* button = Button(name)) {
+            button->setEnabled(on);
+        }
+    };
+    auto checked = [this](const char* name) {
+        const QAbstractButton* button = Button(name);
+        return button && button->isChecked();
+    };
+    for (const char* name : {"chbShowDate", "chbEnglishTime", "chbWeekShow", "chbShowZero"}) {
+        enable(name, clock);
+    }
+    const bool date = clock && checked("chbShowDate");
+    enable("rbSmall", date);
+    enable("rbLarge", date);
+    const bool weekDay = clock && checked("chbWeekShow");
+    enable("rbWeekName", weekDay);
+    enable("rbWeekNumber", weekDay);
+}
+
+void TTrayClock::UpdateSkinOptions()
+{
+    if (!m_host.main) {
+        return;
+    }
+    auto enable = [this](const char* name, bool on) {
+        if (auto* control = m_host.main->findChild<QWidget*>(QLatin1String(name))) {
+            control->setEnabled(on);
+        }
+    };
+    enable("lbSkins", IsOn());
+    const QAbstractButton* transparent = Button("chbTransparent");
+    const bool opaque = !(transparent && transparent->isChecked());
+    for (const char* name : {"chbGradient", "lbBackground1", "lbBackground2", "lbGradation",
+                             "shpColor1", "shpColor2", "rbHorizontal", "rbVertical"}) {
+        enable(name, opaque);
+    }
+    const QAbstractButton* borders = Button("chbBorders");
+    const bool bordered = borders && borders->isChecked();
+    enable("rbLowered", bordered);
+    enable("rbRaised", bordered);
+}
+
+void TTrayClock::ToggleUptime()
+{
+    if (QAbstractButton* upTime = Button("chbUpTime")) {
+        upTime->setChecked(!upTime->isChecked());
+    }
+    UpdateDateOptions();
+    if (Save()) {
+        RefreshTrayClock();
+    }
+}
+
+void TTrayClock::ShowUptimeBriefly()
+{
+    QAbstractButton* upTime = Button("chbUpTime");
+    if (!upTime || upTime->isChecked()) {
+        return;
+    }
+    m_uptimeCountdown = 5;
+    upTime->setChecked(true);
+    if (Save()) {
+        RefreshTrayClock();
+    }
+}
+
+void TTrayClock::ClockTimerTick()
+{
+    if (!IsOn()) {
+        return;
+    }
+    if (m_uptimeCountdown > 0 && --m_uptimeCountdown == 0) {
+        if (m_upTimeBox) {
+            m_upTimeBox->setChecked(false);
+        }
+        if (Save()) {
+            RefreshTrayClock();
+        }
+    }
+    // Nothing is drawn over a film or a game that fills the screen.
+    if (m_library && !m_host.isFullScreen()) {
+        m_library->RepainClock();
+    }
+    // The clock grows or shrinks by a digit at 10 and at 0 (or 1 in 12-hour display); the
+    // library then lays itself out anew.
+    int hour = CurrentDateTime().time().hour();
+    if (m_twelveHourBox && m_twelveHourBox->isChecked() && hour > 12) {
+        hour -= 12;
+    }
+    if (DecimalDigits(hour) != DecimalDigits(m_lastHour)) {
+        RefreshTrayClock();
+    }
+    m_lastHour = quint16(hour);
+}
+
+void TTrayClock::SetOptionAndApply(const char* name, bool on, bool skinOption)
+{
+    if (QAbstractButton* box = Button(name)) {
+        box->setChecked(on);
+    }
+    if (skinOption) {
+        UpdateSkinOptions();
+    } else {
+        UpdateDateOptions();
+    }
+    if (Save()) {
+        RefreshTrayClock();
+    }
+}
+
+bool TTrayClock::HandleMessage(int message, qintptr wParam)
+{
+    switch (message) {
+    case kRandomSkin:
+        if (m_host.randomSkin) {
+            m_host.randomSkin();
+        }
+        return true;
+    case kToggleUptime:
+        ToggleUptime();
+        return true;
+    case kUptimeBriefly:
+        ShowUptimeBriefly();
+        return true;
+    case kShowDate:
+        SetOptionAndApply("chbShowDate", wParam == 1, false);
+        return true;
+    case kShowWeekDay:
+        SetOptionAndApply("chbWeekShow", wParam == 1, false);
+        return true;
+    case kShowSeconds:
+        SetOptionAndApply("chbShowSeconds", wParam == 1, false);
+        return true;
+    case kTwelveHour:
+        SetOptionAndApply("chbEnglishTime", wParam == 1, false);
+        return true;
+    case kTransparent:
+        SetOptionAndApply("chbTransparent", wParam == 1, true);
+        return true;
+    case kTrayClockOff:
+        SetTrayClockEnabled(false);
+        return true;
+    case kToggleZone:
+        if (QAbstractButton* zone = Button("chbShowTimeZone")) {
+            zone->setChecked(!zone->isChecked());
+        }
+        if (Save()) {
+            RefreshTrayClock();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TTrayClock::NotificationAreaReturned()
+{
+    // Only what the user has switched on comes back: the clock, or else the icon.
+    if (IsOn() && LibraryReady()) {
+        m_library->SetClockTray30(m_host.main, -1, m_skinsFolder, m_colored);
+        return;
+    }
+    if (m_host.deleteTrayIcon) {
+        m_host.deleteTrayIcon();
+    }
+    if (m_host.showTrayIcon) {
+        m_host.showTrayIcon();
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,103 @@
+// The program's side of the tray clock while it runs: switching it on and off in place of the
+// notification-area icon, telling the library to take up changed options, the clock display
+// options' enabled states, the one-second clock timer with its short uptime display, and the
+// commands the clock sends back.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QAbstractButton;
+class QTimer;
+class QWidget;
+
+namespace qv {
+
+class ClockLibrary;
+
+// What the tray clock needs of the program around it.
+struct TTrayClockHost
+{
+    // The main window: the window the library talks to, holding the option controls by name.
+    QWidget* main = nullptr;
+    // Writes every option to the settings file; false when the write was refused.
+    std::function<bool()> saveSettings;
+    std::function<void()> showTrayIcon;
+    std::function<void()> deleteTrayIcon;
+    // Whether a full-screen window is active; IsFullScreen when not given.
+    std::function<bool()> isFullScreen;
+    // Commands of other parts that the clock's messages reach.
+    std::function<void()> randomSkin;
+};
+
+// True while the active window covers the screen; false where that cannot be known.
+bool IsFullScreen();
+
+class TTrayClock : public QObject
+{
+    Q_OBJECT
+public:
+    // Messages of the clock that change a display option.
+    enum Message
+    {
+        kRandomSkin = 0x0467,
+        kToggleUptime = 0x0468,
+        kUptimeBriefly = 0x0469,
+        kShowDate = 0x046A,
+        kShowWeekDay = 0x046B,
+        kShowSeconds = 0x046C,
+        kTwelveHour = 0x046D,
+        kTransparent = 0x046E,
+        kTrayClockOff = 0x0472,
+        kToggleZone = 0x0474,
+    };
+
+    // The buffers are handed to the library and must outlive this object.
+    TTrayClock(ClockLibrary* library, const char* skinsFolder, const char* colored,
+               TTrayClockHost host, QObject* parent = nullptr);
+
+    // Switched on: the header box of the Skins page is checked.
+    bool IsOn() const;
+    // The library can draw a clock at all.
+    bool LibraryReady() const;
+
+    // Installs the clock and removes the icon, or the other way round; saves the options.
+    void SetTrayClockEnabled(bool on);
+    // Lets the library take up the settings file afresh and redraw, while the clock is on.
+    void RefreshTrayClock();
+    void UpdateDateOptions();
+    void UpdateSkinOptions();
+    void ToggleUptime();
+    void ShowUptimeBriefly();
+    // The display-option messages and those above; false for one it does not answer.
+    bool HandleMessage(int message, qintptr wParam);
+    // The notification area came back (the panel restarted): what belongs there is put back.
+    void NotificationAreaReturned();
+
+    // The clock timer, created stopped; start-up starts it once everything is in place.
+    QTimer* ClockTimer() const { return m_clockTimer; }
+    void ClockTimerTick();
+
+    int UptimeCountdown() const { return m_uptimeCountdown; }
+
+private:
+    QAbstractButton* Button(const char* name) const;
+    void SetOptionAndApply(const char* name, bool on, bool skinOption);
+    bool Save();
+
+    ClockLibrary* m_library;
+    const char* m_skinsFolder;
+    const char* m_colored;
+    TTrayClockHost m_host;
+    QTimer* m_clockTimer = nullptr;
+    // The boxes the clock timer reads every second, found once.
+    QPointer<QAbstractButton> m_trayClockBox;
+    QPointer<QAbstractButton> m_upTimeBox;
+    QPointer<QAbstractButton> m_twelveHourBox;
+    quint8 m_uptimeCountdown = 0;
+    quint16 m_lastHour = 0;
+};
+
+} // namespace qv
