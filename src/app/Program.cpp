@@ -13,11 +13,13 @@
 #include "platform/Application.h"
 #include "platform/ClockChangeWatcher.h"
 #include "platform/ClockLibrary.h"
+#include "platform/ClockSetter.h"
 #include "platform/ExitSignals.h"
 #include "platform/SingleInstance.h"
 #include "platform/SleepWatcher.h"
 #include "settings/ImmediateApply.h"
 #include "settings/Settings.h"
+#include "timesync/TimePage.h"
 
 #include <QTimer>
 
@@ -81,6 +83,8 @@ int RunProgram(int argc, char** argv)
     SetAlarmSound(&soundEngine);
     TSystemAlarmActions systemActions;
     SetAlarmActions(&systemActions);
+    // Sets the system clock for the time tab's "Adjust" and the automatic adjustment.
+    TSystemClockSetter clockSetter;
 
     auto frmClock = std::make_unique<TfrmClock>();
     auto frmAlarm = std::make_unique<TfrmAlarm>();
@@ -109,6 +113,7 @@ int RunProgram(int argc, char** argv)
     frmOnAlarm->ShowAlarmEditor = [&frmAlarm](int id) { frmAlarm->ShowAlarmEditor(false, id); };
     frmOnAlarm->EditorVisible = [&frmAlarm] { return frmAlarm->isVisible(); };
     frmClock->SetClockLibrary(&clockLibrary);
+    frmClock->TimePage()->SetClockSetter(&clockSetter);
     frmClock->OnFinalClose = [&buffers] { buffers.Release(); };
 
     // The options reach the windows once they all exist; absent keys get their first values.

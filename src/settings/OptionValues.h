@@ -54,6 +54,7 @@ struct TOptionValues
     std::optional<double> Gmt; // the selected zone's offset, when it is known
     // Time synchronisation.
     int Server = 0;
+    QString ServerName; // the typed server while Server is -1
     int Every = 0;
     TDateTime NextSync = 0;
     TDateTime LastSync = 0;
