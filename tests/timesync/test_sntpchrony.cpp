@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <unistd.h>
@@ -191,7 +192,7 @@ private slots:
 
         // The automatic adjustment, due at once on a first run.
         main.findChild<QComboBox*>(QStringLiteral("cbEvery"))->setCurrentIndex(1);
-        emit page->TimerSync()->timeout();
+        QMetaObject::invokeMethod(page->TimerSync(), "timeout", Qt::DirectConnection);
         QVERIFY(page->SNTP()->Busy());
         QTRY_VERIFY_WITH_TIMEOUT(!page->SNTP()->Busy(), 15000);
         QCOMPARE(setter.calls.size(), 2);

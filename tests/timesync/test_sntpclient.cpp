@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <limits>
 
 using namespace qv;
 using qv::test::FakeReply;
@@ -23,6 +24,7 @@ namespace {
 const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0, 0, 250));
 
 constexpr int kTimeoutMs = 2000;
+constexpr qint64 kNotAsked = std::numeric_limits<qint64>::min();
 
 TDateTime LocalOf(const QDateTime& utc)
 {
@@ -284,7 +286,7 @@ private slots:
         QTest::addColumn<bool>("setterAnswer");
         QTest::addColumn<bool>("interactive");
         QTest::addColumn<bool>("adjusted");
-        QTest::addColumn<qint64>("stepUsec"); // -1: the clock setter is not asked
+        QTest::addColumn<qint64>("stepUsec"); // kNotAsked: the clock setter is not asked
         FakeReply leap = Reply(300);
         leap.leap = 3;
         QTest::addRow("set by the user") << QList{Reply(1234)} << true << true << true
@@ -293,8 +295,8 @@ private slots:
                                            << qint64(-1500000);
         QTest::addRow("system refuses") << QList{Reply(1234)} << false << true << false
                                         << qint64(1234000);
-        QTest::addRow("unusable reply") << QList{leap} << true << true << false << qint64(-1);
-        QTest::addRow("no reply") << QList<FakeReply>{} << true << true << false << qint64(-1);
+        QTest::addRow("unusable reply") << QList{leap} << true << true << false << kNotAsked;
+        QTest::addRow("no reply") << QList<FakeReply>{} << true << true << false << kNotAsked;
     }
     void adjust()
     {
@@ -317,7 +319,7 @@ private slots:
         QVERIFY(sntp.AdjustClock(interactive));
         QVERIFY(finished.wait(kTimeoutMs * 5));
         QCOMPARE(finished.at(0).at(0).toBool(), adjusted);
-        if (stepUsec < 0) {
+        if (stepUsec == kNotAsked) {
             QVERIFY(setter.calls.isEmpty());
             QCOMPARE(settingClock.count(), 0);
             return;

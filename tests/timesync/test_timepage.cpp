@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace qv;
 using qv::test::FakeReply;
@@ -38,6 +39,12 @@ const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0, 0));
 const QString kOptions = QStringLiteral("Options");
 const QString kFailed = QStringLiteral("Failed to get atomic time");
 const QString kAdjusted = QStringLiteral("Local time was successfully adjusted");
+
+// What the timer does when it runs out.
+void Fire(QTimer* timer)
+{
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+}
 
 FakeReply Reply(qint64 offsetMs, int leap = 0)
 {
@@ -78,11 +85,6 @@ struct Fixture
         return IniFile(home.DataFolder() + QStringLiteral("Quorvel.ini"))
             .ReadString(kOptions, QLatin1String(key), QStringLiteral("<absent>"));
     }
-    bool WaitForExchange()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!page->SNTP()->Busy(), 15000);
-        return true;
-    }
 };
 
 } // namespace
@@ -114,7 +116,7 @@ private slots:
         f.Click("bGet");
         QCOMPARE(f.Text("lbServerTime"), "Processing server " + f.server.Address());
         QCOMPARE(f.Text("lbDiff"), QString());
-        QVERIFY(f.WaitForExchange());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
 
         const TDateTime server = Now() + offsetMs / kMsPerDay;
         QCOMPARE(f.Text("lbServerTime"), DateTimeToText(server));
@@ -123,14 +125,14 @@ private slots:
 
         // The server time ticks on with the local clock; the difference stays as computed.
         f.clock.Advance(61000);
-        emit f.main.TimerAtom()->timeout();
+        Fire(f.main.TimerAtom());
         QCOMPARE(f.Text("lbLocalTime"), DateTimeToText(Now()));
         QCOMPARE(f.Text("lbServerTime"), DateTimeToText(Now() + offsetMs / kMsPerDay));
         QCOMPARE(f.Text("lbDiff"), difference);
 
         // Showing the tab again forgets the server time.
         f.main.ShowTimeTab();
-        emit f.main.TimerAtom()->timeout();
+        Fire(f.main.TimerAtom());
         QCOMPARE(f.Text("lbServerTime"), QString());
         QCOMPARE(f.Text("lbDiff"), QString());
     }
@@ -152,7 +154,7 @@ private slots:
         // A good answer first, so that the failure has something to clear.
         f.server.replies = {Reply(-1500)};
         f.Click("bGet");
-        QVERIFY(f.WaitForExchange());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
         QVERIFY(f.page->ServerTime != 0);
 
         f.server.replies = replies;
@@ -160,11 +162,11 @@ private slots:
             f.Box("cbServer")->setEditText(server);
         }
         f.Click("bGet");
-        QVERIFY(f.WaitForExchange());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
         QCOMPARE(f.Text("lbServerTime"), QString());
         QCOMPARE(f.Text("lbDiff"), kFailed);
         // No server time comes back with the next tick.
-        emit f.main.TimerAtom()->timeout();
+        Fire(f.main.TimerAtom());
         QCOMPARE(f.Text("lbServerTime"), QString());
     }
 
@@ -192,7 +194,7 @@ private slots:
 
         f.Click("bUpdate");
         QCOMPARE(f.Text("lbServerTime"), "Processing server " + f.server.Address());
-        QVERIFY(f.WaitForExchange());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
 
         QCOMPARE(f.setter.calls.size(), steps);
         if (steps) {
@@ -235,7 +237,7 @@ private slots:
         f.Box("cbEvery")->setEditText(every);
 
         // First run: nothing stored yet, so the first check adjusts.
-        emit f.page->TimerSync()->timeout();
+        Fire(f.page->TimerSync());
         if (interval == 0) {
             QVERIFY(!f.page->SNTP()->Busy());
             QCOMPARE(f.server.requests, 0);
@@ -244,7 +246,7 @@ private slots:
         }
         const TDateTime next = Now() + interval;
         QCOMPARE(f.Stored("NextSync"), DateTimeToText(next));
-        QVERIFY(f.WaitForExchange());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
         QCOMPARE(f.setter.calls.size(), 1);
         QCOMPARE(f.setter.calls[0].offsetUsec, qint64(-2500000));
         QVERIFY(!f.setter.calls[0].interactive);
@@ -252,14 +254,14 @@ private slots:
 
         // Not again before the interval has passed, then at the first check after it.
         f.clock.Advance(65000);
-        emit f.page->TimerSync()->timeout();
+        Fire(f.page->TimerSync());
         QVERIFY(!f.page->SNTP()->Busy());
         f.clock.Advance(qint64(interval * kMsPerDay) - 65000);
-        emit f.page->TimerSync()->timeout();
+        Fire(f.page->TimerSync());
         QVERIFY(!f.page->SNTP()->Busy());
         f.clock.Advance(1000);
-        emit f.page->TimerSync()->timeout();
-        QVERIFY(f.WaitForExchange());
+        Fire(f.page->TimerSync());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
         QCOMPARE(f.server.requests, 2);
         QCOMPARE(f.Stored("NextSync"), DateTimeToText(Now() + interval));
     }
@@ -268,11 +270,11 @@ private slots:
     {
         Fixture f;
         f.Box("cbEvery")->setCurrentIndex(1); // 1 hour; the server stays silent
-        emit f.page->TimerSync()->timeout();
-        QVERIFY(f.WaitForExchange());
+        Fire(f.page->TimerSync());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
         QCOMPARE(f.Text("lbDiff"), kFailed);
         f.clock.Advance(65000);
-        emit f.page->TimerSync()->timeout();
+        Fire(f.page->TimerSync());
         QVERIFY(!f.page->SNTP()->Busy());
         QCOMPARE(f.server.requests, 1);
     }
