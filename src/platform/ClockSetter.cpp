@@ -72,18 +72,17 @@ void TSystemClockSetter::StepClock(qint64 offsetUsec, bool interactive, Done don
     call.setInteractiveAuthorizationAllowed(interactive);
     auto* watcher = new QDBusPendingCallWatcher(
         m_bus.asyncCall(call, interactive ? kInteractiveTimeoutMs : kTimeoutMs));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
-                     [watcher, done, stepDirectly] {
-                         const QDBusPendingReply<> reply = *watcher;
-                         watcher->deleteLater();
-                         if (!reply.isError()) {
-                             done(true);
-                         } else if (TimedatedAbsent(reply.error())) {
-                             stepDirectly();
-                         } else {
-                             done(false);
-                         }
-                     });
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [watcher, done, stepDirectly] {
+        const QDBusPendingReply<> reply = *watcher;
+        watcher->deleteLater();
+        if (!reply.isError()) {
+            done(true);
+        } else if (TimedatedAbsent(reply.error())) {
+            stepDirectly();
+        } else {
+            done(false);
+        }
+    });
 }
 
 } // namespace qv

@@ -83,16 +83,17 @@ bool TIdSNTP::Start(bool adjust, bool interactive)
             Send(literal);
             return;
         }
-        m_lookupId = QHostInfo::lookupHost(server.host, this, [this, server](const QHostInfo& info) {
-            m_lookupId = -1;
-            const QHostAddress address = PreferredAddress(info.addresses());
-            if (info.error() != QHostInfo::NoError || address.isNull()) {
-                Finish(Status::Error, QStringLiteral("cannot resolve %1: %2")
-                                          .arg(server.host, info.errorString()));
-                return;
-            }
-            Send(address);
-        });
+        m_lookupId =
+            QHostInfo::lookupHost(server.host, this, [this, server](const QHostInfo& info) {
+                m_lookupId = -1;
+                const QHostAddress address = PreferredAddress(info.addresses());
+                if (info.error() != QHostInfo::NoError || address.isNull()) {
+                    Finish(Status::Error, QStringLiteral("cannot resolve %1: %2")
+                                              .arg(server.host, info.errorString()));
+                    return;
+                }
+                Send(address);
+            });
     });
     return true;
 }
@@ -104,7 +105,8 @@ void TIdSNTP::Send(const QHostAddress& address)
     // meant for an earlier one cannot reach this one.
     m_socket = new QUdpSocket(this);
     const bool v6 = address.protocol() == QAbstractSocket::IPv6Protocol;
-    if (!m_socket->bind(v6 ? QHostAddress(QHostAddress::AnyIPv6) : QHostAddress(QHostAddress::AnyIPv4), 0)) {
+    if (!m_socket->bind(
+            v6 ? QHostAddress(QHostAddress::AnyIPv6) : QHostAddress(QHostAddress::AnyIPv4), 0)) {
         Finish(Status::Error, m_socket->errorString());
         return;
     }

@@ -41,11 +41,11 @@ public:
     TClockSetter* ClockSetter = nullptr;
 
     // The last complete reply, usable or not (all local date-times; differences in days).
-    TDateTime ArrivalTime = 0;       // T4
-    double ClockOffset = 0;          // ((T2 - T1) + (T3 - T4)) / 2: server minus local
-    TDateTime RequestTime = 0;       // T1, as the server echoed it
-    TDateTime ServerReceiveTime = 0; // T2
-    double DelayTerm = 0;            // (T4 - T1) - (T2 - T3)
+    TDateTime ArrivalTime = 0;        // T4
+    double ClockOffset = 0;           // ((T2 - T1) + (T3 - T4)) / 2: server minus local
+    TDateTime RequestTime = 0;        // T1, as the server echoed it
+    TDateTime ServerReceiveTime = 0;  // T2
+    double DelayTerm = 0;             // (T4 - T1) - (T2 - T3)
     TDateTime ServerTransmitTime = 0; // T3
     int Stratum = 0;
     // Round trip without the server's hold time: (T4 - T1) - (T3 - T2), in days.

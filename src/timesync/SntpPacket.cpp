@@ -141,8 +141,9 @@ TServerAddress TServerAddress::Parse(const QString& text, quint16 defaultPort)
     if (hasPort) {
         bool ok = false;
         const uint port = portText.toUInt(&ok);
-        const bool digitsOnly = !portText.isEmpty() && std::all_of(portText.begin(), portText.end(),
-                                                                    [](QChar c) { return c.isDigit(); });
+        const bool digitsOnly =
+            !portText.isEmpty() &&
+            std::all_of(portText.begin(), portText.end(), [](QChar c) { return c.isDigit(); });
         if (!ok || !digitsOnly || port == 0 || port > 65535) {
             result.error = QStringLiteral("\"%1\" is no port number").arg(portText);
             return result;

@@ -21,11 +21,11 @@ struct FakeReply
     int version = 4;
     int mode = 4;
     int stratum = 2;
-    qint64 offsetMs = 0;        // the server's clock minus the program's
+    qint64 offsetMs = 0; // the server's clock minus the program's
     bool zeroTransmit = false;
     bool wrongOriginate = false;
     bool fromOtherPort = false;
-    int length = 48;            // bytes sent; more than 48 adds zero-filled extension bytes
+    int length = 48; // bytes sent; more than 48 adds zero-filled extension bytes
     std::optional<quint32> transmitSeconds; // a raw seconds field for the transmit stamp
 };
 

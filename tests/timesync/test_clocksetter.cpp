@@ -149,10 +149,9 @@ private slots:
         QTest::addColumn<qint64>("offsetUsec");
         QTest::addColumn<bool>("interactive");
         QTest::addColumn<QString>("logged");
-        QTest::addRow("user's adjustment") << qint64(1500000) << true
-                                           << "SetTime 1500000 True True";
-        QTest::addRow("automatic run") << qint64(-250000) << false
-                                       << "SetTime -250000 True False";
+        QTest::addRow("user's adjustment")
+            << qint64(1500000) << true << "SetTime 1500000 True True";
+        QTest::addRow("automatic run") << qint64(-250000) << false << "SetTime -250000 True False";
     }
     void stepGoesToTimedated()
     {
@@ -179,7 +178,8 @@ private slots:
             QStringLiteral("raise dbus.exceptions.DBusException('Automatic time synchronization "
                            "is enabled', name='org.freedesktop.timedate1."
                            "AutomaticTimeSyncEnabled')"));
-        QVERIFY2(replaced.type() == QDBusMessage::ReplyMessage, qPrintable(replaced.errorMessage()));
+        QVERIFY2(replaced.type() == QDBusMessage::ReplyMessage,
+                 qPrintable(replaced.errorMessage()));
         const Outcome outcome = Step(1500000, true, m_bus);
         QCOMPARE(outcome.set, std::optional<bool>(false));
         QVERIFY(outcome.directSteps.isEmpty());

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,25 +177,29 @@ private slots:
         main.ShowTimeTab();
         auto* diff = main.findChild<QLabel*>(QStringLiteral("lbDiff"));
 
+        // Waiting in a real event loop: the reply is read the moment it arrives.
+        QSignalSpy got(page->SNTP(), &TIdSNTP::QueryFinished);
+        QSignalSpy adjusted(page->SNTP(), &TIdSNTP::AdjustFinished);
         main.findChild<QPushButton*>(QStringLiteral("bGet"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!page->SNTP()->Busy(), 15000);
+        QVERIFY(got.wait(15000));
         QVERIFY2(QRegularExpression(QStringLiteral(R"(^[+-] 00:00:00\.\d{1,3}$)"))
                      .match(diff->text())
                      .hasMatch(),
                  qPrintable(diff->text()));
 
         main.findChild<QPushButton*>(QStringLiteral("bUpdate"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!page->SNTP()->Busy(), 15000);
+        QVERIFY(adjusted.wait(15000));
         QCOMPARE(diff->text(), QStringLiteral("Local time was successfully adjusted"));
         QCOMPARE(setter.calls.size(), 1);
-        QVERIFY(std::abs(setter.calls[0].offsetUsec) < 5000);
+        QVERIFY2(std::abs(setter.calls[0].offsetUsec) < 5000,
+                 qPrintable(QString::number(setter.calls[0].offsetUsec)));
         QVERIFY(setter.calls[0].interactive);
 
         // The automatic adjustment, due at once on a first run.
         main.findChild<QComboBox*>(QStringLiteral("cbEvery"))->setCurrentIndex(1);
         QMetaObject::invokeMethod(page->TimerSync(), "timeout", Qt::DirectConnection);
         QVERIFY(page->SNTP()->Busy());
-        QTRY_VERIFY_WITH_TIMEOUT(!page->SNTP()->Busy(), 15000);
+        QVERIFY(adjusted.wait(15000));
         QCOMPARE(setter.calls.size(), 2);
         QVERIFY(!setter.calls[1].interactive);
         QCOMPARE(diff->text(), QStringLiteral("Local time was successfully adjusted"));

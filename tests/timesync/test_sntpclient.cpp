@@ -57,9 +57,9 @@ private slots:
         QTest::addColumn<QDateTime>("utc");
         QTest::addRow("this era") << quint32(3974685600u) << 0u
                                   << QDateTime(QDate(2025, 12, 14), QTime(7, 20), Qt::UTC);
-        QTest::addRow("half a second") << quint32(3974685600u) << 0x80000000u
-                                       << QDateTime(QDate(2025, 12, 14), QTime(7, 20, 0, 500),
-                                                    Qt::UTC);
+        QTest::addRow("half a second")
+            << quint32(3974685600u) << 0x80000000u
+            << QDateTime(QDate(2025, 12, 14), QTime(7, 20, 0, 500), Qt::UTC);
         QTest::addRow("fraction cut to the millisecond")
             << quint32(3974685600u) << 0xFFFFFFFFu
             << QDateTime(QDate(2025, 12, 14), QTime(7, 20, 0, 999), Qt::UTC);
@@ -94,19 +94,32 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("port"); // -1: refused
-        QTest::addRow("name") << " pool.example.org " << "pool.example.org" << 123;
-        QTest::addRow("name and port") << "ntp.example.org:1123" << "ntp.example.org" << 1123;
-        QTest::addRow("IPv4 and port") << "127.0.0.1:4000" << "127.0.0.1" << 4000;
-        QTest::addRow("bare IPv6") << "2001:db8::1" << "2001:db8::1" << 123;
-        QTest::addRow("IPv6 and port") << "[::1]:12300" << "::1" << 12300;
-        QTest::addRow("IPv6 in brackets") << "[fe80::1]" << "fe80::1" << 123;
-        QTest::addRow("empty") << "  " << "" << -1;
-        QTest::addRow("port 0") << "host:0" << "host" << -1;
-        QTest::addRow("port too big") << "host:65536" << "host" << -1;
-        QTest::addRow("port not a number") << "host:ntp" << "host" << -1;
-        QTest::addRow("signed port") << "host:+123" << "host" << -1;
-        QTest::addRow("unclosed bracket") << "[::1:123" << "" << -1;
-        QTest::addRow("blank inside") << "a b" << "a b" << -1;
+        QTest::addRow("name") << " pool.example.org "
+                              << "pool.example.org" << 123;
+        QTest::addRow("name and port") << "ntp.example.org:1123"
+                                       << "ntp.example.org" << 1123;
+        QTest::addRow("IPv4 and port") << "127.0.0.1:4000"
+                                       << "127.0.0.1" << 4000;
+        QTest::addRow("bare IPv6") << "2001:db8::1"
+                                   << "2001:db8::1" << 123;
+        QTest::addRow("IPv6 and port") << "[::1]:12300"
+                                       << "::1" << 12300;
+        QTest::addRow("IPv6 in brackets") << "[fe80::1]"
+                                          << "fe80::1" << 123;
+        QTest::addRow("empty") << "  "
+                               << "" << -1;
+        QTest::addRow("port 0") << "host:0"
+                                << "host" << -1;
+        QTest::addRow("port too big") << "host:65536"
+                                      << "host" << -1;
+        QTest::addRow("port not a number") << "host:ntp"
+                                           << "host" << -1;
+        QTest::addRow("signed port") << "host:+123"
+                                     << "host" << -1;
+        QTest::addRow("unclosed bracket") << "[::1:123"
+                                          << "" << -1;
+        QTest::addRow("blank inside") << "a b"
+                                      << "a b" << -1;
     }
     void serverAddress()
     {
@@ -127,7 +140,7 @@ private slots:
     {
         QTest::addColumn<QList<FakeReply>>("replies");
         QTest::addColumn<int>("status");
-        QTest::addColumn<double>("offsetMs");   // expected ClockOffset; NaN: fields unchanged
+        QTest::addColumn<double>("offsetMs");     // expected ClockOffset; NaN: fields unchanged
         QTest::addColumn<QDateTime>("serverUtc"); // expected result; null: 0
 
         const QDateTime now = kNow.toUTC();
@@ -136,8 +149,7 @@ private slots:
         const auto noReply = int(TIdSNTP::Status::NoReply);
         const double unchanged = std::nan("");
 
-        QTest::addRow("good reply") << QList{Reply(1234)} << usable << 1234.0
-                                    << now.addMSecs(1234);
+        QTest::addRow("good reply") << QList{Reply(1234)} << usable << 1234.0 << now.addMSecs(1234);
         QTest::addRow("behind") << QList{Reply(-1500)} << usable << -1500.0 << now.addMSecs(-1500);
         FakeReply leap = Reply(300);
         leap.leap = 3;
@@ -151,8 +163,8 @@ private slots:
         }
         FakeReply zero = Reply(300);
         zero.zeroTransmit = true;
-        QTest::addRow("zero transmit time") << QList{zero} << unusable << std::nan("")
-                                            << QDateTime();
+        QTest::addRow("zero transmit time")
+            << QList{zero} << unusable << std::nan("") << QDateTime();
         FakeReply shortReply = Reply(300);
         shortReply.length = 47;
         QTest::addRow("short reply") << QList{shortReply} << noReply << unchanged << QDateTime();
@@ -169,16 +181,16 @@ private slots:
         forged.wrongOriginate = true;
         QTest::addRow("wrong originate first, then the right one")
             << QList{forged, Reply(250)} << usable << 250.0 << now.addMSecs(250);
-        QTest::addRow("only a forged reply") << QList{forged} << noReply << unchanged
-                                             << QDateTime();
+        QTest::addRow("only a forged reply")
+            << QList{forged} << noReply << unchanged << QDateTime();
         FakeReply clientMode = Reply(-86400000);
         clientMode.mode = 3;
         QTest::addRow("client mode, then server mode")
             << QList{clientMode, Reply(250)} << usable << 250.0 << now.addMSecs(250);
         FakeReply broadcast = Reply(-86400000);
         broadcast.mode = 5;
-        QTest::addRow("broadcast mode only") << QList{broadcast} << noReply << unchanged
-                                             << QDateTime();
+        QTest::addRow("broadcast mode only")
+            << QList{broadcast} << noReply << unchanged << QDateTime();
 
         FakeReply old = Reply(0);
         old.transmitSeconds = 0x80000000u;
@@ -243,7 +255,8 @@ private slots:
         QCOMPARE(quint8(request[0]), quint8(0x1B));
         QCOMPARE(request.mid(1, 39), QByteArray(39, '\0'));
         const auto* stamp = reinterpret_cast<const uchar*>(request.constData() + 40);
-        const TNtpTimestamp sent{qFromBigEndian<quint32>(stamp), qFromBigEndian<quint32>(stamp + 4)};
+        const TNtpTimestamp sent{qFromBigEndian<quint32>(stamp),
+                                 qFromBigEndian<quint32>(stamp + 4)};
         QCOMPARE(FromNtpTimestamp(sent), Now());
     }
 
@@ -289,12 +302,12 @@ private slots:
         QTest::addColumn<qint64>("stepUsec"); // kNotAsked: the clock setter is not asked
         FakeReply leap = Reply(300);
         leap.leap = 3;
-        QTest::addRow("set by the user") << QList{Reply(1234)} << true << true << true
-                                         << qint64(1234000);
-        QTest::addRow("set automatically") << QList{Reply(-1500)} << true << false << true
-                                           << qint64(-1500000);
-        QTest::addRow("system refuses") << QList{Reply(1234)} << false << true << false
-                                        << qint64(1234000);
+        QTest::addRow("set by the user")
+            << QList{Reply(1234)} << true << true << true << qint64(1234000);
+        QTest::addRow("set automatically")
+            << QList{Reply(-1500)} << true << false << true << qint64(-1500000);
+        QTest::addRow("system refuses")
+            << QList{Reply(1234)} << false << true << false << qint64(1234000);
         QTest::addRow("unusable reply") << QList{leap} << true << true << false << kNotAsked;
         QTest::addRow("no reply") << QList<FakeReply>{} << true << true << false << kNotAsked;
     }

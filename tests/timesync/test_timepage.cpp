@@ -76,10 +76,7 @@ struct Fixture
     QLabel* Label(const char* name) { return main.findChild<QLabel*>(QLatin1String(name)); }
     QString Text(const char* name) { return Label(name)->text(); }
     QComboBox* Box(const char* name) { return main.findChild<QComboBox*>(QLatin1String(name)); }
-    void Click(const char* name)
-    {
-        main.findChild<QPushButton*>(QLatin1String(name))->click();
-    }
+    void Click(const char* name) { main.findChild<QPushButton*>(QLatin1String(name))->click(); }
     QString Stored(const char* key)
     {
         return IniFile(home.DataFolder() + QStringLiteral("Quorvel.ini"))
@@ -104,8 +101,8 @@ private slots:
         QTest::addRow("50 ms") << qint64(-50) << "+ 00:00:00.50";
         QTest::addRow("5 ms") << qint64(-5) << "+ 00:00:00.5";
         QTest::addRow("server ahead") << qint64(2000) << "- 00:00:02.0";
-        QTest::addRow("hours apart") << qint64(-(3 * 3600 + 25 * 60 + 7) * 1000 - 20)
-                                     << "+ 03:25:07.20";
+        QTest::addRow("hours apart")
+            << qint64(-(3 * 3600 + 25 * 60 + 7) * 1000 - 20) << "+ 03:25:07.20";
     }
     void getShowsServerTimeAndDifference()
     {
@@ -284,8 +281,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("serverName");
-        QTest::addRow("typed name") << "time.example.org:1123" << "-1" << "time.example.org:1123";
-        QTest::addRow("list entry") << "" << "2" << "<absent>";
+        QTest::addRow("typed name") << "time.example.org:1123"
+                                    << "-1"
+                                    << "time.example.org:1123";
+        QTest::addRow("list entry") << ""
+                                    << "2"
+                                    << "<absent>";
     }
     void typedServerNameSurvivesARestart()
     {
@@ -311,9 +312,9 @@ private slots:
         }
         const IniFile file(home.DataFolder() + QStringLiteral("Quorvel.ini"));
         QCOMPARE(file.ReadString(kOptions, QStringLiteral("Server"), QString()), server);
-        QCOMPARE(file.ReadString(kOptions, QStringLiteral("ServerName"),
-                                 QStringLiteral("<absent>")),
-                 serverName);
+        QCOMPARE(
+            file.ReadString(kOptions, QStringLiteral("ServerName"), QStringLiteral("<absent>")),
+            serverName);
         TfrmClock main;
         TSettingsWindows w;
         w.main = &main;
