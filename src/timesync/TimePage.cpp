@@ -90,10 +90,11 @@ void TTimePage::ShowTimeTab()
 
 void TTimePage::bGetClick()
 {
-    m_sntp->Host = m_cbServer->currentText();
-    if (!m_sntp->QueryServerTime()) {
+    if (m_sntp->Busy()) {
         return; // an exchange is running already; its outcome will show
     }
+    m_sntp->Host = m_cbServer->currentText();
+    m_sntp->QueryServerTime();
     m_lbServerTime->setText(QStringLiteral("Processing server ") + m_cbServer->currentText());
     m_lbDiff->clear();
 }
@@ -121,11 +122,12 @@ void TTimePage::bUpdateClick()
 
 void TTimePage::Adjust(bool interactive)
 {
-    m_sntp->Host = m_cbServer->currentText();
-    m_settingClock = false;
-    if (!m_sntp->AdjustClock(interactive)) {
+    if (m_sntp->Busy()) {
         return;
     }
+    m_sntp->Host = m_cbServer->currentText();
+    m_settingClock = false;
+    m_sntp->AdjustClock(interactive);
     m_lbServerTime->setText(QStringLiteral("Processing server ") + m_cbServer->currentText());
     m_lbDiff->clear();
 }
