@@ -10,6 +10,7 @@
 #include "firing/OnAlarmWindow.h"
 #include "platform/ClockLibrary.h"
 #include "platform/Launcher.h"
+#include "timesync/TimePage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,8 +69,6 @@ TfrmClock::TfrmClock(QWidget* parent)
     m_timerAtom = new QTimer(this);
     m_timerAtom->setObjectName(QStringLiteral("TimerAtom"));
     m_timerAtom->setInterval(1000);
-    connect(m_timerAtom, &QTimer::timeout, this,
-            [this] { m_lbLocalTime->setText(DateTimeToText(Now())); });
 
     CreateMenus();
     const int top = m_mainMenu->sizeHint().height();
@@ -111,6 +110,7 @@ TfrmClock::TfrmClock(QWidget* parent)
     for (QWidget* page : {m_pageOptions, m_pageAlarms, m_pageSkins, m_pageAbout}) {
         m_pages->addWidget(page);
     }
+    m_timePage = new TTimePage(this, m_timerAtom);
 
     auto* bevel = new QFrame(this);
     bevel->setObjectName(QStringLiteral("Bevel1"));
@@ -246,10 +246,7 @@ void TfrmClock::ShowZoneTab()
 
 void TfrmClock::ShowTimeTab()
 {
-    m_lbServerTime->clear();
-    m_lbDiff->clear();
-    ServerTime = 0;
-    m_lbLocalTime->setText(DateTimeToText(Now()));
+    m_timePage->ShowTimeTab();
     m_timerAtom->start();
     ShowTab(OptionsTab::Time);
 }

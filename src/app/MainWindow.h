@@ -23,6 +23,7 @@ class TAlarms;
 class TAlarmsPage;
 class TLauncher;
 class TMenuButton;
+class TTimePage;
 class TTabPicture;
 class TfrmOnAlarm;
 struct TAlRecord;
@@ -102,11 +103,11 @@ public:
 
     TAlarmsPage* AlarmsPage() const { return m_alarmsPage; }
     QTimer* TimerAtom() const { return m_timerAtom; }
+    // The Atomic Clock tab: time server, clock adjustment and its timers.
+    TTimePage* TimePage() const { return m_timePage; }
 
     // The skin the tray clock shows.
     QString CurrentSkinName = QStringLiteral("Gold");
-    // The server time shown on the time tab; 0 while none is shown.
-    double ServerTime = 0;
 
     // Opens the alarm editor: (true, 0) for a new alarm, (false, id) for a stored one.
     std::function<void(bool isNew, int alarmId)> ShowAlarmEditor;
@@ -172,6 +173,7 @@ private:
     QCheckBox* m_chbEnAlarms = nullptr;
     TAlarmsPage* m_alarmsPage = nullptr;
     QTimer* m_timerAtom = nullptr;
+    TTimePage* m_timePage = nullptr;
     QSystemTrayIcon* m_trayIcon = nullptr;
     QMenu* m_trayMenu = nullptr;
     QMenu* m_fastMenu = nullptr;

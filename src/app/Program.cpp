@@ -15,12 +15,14 @@
 #include "platform/Application.h"
 #include "platform/ClockChangeWatcher.h"
 #include "platform/ClockLibrary.h"
+#include "platform/ClockSetter.h"
 #include "platform/ExitSignals.h"
 #include "platform/NotificationAreaWatcher.h"
 #include "platform/SingleInstance.h"
 #include "platform/SleepWatcher.h"
 #include "settings/ImmediateApply.h"
 #include "settings/Settings.h"
+#include "timesync/TimePage.h"
 #include "timezones/ZoneTab.h"
 #include "trayclock/SkinsPage.h"
 #include "trayclock/TrayClock.h"
@@ -87,6 +89,8 @@ int RunProgram(int argc, char** argv)
     SetAlarmSound(&soundEngine);
     TSystemAlarmActions systemActions;
     SetAlarmActions(&systemActions);
+    // Sets the system clock for the time tab's "Adjust" and the automatic adjustment.
+    TSystemClockSetter clockSetter;
 
     auto frmClock = std::make_unique<TfrmClock>();
     auto frmAlarm = std::make_unique<TfrmAlarm>();
@@ -115,6 +119,7 @@ int RunProgram(int argc, char** argv)
     frmOnAlarm->ShowAlarmEditor = [&frmAlarm](int id) { frmAlarm->ShowAlarmEditor(false, id); };
     frmOnAlarm->EditorVisible = [&frmAlarm] { return frmAlarm->isVisible(); };
     frmClock->SetClockLibrary(&clockLibrary);
+    frmClock->TimePage()->SetClockSetter(&clockSetter);
     frmClock->OnFinalClose = [&buffers] { buffers.Release(); };
 
     // The tray clock, its skins page and the zone list work on the main window's controls.

@@ -110,6 +110,7 @@ TOptionValues ReadOptions(const IniDocument& file)
     v.ShowZDate = r.Bool("ShowZDate", true);
     v.IsMonFirst = r.Bool("IsMonFirst", false);
     v.Server = r.Int("Server", 0);
+    v.ServerName = r.Text("ServerName", QString());
     v.Every = r.Int("Every", 0);
     v.NextSync = r.DateTime("NextSync");
     v.EnAlarms = r.Bool("EnAlarms", true);
@@ -174,6 +175,9 @@ void WriteOptions(IniDocument& file, const TOptionValues& v)
     w.Bool("ShowZDate", v.ShowZDate);
     w.Bool("EnAlarms", v.EnAlarms);
     w.Int("Server", v.Server);
+    if (v.Server == -1) {
+        w.Text("ServerName", v.ServerName);
+    }
     w.Int("Every", v.Every);
     w.Bool("IsSortUp1", v.IsSortUp1);
     w.Bool("IsSortUp2", v.IsSortUp2);

@@ -57,6 +57,7 @@ struct TOptionValues
     std::optional<QString> ZoneId;
     // Time synchronisation.
     int Server = 0;
+    QString ServerName; // the typed server while Server is -1
     int Every = 0;
     TDateTime NextSync = 0;
     TDateTime LastSync = 0;

@@ -174,6 +174,11 @@ void ApplyToWindows(const TOptionValues& v, const TSettingsWindows& w)
     SetChecked(m, "chbShowZDate", v.ShowZDate);
     SetActionChecked(cal, v.IsMonFirst ? "imnMonday" : "imnSunday", true);
     SetComboIndex(m, "cbServer", v.Server);
+    // A server typed by the user comes back as it was typed.
+    if (auto* server = Find<QComboBox>(m, "cbServer");
+        server && server->currentIndex() < 0 && server->isEditable()) {
+        server->setEditText(v.ServerName);
+    }
     SetComboIndex(m, "cbEvery", v.Every);
     SetChecked(m, "chbEnAlarms", v.EnAlarms);
     if (v.ActivePage && w.selectPage) {
@@ -266,6 +271,9 @@ TOptionValues CollectFromWindows(const TSettingsWindows& w, TOptionValues v)
     GetChecked(m, "chbShowZDate", v.ShowZDate);
     GetChecked(m, "chbEnAlarms", v.EnAlarms);
     GetComboIndex(m, "cbServer", v.Server);
+    if (auto* server = Find<QComboBox>(m, "cbServer"); server && v.Server == -1) {
+        v.ServerName = server->currentText().trimmed();
+    }
     GetComboIndex(m, "cbEvery", v.Every);
     if (w.isSortUp1) {
         v.IsSortUp1 = *w.isSortUp1;

@@ -1,0 +1,93 @@
+// One SNTP exchange with a time server: how far the computer clock is from the server's, and
+// setting the clock from it. The exchange runs in the background on the event loop, so timers
+// (alarms above all) keep running while a server is slow or silent.
+#pragma once
+
+#include "SntpPacket.h"
+#include "common/DateTime.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+
+class QTimer;
+class QUdpSocket;
+
+namespace qv {
+
+class TClockSetter;
+
+class TIdSNTP : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Status
+    {
+        Usable,   // a usable reply came
+        NoReply,  // nothing acceptable within the receive timeout
+        Unusable, // the server answered, but its time cannot be trusted
+        Error     // the server could not be named, resolved or reached
+    };
+
+    explicit TIdSNTP(QObject* parent = nullptr);
+    ~TIdSNTP() override;
+
+    // "host", "host:port", "[IPv6]:port" or a bare address; Port is used when none is given.
+    QString Host;
+    quint16 Port = kSntpPort;
+    int ReceiveTimeout = 5000; // milliseconds
+    bool RejectBadStratum = true;
+    // Sets the clock for AdjustClock; without one no clock is ever set.
+    TClockSetter* ClockSetter = nullptr;
+
+    // The last complete reply, usable or not (all local date-times; differences in days).
+    TDateTime ArrivalTime = 0;        // T4
+    double ClockOffset = 0;           // ((T2 - T1) + (T3 - T4)) / 2: server minus local
+    TDateTime RequestTime = 0;        // T1, as the server echoed it
+    TDateTime ServerReceiveTime = 0;  // T2
+    double DelayTerm = 0;             // (T4 - T1) - (T2 - T3)
+    TDateTime ServerTransmitTime = 0; // T3
+    int Stratum = 0;
+    // Round trip without the server's hold time: (T4 - T1) - (T3 - T2), in days.
+    double RoundTripDelay() const;
+
+    bool Busy() const { return m_busy; }
+    Status LastStatus() const { return m_status; }
+    // Why the last exchange gave no usable time; empty after a usable one.
+    QString LastError() const { return m_error; }
+
+    // Starts an exchange with Host; QueryFinished follows. False, and nothing starts, while
+    // another exchange runs.
+    bool QueryServerTime();
+    // Starts an exchange and, when its reply is usable, steps the clock by ClockOffset at the
+    // moment of setting; AdjustFinished follows. False while another exchange runs.
+    bool AdjustClock(bool interactive);
+
+signals:
+    // serverTime: T3 in local time, 0 when no usable reply came.
+    void QueryFinished(double serverTime);
+    // Right before the clock setter is asked to change the clock.
+    void SettingClock();
+    void AdjustFinished(bool adjusted);
+
+private:
+    bool Start(bool adjust, bool interactive);
+    void Send(const QHostAddress& address);
+    void OnReadyRead();
+    void Finish(Status status, const QString& error);
+    void Cleanup();
+
+    bool m_busy = false;
+    bool m_adjust = false;
+    bool m_interactive = false;
+    Status m_status = Status::NoReply;
+    QString m_error;
+    int m_lookupId = -1;
+    QHostAddress m_server;
+    quint16 m_serverPort = 0;
+    QByteArray m_transmitStamp; // bytes 40-47 of the request as sent
+    QUdpSocket* m_socket = nullptr;
+    QTimer* m_timeout = nullptr;
+};
+
+} // namespace qv

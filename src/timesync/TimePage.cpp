@@ -1,0 +1,221 @@
+#include "TimePage.h"
+
+#include "common/DateTimeText.h"
+#include "common/IniFile.h"
+#include "common/Now.h"
+#include "platform/ClockChangeWatcher.h"
+#include "platform/MessageBox.h"
+#include "settings/Settings.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+const QString kFailed = QStringLiteral("Failed to get atomic time");
+const QString kAdjusted = QStringLiteral("Local time was successfully adjusted");
+
+template <class T> T* Control(QWidget* root, const char* name)
+{
+    T* control = root->findChild<T*>(QLatin1String(name));
+    Q_ASSERT(control);
+    return control;
+}
+
+} // namespace
+
+double SyncIntervals(int index)
+{
+    static constexpr double kDays[] = {0, 1.0 / 24, 0.125, 0.5, 1, 3, 7};
+    return index >= 0 && index < int(std::size(kDays)) ? kDays[index] : 0;
+}
+
+QString DifferenceText(double days)
+{
+    const qint64 ms = std::llround(std::fabs(days) * kMsPerDay) % qint64(kMsPerDay);
+    return (days < 0 ? QStringLiteral("- ") : QStringLiteral("+ ")) +
+           QStringLiteral("%1:%2:%3.%4")
+               .arg(ms / 3600000, 2, 10, QLatin1Char('0'))
+               .arg(ms / 60000 % 60, 2, 10, QLatin1Char('0'))
+               .arg(ms / 1000 % 60, 2, 10, QLatin1Char('0'))
+               .arg(ms % 1000);
+}
+
+TTimePage::TTimePage(QWidget* root, QTimer* timerAtom)
+    : QObject(root), m_root(root), m_sntp(new TIdSNTP(this)), m_timerSync(new QTimer(this)),
+      m_lbLocalTime(Control<QLabel>(root, "lbLocalTime")),
+      m_lbServerTime(Control<QLabel>(root, "lbServerTime")),
+      m_lbDiff(Control<QLabel>(root, "lbDiff")), m_lbLastSync(Control<QLabel>(root, "lbLastSync")),
+      m_cbServer(Control<QComboBox>(root, "cbServer")),
+      m_cbEvery(Control<QComboBox>(root, "cbEvery"))
+{
+    m_sntp->setObjectName(QStringLiteral("SNTP"));
+    // Typed text stays typed text: it must not turn into a new entry with an index that
+    // means something else.
+    m_cbServer->setInsertPolicy(QComboBox::NoInsert);
+    m_cbEvery->setInsertPolicy(QComboBox::NoInsert);
+
+    connect(Control<QAbstractButton>(root, "bGet"), &QAbstractButton::clicked, this,
+            &TTimePage::bGetClick);
+    connect(Control<QAbstractButton>(root, "bUpdate"), &QAbstractButton::clicked, this,
+            &TTimePage::bUpdateClick);
+    connect(timerAtom, &QTimer::timeout, this, &TTimePage::TimerAtomTimer);
+    connect(m_sntp, &TIdSNTP::QueryFinished, this, &TTimePage::GetFinished);
+    connect(m_sntp, &TIdSNTP::AdjustFinished, this, &TTimePage::AdjustFinished);
+    connect(m_sntp, &TIdSNTP::SettingClock, this, [this] {
+        // The clock change about to come is ours: the alarms keep their times.
+        OwnTimeChange = true;
+        m_settingClock = true;
+    });
+
+    m_timerSync->setObjectName(QStringLiteral("TimerSync"));
+    m_timerSync->setInterval(65000);
+    connect(m_timerSync, &QTimer::timeout, this, &TTimePage::TimerSyncTimer);
+    m_timerSync->start();
+}
+
+void TTimePage::ShowTimeTab()
+{
+    m_lbServerTime->clear();
+    m_lbDiff->clear();
+    ServerTime = 0;
+    m_lbLocalTime->setText(DateTimeToText(Now()));
+}
+
+void TTimePage::bGetClick()
+{
+    if (m_sntp->Busy()) {
+        return; // an exchange is running already; its outcome will show
+    }
+    m_sntp->Host = m_cbServer->currentText();
+    m_sntp->QueryServerTime();
+    m_lbServerTime->setText(QStringLiteral("Processing server ") + m_cbServer->currentText());
+    m_lbDiff->clear();
+}
+
+void TTimePage::GetFinished(double serverTime)
+{
+    if (serverTime == 0) {
+        // No server time is shown after a failure, so none keeps ticking either.
+        ServerTime = 0;
+        ShowFailure();
+        return;
+    }
+    ServerTime = serverTime;
+    const TDateTime now = Now();
+    m_lbLocalTime->setText(DateTimeToText(now));
+    m_lbServerTime->setText(DateTimeToText(serverTime));
+    ClockDifference = now - serverTime;
+    m_lbDiff->setText(DifferenceText(ClockDifference));
+}
+
+void TTimePage::bUpdateClick()
+{
+    Adjust(true);
+}
+
+void TTimePage::Adjust(bool interactive)
+{
+    if (m_sntp->Busy()) {
+        return;
+    }
+    m_sntp->Host = m_cbServer->currentText();
+    m_settingClock = false;
+    m_sntp->AdjustClock(interactive);
+    m_lbServerTime->setText(QStringLiteral("Processing server ") + m_cbServer->currentText());
+    m_lbDiff->clear();
+}
+
+void TTimePage::AdjustFinished(bool adjusted)
+{
+    if (!adjusted) {
+        if (m_settingClock) {
+            // Nothing changed, so the next clock change is somebody else's.
+            OwnTimeChange = false;
+        }
+        m_settingClock = false;
+        ShowFailure();
+        return;
+    }
+    m_settingClock = false;
+    m_lbDiff->setText(kAdjusted);
+    m_lbServerTime->clear();
+    ServerTime = 0;
+    RecordLastSync();
+}
+
+void TTimePage::ShowFailure()
+{
+    m_lbServerTime->clear();
+    m_lbDiff->setText(kFailed);
+}
+
+void TTimePage::TimerAtomTimer()
+{
+    m_lbLocalTime->setText(DateTimeToText(Now()));
+    // While an exchange runs, its progress text stays.
+    if (ServerTime != 0 && !m_sntp->Busy()) {
+        m_lbServerTime->setText(DateTimeToText(Now() - ClockDifference));
+    }
+}
+
+int TTimePage::EveryIndex() const
+{
+    return m_cbEvery->findText(m_cbEvery->currentText(),
+                               Qt::MatchFixedString | Qt::MatchCaseSensitive);
+}
+
+void TTimePage::TimerSyncTimer()
+{
+    const int index = EveryIndex();
+    // "Never", and text that names no interval, which would otherwise ask the server at
+    // every check.
+    if (index <= 0) {
+        return;
+    }
+    const TDateTime now = Now();
+    if (!(now > SettingsMemory().NextSync)) {
+        return;
+    }
+    // The user's own exchange is running: the next check tries again.
+    if (m_sntp->Busy()) {
+        return;
+    }
+    const TDateTime next = now + SyncIntervals(index);
+    StoreNextSync(next);
+    Adjust(false);
+}
+
+void TTimePage::RecordLastSync()
+{
+    const TDateTime now = Now();
+    SettingsMemory().LastSync = now;
+    m_lbLastSync->setText(kAdjusted + QStringLiteral(": ") + DateTimeToText(now));
+    WriteKey("LastSync", now);
+}
+
+void TTimePage::StoreNextSync(TDateTime value)
+{
+    SettingsMemory().NextSync = value;
+    WriteKey("NextSync", value);
+}
+
+void TTimePage::WriteKey(const char* key, TDateTime value)
+{
+    try {
+        IniFile(SettingsFileName())
+            .WriteString(QString::fromLatin1(kOptionsSection), QLatin1String(key),
+                         DateTimeToText(value));
+    } catch (const IniError& e) {
+        ShowMessage(m_root->isVisible() ? m_root : nullptr, QString::fromUtf8(e.what()),
+                    QApplication::applicationDisplayName(), QMessageBox::Critical);
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,73 @@
+// The Atomic Clock tab of the main window: comparing the computer clock with a time server
+// ("Get Time"), setting it ("Adjust"), and the automatic adjustment at the chosen interval.
+#pragma once
+
+#include "Sntp.h"
+#include "common/DateTime.h"
+
+#include <QObject>
+
+class QComboBox;
+class QLabel;
+class QTimer;
+class QWidget;
+
+namespace qv {
+
+// Days between automatic adjustments for an entry of the interval box: 0 for "Never" and for
+// anything that is no entry.
+double SyncIntervals(int index);
+// "+ 00:00:01.500" for a clock 1.5 s ahead, "- " when behind; whole days are dropped and the
+// milliseconds have no leading zeros (".50" is 50 ms, ".5" is 5 ms).
+QString DifferenceText(double days);
+
+class TTimePage : public QObject
+{
+    Q_OBJECT
+public:
+    // root: the window that holds the tab's controls, found by name. timerAtom ticks the tab's
+    // clocks while it is shown.
+    TTimePage(QWidget* root, QTimer* timerAtom);
+
+    TIdSNTP* SNTP() { return m_sntp; }
+    QTimer* TimerSync() const { return m_timerSync; }
+    // Sets the clock for "Adjust" and the automatic runs; without one nothing is ever set.
+    void SetClockSetter(TClockSetter* setter) { m_sntp->ClockSetter = setter; }
+
+    // Clears the server time and difference, shows the local time.
+    void ShowTimeTab();
+    void bGetClick();
+    // The user's own "Adjust": the system may ask for authorisation.
+    void bUpdateClick();
+    void TimerAtomTimer();
+    void TimerSyncTimer();
+    void RecordLastSync();
+    void StoreNextSync(TDateTime value);
+    // Entry of the interval box that its text names, -1 for typed text that names none.
+    int EveryIndex() const;
+
+    // The server time that "Get Time" obtained; 0 while none is shown.
+    TDateTime ServerTime = 0;
+    // Local clock minus ServerTime, taken right after the answer came.
+    double ClockDifference = 0;
+
+private:
+    void Adjust(bool interactive);
+    void GetFinished(double serverTime);
+    void AdjustFinished(bool adjusted);
+    void ShowFailure();
+    void WriteKey(const char* key, TDateTime value);
+
+    QWidget* m_root;
+    TIdSNTP* m_sntp;
+    QTimer* m_timerSync;
+    QLabel* m_lbLocalTime;
+    QLabel* m_lbServerTime;
+    QLabel* m_lbDiff;
+    QLabel* m_lbLastSync;
+    QComboBox* m_cbServer;
+    QComboBox* m_cbEvery;
+    bool m_settingClock = false;
+};
+
+} // namespace qv

@@ -1,0 +1,190 @@
+// Setting the clock goes to timedated as a relative step, on a private bus standing in for the
+// system bus, with a timedated stand-in (python3-dbusmock) that logs each call and never
+// touches the clock. Refusals are "not set"; only a missing timedated leads to the direct step,
+// which is recorded here instead of being made.
+#include "platform/ClockSetter.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace qv;
+
+namespace {
+
+const QString kTimedated = QStringLiteral("org.freedesktop.timedate1");
+const QString kPath = QStringLiteral("/org/freedesktop/timedate1");
+const QString kBusName = QStringLiteral("clocksetter-test");
+
+void Stop(QProcess& process)
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.terminate();
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished(2000);
+        }
+    }
+}
+
+// What the setter answered and which direct steps it asked for.
+struct Outcome
+{
+    std::optional<bool> set;
+    QList<qint64> directSteps;
+};
+
+} // namespace
+
+class ClockSetterTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QProcess m_daemon;
+    QProcess m_timedated;
+    QString m_address;
+    QDBusConnection m_bus{QString()};
+
+    QString LogPath() const { return m_dir.filePath(QStringLiteral("timedated.log")); }
+
+    QStringList LoggedCalls() const
+    {
+        QFile log(LogPath());
+        QStringList calls;
+        if (log.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : log.readAll().split('\n')) {
+                if (!line.isEmpty()) {
+                    calls.append(QString::fromUtf8(line.mid(line.indexOf(' ') + 1)));
+                }
+            }
+        }
+        return calls;
+    }
+
+    Outcome Step(qint64 offsetUsec, bool interactive, QDBusConnection bus)
+    {
+        Outcome outcome;
+        TSystemClockSetter setter(bus, [&outcome](qint64 usec) {
+            outcome.directSteps.append(usec);
+            return true;
+        });
+        setter.StepClock(offsetUsec, interactive, [&outcome](bool set) { outcome.set = set; });
+        QDeadlineTimer deadline(30000);
+        while (!outcome.set && !deadline.hasExpired()) {
+            QTest::qWait(20);
+        }
+        return outcome;
+    }
+
+    void StartTimedated()
+    {
+        if (m_timedated.state() != QProcess::NotRunning) {
+            return;
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_address);
+        m_timedated.setProcessEnvironment(env);
+        m_timedated.start(QStringLiteral("/usr/bin/python3"),
+                          {QStringLiteral("-m"), QStringLiteral("dbusmock"),
+                           QStringLiteral("--system"), QStringLiteral("--template"),
+                           QStringLiteral("timedated"), QStringLiteral("-l"), LogPath()});
+        QVERIFY(m_timedated.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(m_bus.interface()->isServiceRegistered(kTimedated), 15000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty() ||
+            !QFile::exists(QStringLiteral("/usr/bin/python3"))) {
+            QSKIP("dbus-daemon or Debian's python3 is missing: no timedated stand-in can run");
+        }
+        QVERIFY(m_dir.isValid());
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address=1")});
+        QVERIFY2(m_daemon.waitForStarted(5000), "dbus-daemon did not start");
+        QByteArray address;
+        QDeadlineTimer deadline(10000);
+        while (!address.contains('\n') && !deadline.hasExpired()) {
+            m_daemon.waitForReadyRead(200);
+            address += m_daemon.readAllStandardOutput();
+        }
+        QVERIFY2(address.contains('\n'), "dbus-daemon gave no address");
+        m_address = QString::fromLatin1(address.trimmed());
+        m_bus = QDBusConnection::connectToBus(m_address, kBusName);
+        QVERIFY(m_bus.isConnected());
+    }
+
+    void cleanupTestCase()
+    {
+        m_bus = QDBusConnection(QString());
+        QDBusConnection::disconnectFromBus(kBusName);
+        Stop(m_timedated);
+        Stop(m_daemon);
+    }
+
+    // Runs first, while the bus has no timedated yet.
+    void withoutTimedatedTheClockIsSteppedDirectly()
+    {
+        const Outcome onBus = Step(1500000, true, m_bus);
+        QCOMPARE(onBus.set, std::optional<bool>(true));
+        QCOMPARE(onBus.directSteps, QList<qint64>{1500000});
+        const Outcome noBus = Step(-20000, false, QDBusConnection(QStringLiteral("no-such-bus")));
+        QCOMPARE(noBus.set, std::optional<bool>(true));
+        QCOMPARE(noBus.directSteps, QList<qint64>{-20000});
+    }
+
+    void stepGoesToTimedated_data()
+    {
+        QTest::addColumn<qint64>("offsetUsec");
+        QTest::addColumn<bool>("interactive");
+        QTest::addColumn<QString>("logged");
+        QTest::addRow("user's adjustment")
+            << qint64(1500000) << true << "SetTime 1500000 True True";
+        QTest::addRow("automatic run") << qint64(-250000) << false << "SetTime -250000 True False";
+    }
+    void stepGoesToTimedated()
+    {
+        QFETCH(qint64, offsetUsec);
+        QFETCH(bool, interactive);
+        QFETCH(QString, logged);
+        StartTimedated();
+        const qsizetype before = LoggedCalls().size();
+        const Outcome outcome = Step(offsetUsec, interactive, m_bus);
+        QCOMPARE(outcome.set, std::optional<bool>(true));
+        QVERIFY(outcome.directSteps.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(LoggedCalls().size(), before + 1, 5000);
+        QCOMPARE(LoggedCalls().last(), logged);
+    }
+
+    void refusalIsNotSet()
+    {
+        StartTimedated();
+        // What timedated answers while automatic network time is on.
+        QDBusInterface mock(kTimedated, kPath, QStringLiteral("org.freedesktop.DBus.Mock"), m_bus);
+        const QDBusMessage replaced = mock.call(
+            QStringLiteral("AddMethod"), kTimedated, QStringLiteral("SetTime"),
+            QStringLiteral("xbb"), QString(),
+            QStringLiteral("raise dbus.exceptions.DBusException('Automatic time synchronization "
+                           "is enabled', name='org.freedesktop.timedate1."
+                           "AutomaticTimeSyncEnabled')"));
+        QVERIFY2(replaced.type() == QDBusMessage::ReplyMessage,
+                 qPrintable(replaced.errorMessage()));
+        const Outcome outcome = Step(1500000, true, m_bus);
+        QCOMPARE(outcome.set, std::optional<bool>(false));
+        QVERIFY(outcome.directSteps.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(ClockSetterTest)
+#include "test_clocksetter.moc"

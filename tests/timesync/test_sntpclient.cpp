@@ -1,0 +1,361 @@
+// The SNTP client against a scripted server on loopback: which replies it takes, what it makes
+// of them, and that it never waits on the event loop's time.
+#include "FakeSntpServer.h"
+#include "common/Now.h"
+#include "support/TestSupport.h"
+#include "timesync/Sntp.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+#include <limits>
+
+using namespace qv;
+using qv::test::FakeReply;
+using qv::test::FakeSntpServer;
+using qv::test::PinnedClock;
+using qv::test::RecordingClockSetter;
+
+namespace {
+
+// Winter in the test's zone (UTC+1), so local and UTC differ.
+const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0, 0, 250));
+
+constexpr int kTimeoutMs = 2000;
+constexpr qint64 kNotAsked = std::numeric_limits<qint64>::min();
+
+TDateTime LocalOf(const QDateTime& utc)
+{
+    return FromQDateTime(utc.toLocalTime());
+}
+
+double Ms(double days)
+{
+    return days * kMsPerDay;
+}
+
+FakeReply Reply(qint64 offsetMs)
+{
+    FakeReply r;
+    r.offsetMs = offsetMs;
+    return r;
+}
+
+} // namespace
+
+class SntpClientTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ntpTimestamps_data()
+    {
+        QTest::addColumn<quint32>("seconds");
+        QTest::addColumn<quint32>("fraction");
+        QTest::addColumn<QDateTime>("utc");
+        QTest::addRow("this era") << quint32(3974685600u) << 0u
+                                  << QDateTime(QDate(2025, 12, 14), QTime(7, 20), Qt::UTC);
+        QTest::addRow("half a second")
+            << quint32(3974685600u) << 0x80000000u
+            << QDateTime(QDate(2025, 12, 14), QTime(7, 20, 0, 500), Qt::UTC);
+        QTest::addRow("fraction cut to the millisecond")
+            << quint32(3974685600u) << 0xFFFFFFFFu
+            << QDateTime(QDate(2025, 12, 14), QTime(7, 20, 0, 999), Qt::UTC);
+        QTest::addRow("0x80000000 is unsigned")
+            << 0x80000000u << 0u << QDateTime(QDate(1968, 1, 20), QTime(3, 14, 8), Qt::UTC);
+        QTest::addRow("zero starts the 2036 era")
+            << 0u << 0u << QDateTime(QDate(2036, 2, 7), QTime(6, 28, 16), Qt::UTC);
+        QTest::addRow("2040 in the new era")
+            << quint32(123010304u) << 0u << QDateTime(QDate(2040, 1, 1), QTime(0, 0), Qt::UTC);
+    }
+    void ntpTimestamps()
+    {
+        QFETCH(quint32, seconds);
+        QFETCH(quint32, fraction);
+        QFETCH(QDateTime, utc);
+        const TDateTime local = FromNtpTimestamp({seconds, fraction});
+        QCOMPARE(ToQDateTime(local).toUTC(), utc);
+        // Back again: same seconds, and a fraction that reads as the same millisecond.
+        const TNtpTimestamp stamp = ToNtpTimestamp(local);
+        QCOMPARE(stamp.seconds, seconds);
+        QCOMPARE(FromNtpTimestamp(stamp), local);
+    }
+
+    void utcBiasFollowsTheZoneRulesOfTheInstant()
+    {
+        QCOMPARE(UtcBias(EncodeDateTime(2026, 1, 10, 12, 0)) * 24, -1.0);
+        QCOMPARE(UtcBias(EncodeDateTime(2026, 7, 10, 12, 0)) * 24, -2.0);
+    }
+
+    void serverAddress_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port"); // -1: refused
+        QTest::addRow("name") << " pool.example.org "
+                              << "pool.example.org" << 123;
+        QTest::addRow("name and port") << "ntp.example.org:1123"
+                                       << "ntp.example.org" << 1123;
+        QTest::addRow("IPv4 and port") << "127.0.0.1:4000"
+                                       << "127.0.0.1" << 4000;
+        QTest::addRow("bare IPv6") << "2001:db8::1"
+                                   << "2001:db8::1" << 123;
+        QTest::addRow("IPv6 and port") << "[::1]:12300"
+                                       << "::1" << 12300;
+        QTest::addRow("IPv6 in brackets") << "[fe80::1]"
+                                          << "fe80::1" << 123;
+        QTest::addRow("empty") << "  "
+                               << "" << -1;
+        QTest::addRow("port 0") << "host:0"
+                                << "host" << -1;
+        QTest::addRow("port too big") << "host:65536"
+                                      << "host" << -1;
+        QTest::addRow("port not a number") << "host:ntp"
+                                           << "host" << -1;
+        QTest::addRow("signed port") << "host:+123"
+                                     << "host" << -1;
+        QTest::addRow("unclosed bracket") << "[::1:123"
+                                          << "" << -1;
+        QTest::addRow("blank inside") << "a b"
+                                      << "a b" << -1;
+    }
+    void serverAddress()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        const TServerAddress address = TServerAddress::Parse(text);
+        if (port < 0) {
+            QVERIFY(!address.error.isEmpty());
+            return;
+        }
+        QVERIFY2(address.error.isEmpty(), qPrintable(address.error));
+        QCOMPARE(address.host, host);
+        QCOMPARE(int(address.port), port);
+    }
+
+    void exchange_data()
+    {
+        QTest::addColumn<QList<FakeReply>>("replies");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<double>("offsetMs");     // expected ClockOffset; NaN: fields unchanged
+        QTest::addColumn<QDateTime>("serverUtc"); // expected result; null: 0
+
+        const QDateTime now = kNow.toUTC();
+        const auto usable = int(TIdSNTP::Status::Usable);
+        const auto unusable = int(TIdSNTP::Status::Unusable);
+        const auto noReply = int(TIdSNTP::Status::NoReply);
+        const double unchanged = std::nan("");
+
+        QTest::addRow("good reply") << QList{Reply(1234)} << usable << 1234.0 << now.addMSecs(1234);
+        QTest::addRow("behind") << QList{Reply(-1500)} << usable << -1500.0 << now.addMSecs(-1500);
+        FakeReply leap = Reply(300);
+        leap.leap = 3;
+        QTest::addRow("leap indicator 3") << QList{leap} << unusable << 300.0 << QDateTime();
+        for (int stratum : {0, 15, 16}) {
+            FakeReply r = Reply(300);
+            r.stratum = stratum;
+            QTest::addRow("stratum %d", stratum)
+                << QList{r} << (stratum == 15 ? usable : unusable) << 300.0
+                << (stratum == 15 ? now.addMSecs(300) : QDateTime());
+        }
+        FakeReply zero = Reply(300);
+        zero.zeroTransmit = true;
+        QTest::addRow("zero transmit time")
+            << QList{zero} << unusable << std::nan("") << QDateTime();
+        FakeReply shortReply = Reply(300);
+        shortReply.length = 47;
+        QTest::addRow("short reply") << QList{shortReply} << noReply << unchanged << QDateTime();
+        FakeReply longReply = Reply(700);
+        longReply.length = 68;
+        QTest::addRow("68-byte reply") << QList{longReply} << usable << 700.0 << now.addMSecs(700);
+        QTest::addRow("silence") << QList<FakeReply>{} << noReply << unchanged << QDateTime();
+
+        FakeReply otherPort = Reply(-86400000);
+        otherPort.fromOtherPort = true;
+        QTest::addRow("other port first, then the server")
+            << QList{otherPort, Reply(250)} << usable << 250.0 << now.addMSecs(250);
+        FakeReply forged = Reply(-86400000);
+        forged.wrongOriginate = true;
+        QTest::addRow("wrong originate first, then the right one")
+            << QList{forged, Reply(250)} << usable << 250.0 << now.addMSecs(250);
+        QTest::addRow("only a forged reply")
+            << QList{forged} << noReply << unchanged << QDateTime();
+        FakeReply clientMode = Reply(-86400000);
+        clientMode.mode = 3;
+        QTest::addRow("client mode, then server mode")
+            << QList{clientMode, Reply(250)} << usable << 250.0 << now.addMSecs(250);
+        FakeReply broadcast = Reply(-86400000);
+        broadcast.mode = 5;
+        QTest::addRow("broadcast mode only")
+            << QList{broadcast} << noReply << unchanged << QDateTime();
+
+        FakeReply old = Reply(0);
+        old.transmitSeconds = 0x80000000u;
+        QTest::addRow("seconds 0x80000000")
+            << QList{old} << usable << std::nan("")
+            << QDateTime(QDate(1968, 1, 20), QTime(3, 14, 8), Qt::UTC);
+        FakeReply future = Reply(0);
+        future.transmitSeconds = 123010304u;
+        QTest::addRow("seconds in the 2036 era")
+            << QList{future} << usable << std::nan("")
+            << QDateTime(QDate(2040, 1, 1), QTime(0, 0), Qt::UTC);
+    }
+    void exchange()
+    {
+        QFETCH(QList<FakeReply>, replies);
+        QFETCH(int, status);
+        QFETCH(double, offsetMs);
+        QFETCH(QDateTime, serverUtc);
+        PinnedClock clock(kNow);
+        FakeSntpServer server;
+        server.replies = replies;
+        TIdSNTP sntp;
+        sntp.Host = server.Address();
+        sntp.ReceiveTimeout = kTimeoutMs;
+        sntp.ClockOffset = 42; // what an earlier exchange left
+        QSignalSpy finished(&sntp, &TIdSNTP::QueryFinished);
+
+        QVERIFY(sntp.QueryServerTime());
+        QVERIFY(finished.wait(kTimeoutMs * 5));
+        QCOMPARE(server.requests, 1);
+        QCOMPARE(int(sntp.LastStatus()), status);
+        const double result = finished.at(0).at(0).toDouble();
+        if (serverUtc.isNull()) {
+            QCOMPARE(result, 0.0);
+            QVERIFY(!sntp.LastError().isEmpty());
+        } else {
+            QCOMPARE(result, LocalOf(serverUtc));
+        }
+        if (status == int(TIdSNTP::Status::NoReply)) {
+            QCOMPARE(sntp.ClockOffset, 42.0);
+        } else if (!std::isnan(offsetMs)) {
+            QVERIFY2(std::fabs(Ms(sntp.ClockOffset) - offsetMs) < 0.01,
+                     qPrintable(QString::number(Ms(sntp.ClockOffset))));
+            QVERIFY(std::fabs(Ms(sntp.DelayTerm)) < 0.01);
+            QCOMPARE(sntp.RequestTime, Now());
+            QCOMPARE(sntp.ArrivalTime, Now());
+        }
+    }
+
+    void requestIsTheClientPacket()
+    {
+        PinnedClock clock(kNow);
+        FakeSntpServer server;
+        server.replies = {Reply(0)};
+        TIdSNTP sntp;
+        sntp.Host = server.Address();
+        QSignalSpy finished(&sntp, &TIdSNTP::QueryFinished);
+        QVERIFY(sntp.QueryServerTime());
+        QVERIFY(finished.wait(10000));
+        const QByteArray request = server.lastRequest;
+        QCOMPARE(request.size(), 48);
+        QCOMPARE(quint8(request[0]), quint8(0x1B));
+        QCOMPARE(request.mid(1, 39), QByteArray(39, '\0'));
+        const auto* stamp = reinterpret_cast<const uchar*>(request.constData() + 40);
+        const TNtpTimestamp sent{qFromBigEndian<quint32>(stamp),
+                                 qFromBigEndian<quint32>(stamp + 4)};
+        QCOMPARE(FromNtpTimestamp(sent), Now());
+    }
+
+    void nameIsResolved()
+    {
+        PinnedClock clock(kNow);
+        FakeSntpServer server;
+        server.replies = {Reply(100)};
+        TIdSNTP sntp;
+        sntp.Host = QStringLiteral("localhost");
+        sntp.Port = server.Port();
+        QSignalSpy finished(&sntp, &TIdSNTP::QueryFinished);
+        QVERIFY(sntp.QueryServerTime());
+        QVERIFY(finished.wait(10000));
+        QVERIFY2(sntp.LastStatus() == TIdSNTP::Status::Usable, qPrintable(sntp.LastError()));
+    }
+
+    void secondRequestWhileOneRunsIsRefused()
+    {
+        FakeSntpServer server; // silent
+        TIdSNTP sntp;
+        sntp.Host = server.Address();
+        sntp.ReceiveTimeout = 300;
+        QSignalSpy finished(&sntp, &TIdSNTP::QueryFinished);
+        QVERIFY(sntp.QueryServerTime());
+        QVERIFY(sntp.Busy());
+        QVERIFY(!sntp.QueryServerTime());
+        QVERIFY(!sntp.AdjustClock(true));
+        QVERIFY(finished.wait(10000));
+        QTest::qWait(100);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(server.requests, 1);
+        QVERIFY(!sntp.Busy());
+        QVERIFY(sntp.QueryServerTime()); // and the next one may start
+    }
+
+    void adjust_data()
+    {
+        QTest::addColumn<QList<FakeReply>>("replies");
+        QTest::addColumn<bool>("setterAnswer");
+        QTest::addColumn<bool>("interactive");
+        QTest::addColumn<bool>("adjusted");
+        QTest::addColumn<qint64>("stepUsec"); // kNotAsked: the clock setter is not asked
+        FakeReply leap = Reply(300);
+        leap.leap = 3;
+        QTest::addRow("set by the user")
+            << QList{Reply(1234)} << true << true << true << qint64(1234000);
+        QTest::addRow("set automatically")
+            << QList{Reply(-1500)} << true << false << true << qint64(-1500000);
+        QTest::addRow("system refuses")
+            << QList{Reply(1234)} << false << true << false << qint64(1234000);
+        QTest::addRow("unusable reply") << QList{leap} << true << true << false << kNotAsked;
+        QTest::addRow("no reply") << QList<FakeReply>{} << true << true << false << kNotAsked;
+    }
+    void adjust()
+    {
+        QFETCH(QList<FakeReply>, replies);
+        QFETCH(bool, setterAnswer);
+        QFETCH(bool, interactive);
+        QFETCH(bool, adjusted);
+        QFETCH(qint64, stepUsec);
+        PinnedClock clock(kNow);
+        FakeSntpServer server;
+        server.replies = replies;
+        RecordingClockSetter setter;
+        setter.answer = setterAnswer;
+        TIdSNTP sntp;
+        sntp.ClockSetter = &setter;
+        sntp.Host = server.Address();
+        sntp.ReceiveTimeout = kTimeoutMs;
+        QSignalSpy settingClock(&sntp, &TIdSNTP::SettingClock);
+        QSignalSpy finished(&sntp, &TIdSNTP::AdjustFinished);
+        QVERIFY(sntp.AdjustClock(interactive));
+        QVERIFY(finished.wait(kTimeoutMs * 5));
+        QCOMPARE(finished.at(0).at(0).toBool(), adjusted);
+        if (stepUsec == kNotAsked) {
+            QVERIFY(setter.calls.isEmpty());
+            QCOMPARE(settingClock.count(), 0);
+            return;
+        }
+        QCOMPARE(setter.calls.size(), 1);
+        QCOMPARE(setter.calls[0].offsetUsec, stepUsec);
+        QCOMPARE(setter.calls[0].interactive, interactive);
+        QCOMPARE(settingClock.count(), 1);
+    }
+
+    void withoutAClockSetterNothingIsSet()
+    {
+        PinnedClock clock(kNow);
+        FakeSntpServer server;
+        server.replies = {Reply(1000)};
+        TIdSNTP sntp;
+        sntp.Host = server.Address();
+        QSignalSpy finished(&sntp, &TIdSNTP::AdjustFinished);
+        QVERIFY(sntp.AdjustClock(true));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+    }
+};
+
+QTEST_GUILESS_MAIN(SntpClientTest)
+#include "test_sntpclient.moc"

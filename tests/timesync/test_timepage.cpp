@@ -1,0 +1,355 @@
+// The Atomic Clock tab on the real main window, against a scripted time server on loopback,
+// with the clock pinned and the clock setter recorded: its labels, the automatic adjustment,
+// the marking of the program's own clock changes, the stored keys, and alarms that keep
+// ringing while a server stays silent.
+#include "FakeSntpServer.h"
+#include "alarmstore/Alarms.h"
+#include "app/MainWindow.h"
+#include "common/DateTimeText.h"
+#include "common/Folders.h"
+#include "common/IniFile.h"
+#include "common/Now.h"
+#include "firing/OnAlarmWindow.h"
+#include "platform/ClockChangeWatcher.h"
+#include "platform/MessageBox.h"
+#include "settings/Settings.h"
+#include "support/Fakes.h"
+#include "support/TestSupport.h"
+#include "timesync/TimePage.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace qv;
+using qv::test::FakeReply;
+using qv::test::FakeSntpServer;
+using qv::test::PinnedClock;
+using qv::test::RecordingActions;
+using qv::test::RecordingClockSetter;
+using qv::test::RecordingSound;
+using qv::test::TempConfigHome;
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0, 0));
+const QString kOptions = QStringLiteral("Options");
+const QString kFailed = QStringLiteral("Failed to get atomic time");
+const QString kAdjusted = QStringLiteral("Local time was successfully adjusted");
+
+// What the timer does when it runs out.
+void Fire(QTimer* timer)
+{
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+}
+
+FakeReply Reply(qint64 offsetMs, int leap = 0)
+{
+    FakeReply r;
+    r.offsetMs = offsetMs;
+    r.leap = leap;
+    return r;
+}
+
+struct Fixture
+{
+    TempConfigHome home;
+    PinnedClock clock{kNow};
+    FakeSntpServer server;
+    RecordingClockSetter setter;
+    TfrmClock main;
+    TTimePage* page = main.TimePage();
+
+    Fixture()
+    {
+        SetProgramFolder(home.Path());
+        SettingsMemory() = TOptionValues();
+        OwnTimeChange = false;
+        page->SetClockSetter(&setter);
+        page->SNTP()->ReceiveTimeout = 1500;
+        Box("cbServer")->setEditText(server.Address());
+        main.ShowTimeTab();
+    }
+    QLabel* Label(const char* name) { return main.findChild<QLabel*>(QLatin1String(name)); }
+    QString Text(const char* name) { return Label(name)->text(); }
+    QComboBox* Box(const char* name) { return main.findChild<QComboBox*>(QLatin1String(name)); }
+    void Click(const char* name) { main.findChild<QPushButton*>(QLatin1String(name))->click(); }
+    QString Stored(const char* key)
+    {
+        return IniFile(home.DataFolder() + QStringLiteral("Quorvel.ini"))
+            .ReadString(kOptions, QLatin1String(key), QStringLiteral("<absent>"));
+    }
+};
+
+} // namespace
+
+class TimePageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { MessageBoxHook::AnswerAutomatically(true); }
+
+    void getShowsServerTimeAndDifference_data()
+    {
+        QTest::addColumn<qint64>("offsetMs");
+        QTest::addColumn<QString>("difference");
+        QTest::addRow("server 1.5 s behind") << qint64(-1500) << "+ 00:00:01.500";
+        QTest::addRow("50 ms") << qint64(-50) << "+ 00:00:00.50";
+        QTest::addRow("5 ms") << qint64(-5) << "+ 00:00:00.5";
+        QTest::addRow("server ahead") << qint64(2000) << "- 00:00:02.0";
+        QTest::addRow("hours apart")
+            << qint64(-(3 * 3600 + 25 * 60 + 7) * 1000 - 20) << "+ 03:25:07.20";
+    }
+    void getShowsServerTimeAndDifference()
+    {
+        QFETCH(qint64, offsetMs);
+        QFETCH(QString, difference);
+        Fixture f;
+        f.server.replies = {Reply(offsetMs)};
+        f.Click("bGet");
+        QCOMPARE(f.Text("lbServerTime"), "Processing server " + f.server.Address());
+        QCOMPARE(f.Text("lbDiff"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
+
+        const TDateTime server = Now() + offsetMs / kMsPerDay;
+        QCOMPARE(f.Text("lbServerTime"), DateTimeToText(server));
+        QCOMPARE(f.Text("lbDiff"), difference);
+        QCOMPARE(f.Text("lbLocalTime"), DateTimeToText(Now()));
+
+        // The server time ticks on with the local clock; the difference stays as computed.
+        f.clock.Advance(61000);
+        Fire(f.main.TimerAtom());
+        QCOMPARE(f.Text("lbLocalTime"), DateTimeToText(Now()));
+        QCOMPARE(f.Text("lbServerTime"), DateTimeToText(Now() + offsetMs / kMsPerDay));
+        QCOMPARE(f.Text("lbDiff"), difference);
+
+        // Showing the tab again forgets the server time.
+        f.main.ShowTimeTab();
+        Fire(f.main.TimerAtom());
+        QCOMPARE(f.Text("lbServerTime"), QString());
+        QCOMPARE(f.Text("lbDiff"), QString());
+    }
+
+    void getFailure_data()
+    {
+        QTest::addColumn<QList<FakeReply>>("replies");
+        QTest::addColumn<QString>("server"); // empty: the fake server
+        QTest::addRow("no reply") << QList<FakeReply>{} << QString();
+        QTest::addRow("unsynchronised server") << QList{Reply(100, 3)} << QString();
+        QTest::addRow("no such port") << QList<FakeReply>{} << "127.0.0.1:99999";
+        QTest::addRow("no server") << QList<FakeReply>{} << " ";
+    }
+    void getFailure()
+    {
+        QFETCH(QList<FakeReply>, replies);
+        QFETCH(QString, server);
+        Fixture f;
+        // A good answer first, so that the failure has something to clear.
+        f.server.replies = {Reply(-1500)};
+        f.Click("bGet");
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
+        QVERIFY(f.page->ServerTime != 0);
+
+        f.server.replies = replies;
+        if (!server.isEmpty()) {
+            f.Box("cbServer")->setEditText(server);
+        }
+        f.Click("bGet");
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
+        QCOMPARE(f.Text("lbServerTime"), QString());
+        QCOMPARE(f.Text("lbDiff"), kFailed);
+        // No server time comes back with the next tick.
+        Fire(f.main.TimerAtom());
+        QCOMPARE(f.Text("lbServerTime"), QString());
+    }
+
+    void adjust_data()
+    {
+        QTest::addColumn<QList<FakeReply>>("replies");
+        QTest::addColumn<bool>("systemSets");
+        QTest::addColumn<bool>("adjusted");
+        QTest::addColumn<int>("steps");
+        QTest::addRow("clock set") << QList{Reply(1234)} << true << true << 1;
+        QTest::addRow("system refuses") << QList{Reply(1234)} << false << false << 1;
+        QTest::addRow("unsynchronised server") << QList{Reply(1234, 3)} << true << false << 0;
+        QTest::addRow("no reply") << QList<FakeReply>{} << true << false << 0;
+    }
+    void adjust()
+    {
+        QFETCH(QList<FakeReply>, replies);
+        QFETCH(bool, systemSets);
+        QFETCH(bool, adjusted);
+        QFETCH(int, steps);
+        Fixture f;
+        f.server.replies = replies;
+        f.setter.answer = systemSets;
+        const QString lastSyncBefore = f.Text("lbLastSync");
+
+        f.Click("bUpdate");
+        QCOMPARE(f.Text("lbServerTime"), "Processing server " + f.server.Address());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
+
+        QCOMPARE(f.setter.calls.size(), steps);
+        if (steps) {
+            QCOMPARE(f.setter.calls[0].offsetUsec, qint64(1234000));
+            QVERIFY(f.setter.calls[0].interactive);
+        }
+        QCOMPARE(f.Text("lbServerTime"), QString());
+        // Only a clock change that was made is the program's own.
+        QCOMPARE(OwnTimeChange, adjusted);
+        if (adjusted) {
+            QCOMPARE(f.Text("lbDiff"), kAdjusted);
+            QCOMPARE(f.Text("lbLastSync"), kAdjusted + ": " + DateTimeToText(Now()));
+            QCOMPARE(f.Stored("LastSync"), DateTimeToText(Now()));
+            QCOMPARE(f.page->ServerTime, 0.0);
+        } else {
+            QCOMPARE(f.Text("lbDiff"), kFailed);
+            QCOMPARE(f.Text("lbLastSync"), lastSyncBefore);
+            QCOMPARE(f.Stored("LastSync"), QStringLiteral("<absent>"));
+        }
+    }
+
+    void automaticAdjustment_data()
+    {
+        QTest::addColumn<QString>("every");
+        QTest::addColumn<double>("interval"); // days; 0: never runs
+        QTest::addRow("Never") << "Never" << 0.0;
+        QTest::addRow("1 hour") << "1 hour" << 1.0 / 24;
+        QTest::addRow("7 days") << "7 days" << 7.0;
+        QTest::addRow("typed text") << "2 hours" << 0.0;
+        QTest::addRow("typed in other case") << "1 HOUR" << 0.0;
+    }
+    void automaticAdjustment()
+    {
+        QFETCH(QString, every);
+        QFETCH(double, interval);
+        Fixture f;
+        f.server.replies = {Reply(-2500)};
+        QVERIFY(f.page->TimerSync()->isActive());
+        QCOMPARE(f.page->TimerSync()->interval(), 65000);
+        f.Box("cbEvery")->setEditText(every);
+
+        // First run: nothing stored yet, so the first check adjusts.
+        Fire(f.page->TimerSync());
+        if (interval == 0) {
+            QVERIFY(!f.page->SNTP()->Busy());
+            QCOMPARE(f.server.requests, 0);
+            QCOMPARE(f.Stored("NextSync"), QStringLiteral("<absent>"));
+            return;
+        }
+        const TDateTime next = Now() + interval;
+        QCOMPARE(f.Stored("NextSync"), DateTimeToText(next));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
+        QCOMPARE(f.setter.calls.size(), 1);
+        QCOMPARE(f.setter.calls[0].offsetUsec, qint64(-2500000));
+        QVERIFY(!f.setter.calls[0].interactive);
+        QCOMPARE(f.Text("lbDiff"), kAdjusted);
+
+        // Not again before the interval has passed, then at the first check after it.
+        f.clock.Advance(65000);
+        Fire(f.page->TimerSync());
+        QVERIFY(!f.page->SNTP()->Busy());
+        f.clock.Advance(qint64(interval * kMsPerDay) - 65000);
+        Fire(f.page->TimerSync());
+        QVERIFY(!f.page->SNTP()->Busy());
+        f.clock.Advance(1000);
+        Fire(f.page->TimerSync());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
+        QCOMPARE(f.server.requests, 2);
+        QCOMPARE(f.Stored("NextSync"), DateTimeToText(Now() + interval));
+    }
+
+    void failedAutomaticRunWaitsForTheNextInterval()
+    {
+        Fixture f;
+        f.Box("cbEvery")->setCurrentIndex(1); // 1 hour; the server stays silent
+        Fire(f.page->TimerSync());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
+        QCOMPARE(f.Text("lbDiff"), kFailed);
+        f.clock.Advance(65000);
+        Fire(f.page->TimerSync());
+        QVERIFY(!f.page->SNTP()->Busy());
+        QCOMPARE(f.server.requests, 1);
+    }
+
+    void typedServerNameSurvivesARestart_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("serverName");
+        QTest::addRow("typed name") << "time.example.org:1123"
+                                    << "-1"
+                                    << "time.example.org:1123";
+        QTest::addRow("list entry") << ""
+                                    << "2"
+                                    << "<absent>";
+    }
+    void typedServerNameSurvivesARestart()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, server);
+        QFETCH(QString, serverName);
+        TempConfigHome home;
+        SetProgramFolder(home.Path());
+        QString shown;
+        {
+            TfrmClock main;
+            TSettingsWindows w;
+            w.main = &main;
+            LoadSettings(w);
+            auto* box = main.findChild<QComboBox*>(QStringLiteral("cbServer"));
+            if (typed.isEmpty()) {
+                box->setCurrentIndex(2);
+            } else {
+                box->setEditText(typed);
+            }
+            shown = box->currentText();
+            QVERIFY(SaveSettings(w));
+        }
+        const IniFile file(home.DataFolder() + QStringLiteral("Quorvel.ini"));
+        QCOMPARE(file.ReadString(kOptions, QStringLiteral("Server"), QString()), server);
+        QCOMPARE(
+            file.ReadString(kOptions, QStringLiteral("ServerName"), QStringLiteral("<absent>")),
+            serverName);
+        TfrmClock main;
+        TSettingsWindows w;
+        w.main = &main;
+        LoadSettings(w);
+        QCOMPARE(main.findChild<QComboBox*>(QStringLiteral("cbServer"))->currentText(), shown);
+    }
+
+    void alarmRingsDuringASilentExchange()
+    {
+        Fixture f;
+        RecordingSound sound;
+        RecordingActions actions;
+        IniFile alarms(DataFolder() + QLatin1String(kAlarmFileName));
+        TAlarms store(&alarms);
+        TfrmOnAlarm window;
+        f.main.BindAlarmStore(&store, &window);
+        TAlRecord alarm;
+        alarm.Type = QStringLiteral("Once");
+        alarm.DateTime = Now() + 2 * kOneSecond;
+        alarm.Enabled = true;
+        alarm.Message = QStringLiteral("Tea");
+        alarm.MessageEn = true;
+        store.AddAlarm(alarm);
+        store.CheckAlarms();
+        QVERIFY(!window.isVisible());
+
+        f.page->SNTP()->ReceiveTimeout = 20000;
+        f.Click("bGet");
+        QVERIFY(f.page->SNTP()->Busy());
+        f.clock.Advance(3000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+        QVERIFY(f.page->SNTP()->Busy());
+        QCOMPARE(f.Text("lbServerTime"), "Processing server " + f.server.Address());
+    }
+};
+
+QTEST_MAIN(TimePageTest)
+#include "test_timepage.moc"
