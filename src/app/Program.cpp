@@ -5,6 +5,7 @@
 #include "calendar/CalendarWindow.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
+#include "control/ControlService.h"
 #include "editor/AlarmEditor.h"
 #include "editor/AlarmSoundEngine.h"
 #include "firing/AlarmActionsSystem.h"
@@ -169,10 +170,21 @@ int RunProgram(int argc, char** argv)
     QObject::connect(&exitSignals, &ExitSignals::ExitRequested, frmClock.get(),
                      &TfrmClock::ExitProgram);
 
+    // Scripts, launchers and shortcuts reach the program on the session bus.
+    auto control = std::make_unique<TControlService>(alarmStore.get(), frmOnAlarm.get());
+    control->ShowMainWindowHook = [&frmClock] { frmClock->ShowMainWindow(); };
+    const QDBusConnection sessionBus = QDBusConnection::sessionBus();
+    QString controlError;
+    if (!control->Register(sessionBus, &controlError) && sessionBus.isConnected()) {
+        std::fprintf(stderr, "Quorvel: quorvel-ctl cannot reach this copy: %s\n",
+                     qPrintable(controlError));
+    }
+
     const int result = QApplication::exec();
 
     clockTimer.stop();
     clockLibrary.Unload();
+    control.reset();
     frmCalendar2.reset();
     frmOnAlarm.reset();
     frmAlarm.reset();
