@@ -43,9 +43,9 @@ TDateTime RecurringSeed(const QString& type, TDateTime timeOfDay, int minutes, T
 enum class AlarmRefusal
 {
     None,
-    TimeInPast,    // a one-off alarm set before now
-    ActivePeriod,  // hourly or regular: the active period ends before it starts
-    NoWeekday,     // daily on no day
+    TimeInPast,   // a one-off alarm set before now
+    ActivePeriod, // hourly or regular: the active period ends before it starts
+    NoWeekday,    // daily on no day
 };
 
 // Checks a record whose schedule fields are set (a one-off alarm with its due time, the others

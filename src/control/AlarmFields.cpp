@@ -28,9 +28,9 @@ const QStringList kTypes = {QStringLiteral("Once"),    QStringLiteral("Hourly"),
                             QStringLiteral("Daily"),   QStringLiteral("Weekly"),
                             QStringLiteral("Monthly"), QStringLiteral("Annualy"),
                             QStringLiteral("Regular")};
-const QStringList kPowerActions = {QStringLiteral("shutdown"),  QStringLiteral("restart"),
-                                   QStringLiteral("standby"),   QStringLiteral("hibernate"),
-                                   QStringLiteral("logon"),     QStringLiteral("monitor")};
+const QStringList kPowerActions = {QStringLiteral("shutdown"), QStringLiteral("restart"),
+                                   QStringLiteral("standby"),  QStringLiteral("hibernate"),
+                                   QStringLiteral("logon"),    QStringLiteral("monitor")};
 
 // Keys of the schedule and the one type each belongs to; every other key is common.
 struct TypedKey
@@ -39,23 +39,27 @@ struct TypedKey
     const char* types; // space-separated
 };
 const TypedKey kTypedKeys[] = {
-    {"Weeks", "Daily"},         {"Week", "Weekly"},     {"DayOfMonth", "Monthly"},
-    {"Day", "Annualy"},         {"Month", "Annualy"},   {"Min", "Hourly Regular"},
+    {"Weeks", "Daily"},
+    {"Week", "Weekly"},
+    {"DayOfMonth", "Monthly"},
+    {"Day", "Annualy"},
+    {"Month", "Annualy"},
+    {"Min", "Hourly Regular"},
     {"DateTime", "Once Daily Weekly Monthly Annualy"},
 };
 
 const QStringList kKnownKeys = {
-    QStringLiteral("Type"),         QStringLiteral("DateTime"),    QStringLiteral("Weeks"),
-    QStringLiteral("Week"),         QStringLiteral("DayOfMonth"),  QStringLiteral("Day"),
-    QStringLiteral("Month"),        QStringLiteral("Min"),         QStringLiteral("Message"),
-    QStringLiteral("MessageEn"),    QStringLiteral("Enabled"),     QStringLiteral("SoundEn"),
-    QStringLiteral("ActiveTime"),   QStringLiteral("AfterTime"),   QStringLiteral("BeforeTime"),
-    QStringLiteral("Icon"),         QStringLiteral("SoundFile"),   QStringLiteral("SoundLoop"),
-    QStringLiteral("SoundChimes"),  QStringLiteral("SoundTimes"),  QStringLiteral("SoundPause"),
-    QStringLiteral("SoundVolume"),  QStringLiteral("SoundFadeIn"), QStringLiteral("SoundCustVol"),
-    QStringLiteral("OpenfileEn"),   QStringLiteral("ShutdownEn"),  QStringLiteral("OpenFile"),
-    QStringLiteral("ParamFile"),    QStringLiteral("WindowStyle"), QStringLiteral("ShutDown"),
-    QStringLiteral("ForceClose"),   QStringLiteral("AutoDelete"),
+    QStringLiteral("Type"),        QStringLiteral("DateTime"),    QStringLiteral("Weeks"),
+    QStringLiteral("Week"),        QStringLiteral("DayOfMonth"),  QStringLiteral("Day"),
+    QStringLiteral("Month"),       QStringLiteral("Min"),         QStringLiteral("Message"),
+    QStringLiteral("MessageEn"),   QStringLiteral("Enabled"),     QStringLiteral("SoundEn"),
+    QStringLiteral("ActiveTime"),  QStringLiteral("AfterTime"),   QStringLiteral("BeforeTime"),
+    QStringLiteral("Icon"),        QStringLiteral("SoundFile"),   QStringLiteral("SoundLoop"),
+    QStringLiteral("SoundChimes"), QStringLiteral("SoundTimes"),  QStringLiteral("SoundPause"),
+    QStringLiteral("SoundVolume"), QStringLiteral("SoundFadeIn"), QStringLiteral("SoundCustVol"),
+    QStringLiteral("OpenfileEn"),  QStringLiteral("ShutdownEn"),  QStringLiteral("OpenFile"),
+    QStringLiteral("ParamFile"),   QStringLiteral("WindowStyle"), QStringLiteral("ShutDown"),
+    QStringLiteral("ForceClose"),  QStringLiteral("AutoDelete"),
 };
 // Kept by the program itself.
 const QStringList kOwnKeys = {QStringLiteral("id"), QStringLiteral("RDateTime"),
@@ -125,8 +129,9 @@ qint64 IntegerValue(const QString& key, const QVariant& value, qint64 low, qint6
     case QMetaType::UChar:
     case QMetaType::ULongLong: {
         const qulonglong u = value.toULongLong();
-        number = u > qulonglong(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max()
-                                                                   : qint64(u);
+        number = u > qulonglong(std::numeric_limits<qint64>::max())
+                     ? std::numeric_limits<qint64>::max()
+                     : qint64(u);
         break;
     }
     case QMetaType::QString: {
@@ -335,7 +340,8 @@ TAlRecord BuildRecord(const QVariantMap& f, const QDateTime& now)
     number("SoundFadeIn", r.SoundFadeIn, 0, 60);
     number("WindowStyle", r.WindowStyle, 0, 2);
     if (f.contains(QStringLiteral("AfterTime"))) {
-        r.AfterTime = TimeOfDayValue(QStringLiteral("AfterTime"), f.value(QStringLiteral("AfterTime")));
+        r.AfterTime =
+            TimeOfDayValue(QStringLiteral("AfterTime"), f.value(QStringLiteral("AfterTime")));
     }
     if (f.contains(QStringLiteral("BeforeTime"))) {
         r.BeforeTime =
@@ -378,7 +384,8 @@ TAlRecord BuildRecord(const QVariantMap& f, const QDateTime& now)
         number("Month", r.Month, 1, 12);
         // A leap year has every day that any year has.
         if (!IsValidDate(2000, r.Month, r.Day)) {
-            throw Invalid{QStringLiteral("Day %1 does not occur in month %2").arg(r.Day).arg(r.Month)};
+            throw Invalid{
+                QStringLiteral("Day %1 does not occur in month %2").arg(r.Day).arg(r.Month)};
         }
     } else if (r.Type == QLatin1String("Hourly")) {
         r.Min = NewAlarmDefaults::HourlyMinute;
@@ -387,9 +394,8 @@ TAlRecord BuildRecord(const QVariantMap& f, const QDateTime& now)
         r.Min = NewAlarmDefaults::RegularMinutes;
         number("Min", r.Min, 1, kMaxRegularMinutes);
     }
-    r.DateTime = r.Type == QLatin1String("Once")
-                     ? due
-                     : RecurringSeed(r.Type, TimeOf(due), r.Min, nowValue);
+    r.DateTime =
+        r.Type == QLatin1String("Once") ? due : RecurringSeed(r.Type, TimeOf(due), r.Min, nowValue);
     return r;
 }
 
@@ -442,8 +448,7 @@ QString IsoText(TDateTime value)
     }
     const int offset = local.offsetFromUtc();
     const int minutes = std::abs(offset) / 60;
-    return local.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +
-           (offset < 0 ? u'-' : u'+') +
+    return local.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + (offset < 0 ? u'-' : u'+') +
            QStringLiteral("%1:%2")
                .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                .arg(minutes % 60, 2, 10, QLatin1Char('0'));

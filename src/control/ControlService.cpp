@@ -21,10 +21,8 @@ constexpr int kMaxSnoozeMinutes = 720;
 
 } // namespace
 
-TControlService::TControlService(TAlarms* store, TfrmOnAlarm* notificationWindow,
-                                 QObject* parent)
-    : QObject(parent), m_store(store), m_window(notificationWindow),
-      m_bus(QStringLiteral("unset"))
+TControlService::TControlService(TAlarms* store, TfrmOnAlarm* notificationWindow, QObject* parent)
+    : QObject(parent), m_store(store), m_window(notificationWindow), m_bus(QStringLiteral("unset"))
 {
     qDBusRegisterMetaType<control::AlarmInfo>();
     qDBusRegisterMetaType<control::AlarmInfoList>();
@@ -78,7 +76,8 @@ bool TControlService::Register(QDBusConnection bus, QString* error)
                                          QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
         bus.unregisterObject(QLatin1String(control::kObjectPath));
-        return fail(QStringLiteral("the name %1 is taken").arg(QLatin1String(control::kServiceName)));
+        return fail(
+            QStringLiteral("the name %1 is taken").arg(QLatin1String(control::kServiceName)));
     }
     m_bus = bus;
     m_registered = true;

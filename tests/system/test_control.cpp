@@ -82,8 +82,10 @@ class RangRecorder : public QObject
     Q_OBJECT
 signals:
     void Rang(int id, bool missed);
+    void Changed();
 public slots:
     void OnRang(int id, bool missed) { emit Rang(id, missed); }
+    void OnChanged() { emit Changed(); }
 };
 
 class ControlTest : public QObject
@@ -167,6 +169,8 @@ private slots:
         QVERIFY2(m_connection.isConnected(), qPrintable(m_connection.lastError().message()));
         QVERIFY(m_connection.connect(QString(), kPath, kInterface, QStringLiteral("AlarmRang"),
                                      &m_recorder, SLOT(OnRang(int, bool))));
+        QVERIFY(m_connection.connect(QString(), kPath, kInterface, QStringLiteral("AlarmsChanged"),
+                                     &m_recorder, SLOT(OnChanged())));
 
         m_program = std::make_unique<ChildProgram>();
         QVERIFY(StartAndWaitUntilRunning(*m_program, m_run));
@@ -193,19 +197,23 @@ private slots:
         const QDateTime now = QDateTime::currentDateTime();
         const QDateTime tomorrow(now.date().addDays(1), QTime(7, 30));
         QTest::addRow("once") << QStringList{QStringLiteral("once"),
-                                             tomorrow.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm")),
+                                             tomorrow.toString(
+                                                 QStringLiteral("yyyy-MM-dd'T'HH:mm")),
                                              QStringLiteral("Presents")}
-                              << tomorrow << 0 << "Once" << "";
+                              << tomorrow << 0 << "Once"
+                              << "";
         // Two hours ahead, so the expected day cannot change while the test runs.
         const QTime at = QTime(now.time().hour(), now.time().minute()).addSecs(2 * 3600);
         QTest::addRow("daily on workdays")
             << QStringList{QStringLiteral("daily"), at.toString(QStringLiteral("HH:mm")),
                            QStringLiteral("--days"), QStringLiteral("mon-fri"),
                            QStringLiteral("Get up")}
-            << NextWorkdayAt(now, at) << 0 << "Daily" << "0111110";
+            << NextWorkdayAt(now, at) << 0 << "Daily"
+            << "0111110";
         QTest::addRow("in 25 minutes")
             << QStringList{QStringLiteral("in"), QStringLiteral("25m"), QStringLiteral("Tea")}
-            << now.addSecs(25 * 60) << 30 << "Once" << "";
+            << now.addSecs(25 * 60) << 30 << "Once"
+            << "";
     }
 
     void addShowsTheNextDueTimeAndStoresTheAlarm()
@@ -228,8 +236,9 @@ private slots:
         QVERIFY(listed.value(QStringLiteral("reminder")).isNull());
         const QString nextText = listed.value(QStringLiteral("next")).toString();
         // ISO 8601 with the offset spelled out.
-        QVERIFY2(QRegularExpression(QStringLiteral("[+-][0-9]{2}:[0-9]{2}$")).match(nextText).hasMatch(),
-                 qPrintable(nextText));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("[+-][0-9]{2}:[0-9]{2}$")).match(nextText).hasMatch(),
+            qPrintable(nextText));
         const QDateTime next = QDateTime::fromString(nextText, Qt::ISODate);
         QVERIFY2(std::abs(next.secsTo(due)) <= toleranceSecs,
                  qPrintable(nextText + QStringLiteral(" vs ") + due.toString(Qt::ISODate)));
@@ -251,7 +260,9 @@ private slots:
                                    .out);
         QVERIFY(id > 0);
         const QString number = QString::number(id);
+        QSignalSpy changed(&m_recorder, &RangRecorder::Changed);
         QCOMPARE(Ctl({QStringLiteral("disable"), number}).exitCode, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 10000);
         QCOMPARE(FileValue(id, "Enabled"), QStringLiteral("0"));
         QCOMPARE(Listed(id).value(QStringLiteral("enabled")).toBool(), false);
         QCOMPARE(Ctl({QStringLiteral("enable"), number}).exitCode, 0);
@@ -297,9 +308,9 @@ private slots:
 
         auto add = [](const char* name, const QVariantMap& fields, const char* error,
                       const QString& text = {}) {
-            QTest::addRow("%s", name) << QStringLiteral("AddAlarm")
-                                      << QVariantList{QVariant::fromValue(fields)}
-                                      << QString::fromLatin1(error) << text;
+            QTest::addRow("%s", name)
+                << QStringLiteral("AddAlarm") << QVariantList{QVariant::fromValue(fields)}
+                << QString::fromLatin1(error) << text;
         };
         const QString once = QStringLiteral("Once");
         add("unknown type", {{"Type", "Fortnightly"}}, "InvalidArgument");
@@ -313,7 +324,9 @@ private slots:
         add("daily on no day", {{"Type", "Daily"}, {"Weeks", "0000000"}}, "Refused",
             QStringLiteral("Please, select day of week"));
         add("active period backwards",
-            {{"Type", "Hourly"}, {"ActiveTime", true}, {"AfterTime", "22:00"},
+            {{"Type", "Hourly"},
+             {"ActiveTime", true},
+             {"AfterTime", "22:00"},
              {"BeforeTime", "06:00"}},
             "Refused",
             QStringLiteral("The end of activity period is earlier than start. Please verify "
@@ -335,11 +348,10 @@ private slots:
         add("id chosen by the caller", {{"id", 7}}, "InvalidArgument");
         add("flag that is not a flag", {{"Enabled", "maybe"}}, "InvalidArgument");
         add("fraction for a number", {{"Icon", 1.5}}, "InvalidArgument");
-        add("both sound repeats", {{"SoundLoop", true}, {"SoundChimes", true}},
-            "InvalidArgument");
-        QTest::addRow("enable an unknown alarm") << QStringLiteral("SetAlarmEnabled")
-                                                 << QVariantList{999, true}
-                                                 << QStringLiteral("UnknownAlarm") << QString();
+        add("both sound repeats", {{"SoundLoop", true}, {"SoundChimes", true}}, "InvalidArgument");
+        QTest::addRow("enable an unknown alarm")
+            << QStringLiteral("SetAlarmEnabled") << QVariantList{999, true}
+            << QStringLiteral("UnknownAlarm") << QString();
         QTest::addRow("delete alarm 0") << QStringLiteral("DeleteAlarm") << QVariantList{0}
                                         << QStringLiteral("UnknownAlarm") << QString();
         QTest::addRow("snooze 0 minutes") << QStringLiteral("Snooze") << QVariantList{0}
@@ -371,9 +383,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addRow("no date") << QStringList{QStringLiteral("add"), QStringLiteral("once")};
-        QTest::addRow("not a date")
-            << QStringList{QStringLiteral("add"), QStringLiteral("once"),
-                           QStringLiteral("next-tuesday")};
+        QTest::addRow("not a date") << QStringList{QStringLiteral("add"), QStringLiteral("once"),
+                                                   QStringLiteral("next-tuesday")};
         QTest::addRow("no such days")
             << QStringList{QStringLiteral("add"), QStringLiteral("daily"), QStringLiteral("07:00"),
                            QStringLiteral("--days"), QStringLiteral("funday")};
@@ -411,8 +422,9 @@ private slots:
         QVERIFY2(emptyBus.IsRunning(), qPrintable(emptyBus.Error()));
         QProcessEnvironment env = m_run.env;
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                   busRuns ? emptyBus.Address()
-                           : QStringLiteral("unix:path=") + m_tmp->filePath(QStringLiteral("nobus")));
+                   busRuns
+                       ? emptyBus.Address()
+                       : QStringLiteral("unix:path=") + m_tmp->filePath(QStringLiteral("nobus")));
         const CtlResult result = RunCtl(env, {QStringLiteral("list")});
         QCOMPARE(result.exitCode, 2);
         QVERIFY2(result.err.startsWith(QStringLiteral("Quorvel is not running")),

@@ -33,7 +33,8 @@ struct Flag
     const char* value;
 };
 const Flag kFlags[] = {
-    {"--disabled", "Enabled", "false"},       {"--no-message", "MessageEn", "false"},
+    {"--disabled", "Enabled", "false"},
+    {"--no-message", "MessageEn", "false"},
     {"--auto-delete", "AutoDelete", "true"},
 };
 
@@ -185,7 +186,8 @@ AddRequest ParseAdd(const QStringList& words)
         }
         const std::optional<qint64> seconds = DurationFromText(when);
         if (!seconds || *seconds <= 0) {
-            return fail(QStringLiteral("\"%1\" is not a delay such as 25m, 1h30m or 90s").arg(when));
+            return fail(
+                QStringLiteral("\"%1\" is not a delay such as 25m, 1h30m or 90s").arg(when));
         }
         request.fields.insert(QStringLiteral("Type"), QStringLiteral("Once"));
         request.fields.insert(QStringLiteral("DateTime"), QStringLiteral("PT%1S").arg(*seconds));
@@ -195,14 +197,16 @@ AddRequest ParseAdd(const QStringList& words)
         if (!takeWhen(when)) {
             return fail(QStringLiteral("add %1 needs a time of day, such as 07:00").arg(kind));
         }
-        const QString type = kind == QLatin1String("annually") ? QStringLiteral("Annualy")
-                                                               : kind.left(1).toUpper() + kind.mid(1);
+        const QString type = kind == QLatin1String("annually")
+                                 ? QStringLiteral("Annualy")
+                                 : kind.left(1).toUpper() + kind.mid(1);
         request.fields.insert(QStringLiteral("Type"), type);
         request.fields.insert(QStringLiteral("DateTime"), when);
         if (!days.isEmpty()) {
             const std::optional<QString> weeks = WeekdaysFromText(days);
             if (!weeks) {
-                return fail(QStringLiteral("\"%1\" are not days such as mon-fri or sat,sun").arg(days));
+                return fail(
+                    QStringLiteral("\"%1\" are not days such as mon-fri or sat,sun").arg(days));
             }
             request.fields.insert(QStringLiteral("Weeks"), *weeks);
         }
@@ -218,8 +222,8 @@ AddRequest ParseAdd(const QStringList& words)
         }
         const std::optional<qint64> seconds = DurationFromText(when);
         if (!seconds || *seconds < 60 || *seconds % 60 != 0) {
-            return fail(QStringLiteral("\"%1\" is not an interval of whole minutes such as 45m")
-                            .arg(when));
+            return fail(
+                QStringLiteral("\"%1\" is not an interval of whole minutes such as 45m").arg(when));
         }
         request.fields.insert(QStringLiteral("Type"), QStringLiteral("Regular"));
         request.fields.insert(QStringLiteral("Min"), QString::number(*seconds / 60));

@@ -179,8 +179,11 @@ int Run(const QStringList& args)
         callArgs << minutes;
     } else {
         static const QList<std::pair<const char*, const char*>> plain = {
-            {"dismiss", "Dismiss"},       {"stop", "StopSound"},     {"show", "ShowMainWindow"},
-            {"calendar", "ShowCalendar"}, {"sync", "AdjustClockNow"}};
+            {"dismiss", "Dismiss"},
+            {"stop", "StopSound"},
+            {"show", "ShowMainWindow"},
+            {"calendar", "ShowCalendar"},
+            {"sync", "AdjustClockNow"}};
         for (const auto& [word, name] : plain) {
             if (command == QLatin1String(word)) {
                 method = QLatin1String(name);
@@ -222,19 +225,21 @@ int Run(const QStringList& args)
         const int id = reply->arguments().value(0).toInt();
         // Say when it rings, as the program worked it out.
         int listStatus = 0;
-        const std::optional<QDBusMessage> list = client.Call(QStringLiteral("ListAlarms"), {}, listStatus);
+        const std::optional<QDBusMessage> list =
+            client.Call(QStringLiteral("ListAlarms"), {}, listStatus);
         QString due;
         if (list) {
-            const auto alarms =
-                qdbus_cast<control::AlarmInfoList>(list->arguments().value(0).value<QDBusArgument>());
+            const auto alarms = qdbus_cast<control::AlarmInfoList>(
+                list->arguments().value(0).value<QDBusArgument>());
             for (const control::AlarmInfo& a : alarms) {
                 if (a.id == id) {
                     due = a.next;
                 }
             }
         }
-        Print(due.isEmpty() ? QStringLiteral("Alarm %1 added\n").arg(id)
-                            : QStringLiteral("Alarm %1 added, due %2\n").arg(id).arg(ctl::LocalText(due)));
+        Print(due.isEmpty()
+                  ? QStringLiteral("Alarm %1 added\n").arg(id)
+                  : QStringLiteral("Alarm %1 added, due %2\n").arg(id).arg(ctl::LocalText(due)));
     } else if (method == QLatin1String("AdjustClockNow")) {
         if (!reply->arguments().value(0).toBool()) {
             return Error(QStringLiteral("the clock was not set"));

@@ -27,8 +27,9 @@ QString AlarmTable(const control::AlarmInfoList& alarms)
     for (const control::AlarmInfo& a : alarms) {
         QString message = a.message;
         message.replace(u'\n', u' ');
-        rows.append({QString::number(a.id), a.enabled ? QStringLiteral("on") : QStringLiteral("off"),
-                     a.type, LocalText(a.next), LocalText(a.reminder), message});
+        rows.append({QString::number(a.id),
+                     a.enabled ? QStringLiteral("on") : QStringLiteral("off"), a.type,
+                     LocalText(a.next), LocalText(a.reminder), message});
     }
     QList<qsizetype> widths(header.size(), 0);
     for (const QStringList& row : rows) {
@@ -41,7 +42,8 @@ QString AlarmTable(const control::AlarmInfoList& alarms)
         QString line;
         for (qsizetype c = 0; c < row.size(); ++c) {
             const bool last = c + 1 == row.size();
-            line += c == 0 ? row[c].rightJustified(widths[c]) : row[c].leftJustified(last ? 0 : widths[c]);
+            line += c == 0 ? row[c].rightJustified(widths[c])
+                           : row[c].leftJustified(last ? 0 : widths[c]);
             if (!last) {
                 line += QStringLiteral("  ");
             }
