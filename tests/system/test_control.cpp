@@ -210,6 +210,20 @@ private slots:
                            QStringLiteral("Get up")}
             << NextWorkdayAt(now, at) << 0 << "Daily"
             << "0111110";
+        // Twenty minutes away from the hour's turn, so the expected hour holds.
+        const int minute = (now.time().minute() + 20) % 60;
+        QDateTime hourly(now.date(), QTime(now.time().hour(), minute));
+        if (now.time().minute() >= minute) {
+            hourly = hourly.addSecs(3600);
+        }
+        QTest::addRow("hourly") << QStringList{QStringLiteral("hourly"), QString::number(minute),
+                                               QStringLiteral("Stretch")}
+                                << hourly << 0 << "Hourly"
+                                << "";
+        QTest::addRow("every 45 minutes")
+            << QStringList{QStringLiteral("every"), QStringLiteral("45m"), QStringLiteral("Water")}
+            << now.addSecs(45 * 60) << 30 << "Regular"
+            << "";
         QTest::addRow("in 25 minutes")
             << QStringList{QStringLiteral("in"), QStringLiteral("25m"), QStringLiteral("Tea")}
             << now.addSecs(25 * 60) << 30 << "Once"
