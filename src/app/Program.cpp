@@ -15,6 +15,7 @@
 #include "platform/ClockChangeWatcher.h"
 #include "platform/ClockLibrary.h"
 #include "platform/ExitSignals.h"
+#include "platform/SessionBus.h"
 #include "platform/SingleInstance.h"
 #include "platform/SleepWatcher.h"
 #include "settings/ImmediateApply.h"
@@ -173,9 +174,9 @@ int RunProgram(int argc, char** argv)
     // Scripts, launchers and shortcuts reach the program on the session bus.
     auto control = std::make_unique<TControlService>(alarmStore.get(), frmOnAlarm.get());
     control->ShowMainWindowHook = [&frmClock] { frmClock->ShowMainWindow(); };
-    const QDBusConnection sessionBus = QDBusConnection::sessionBus();
     QString controlError;
-    if (!control->Register(sessionBus, &controlError) && sessionBus.isConnected()) {
+    if (const auto sessionBus = SessionBusIfPresent();
+        sessionBus && !control->Register(*sessionBus, &controlError)) {
         std::fprintf(stderr, "Quorvel: quorvel-ctl cannot reach this copy: %s\n",
                      qPrintable(controlError));
     }

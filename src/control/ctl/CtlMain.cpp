@@ -2,6 +2,7 @@
 #include "CtlArguments.h"
 #include "CtlOutput.h"
 #include "control/ControlInterface.h"
+#include "platform/SessionBus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -197,10 +199,11 @@ int Run(const QStringList& args)
         }
     }
 
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
+    const std::optional<QDBusConnection> sessionBus = SessionBusIfPresent();
+    if (!sessionBus) {
         return NotRunning(QStringLiteral("no session bus"));
     }
+    QDBusConnection bus = *sessionBus;
     const QDBusReply<bool> owned =
         bus.interface()->isServiceRegistered(QLatin1String(control::kServiceName));
     if (!owned.isValid() || !owned.value()) {
