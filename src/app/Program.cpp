@@ -7,6 +7,7 @@
 #include "calendar/CalendarWindow.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
+#include "control/ControlService.h"
 #include "editor/AlarmEditor.h"
 #include "editor/AlarmSoundEngine.h"
 #include "firing/AlarmActionsSystem.h"
@@ -18,10 +19,12 @@
 #include "platform/ClockSetter.h"
 #include "platform/ExitSignals.h"
 #include "platform/NotificationAreaWatcher.h"
+#include "platform/SessionBus.h"
 #include "platform/SingleInstance.h"
 #include "platform/SleepWatcher.h"
 #include "settings/ImmediateApply.h"
 #include "settings/Settings.h"
+#include "timesync/Sntp.h"
 #include "timesync/TimePage.h"
 #include "timezones/ZoneTab.h"
 #include "trayclock/SkinsPage.h"
@@ -216,10 +219,36 @@ int RunProgram(int argc, char** argv)
     QObject::connect(&exitSignals, &ExitSignals::ExitRequested, frmClock.get(),
                      &TfrmClock::ExitProgram);
 
+    // Scripts, launchers and shortcuts reach the program on the session bus.
+    auto control = std::make_unique<TControlService>(alarmStore.get(), frmOnAlarm.get());
+    control->ShowMainWindowHook = [&frmClock] { frmClock->ShowMainWindow(); };
+    control->ShowCalendarHook = [&frmCalendar2] { frmCalendar2->ShowCalendar(); };
+    control->AdjustClockNowHook = [&frmClock](std::function<void(bool)> done) {
+        TTimePage* page = frmClock->TimePage();
+        if (page->SNTP()->Busy()) {
+            return false;
+        }
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(page->SNTP(), &TIdSNTP::AdjustFinished, page,
+                                       [connection, done](bool adjusted) {
+                                           QObject::disconnect(*connection);
+                                           done(adjusted);
+                                       });
+        page->bUpdateClick();
+        return true;
+    };
+    QString controlError;
+    if (const auto sessionBus = SessionBusIfPresent();
+        sessionBus && !control->Register(*sessionBus, &controlError)) {
+        std::fprintf(stderr, "Quorvel: quorvel-ctl cannot reach this copy: %s\n",
+                     qPrintable(controlError));
+    }
+
     const int result = QApplication::exec();
 
     trayClock->ClockTimer()->stop();
     clockLibrary.Unload();
+    control.reset();
     frmCalendar2.reset();
     frmOnAlarm.reset();
     frmAlarm.reset();

@@ -5,6 +5,7 @@
 #include "widgets/GradientPanel.h"
 #include "SoundList.h"
 #include "alarmstore/Alarms.h"
+#include "alarmstore/NewAlarm.h"
 #include "common/Folders.h"
 #include "common/Now.h"
 #include "firing/AlarmIcons.h"
@@ -33,10 +34,6 @@
 namespace qv {
 namespace {
 
-// 09:00:00.562 and 22:00:00.562: the active period an alarm has until the user sets one.
-constexpr TDateTime kDefaultAfter = 0.3750065046;
-constexpr TDateTime kDefaultBefore = 0.9166731713;
-constexpr int kDefaultIcon = 5;
 constexpr int kIconsPerColumn = 11;
 // Quick-time items carry minutes as they are and hours as kHourTag + hours.
 constexpr int kHourTag = 1000;
@@ -438,29 +435,29 @@ void TfrmAlarm::PrepareEditor(bool isNew, int alarmId)
 // what the last use of the dialog left there.
 void TfrmAlarm::ResetControls()
 {
-    m_chbAutoDelete->setChecked(false);
-    m_chbAlarm->setChecked(true);
-    m_chbMessage->setChecked(true);
-    m_chbSound->setChecked(false);
+    const TAlRecord fresh = NewAlarmRecord();
+    m_chbAutoDelete->setChecked(fresh.AutoDelete);
+    m_chbAlarm->setChecked(fresh.Enabled);
+    m_chbMessage->setChecked(fresh.MessageEn);
+    m_chbSound->setChecked(fresh.SoundEn);
     m_chbCustVol->setChecked(false);
     m_rbRepeatSpec->setChecked(true);
-    m_sedRepeat->setValue(1);
-    m_sedRepeatPause->setValue(1);
-    m_sedRegular->setValue(30);
-    m_sedHourly->setValue(0);
-    m_mmMessage->setPlainText(QStringLiteral("Don't forget about "));
+    m_sedRepeat->setValue(fresh.SoundTimes);
+    m_sedRepeatPause->setValue(fresh.SoundPause);
+    m_sedRegular->setValue(NewAlarmDefaults::RegularMinutes);
+    m_sedHourly->setValue(NewAlarmDefaults::HourlyMinute);
+    m_mmMessage->setPlainText(fresh.Message);
     m_rbOnce->setChecked(true);
 
-    // The next whole minute, but never past this hour's last one.
     const QDateTime now = CurrentDateTime();
-    m_dtTime->setTime(QTime(now.time().hour(), std::min(now.time().minute() + 1, 59)));
+    m_dtTime->setTime(NewAlarmTimeOfDay(now));
     m_dtOnceDate->setDateTime(now);
 
     for (QCheckBox* box : m_dayBoxes) {
         box->setChecked(true);
     }
-    m_trbVolume->setValue(100);
-    m_trbFadeIn->setValue(0);
+    m_trbVolume->setValue(fresh.SoundVolume);
+    m_trbFadeIn->setValue(fresh.SoundFadeIn);
     m_chbCustVol->setChecked(false);
     m_chbActions->setChecked(false);
     m_edFileName->clear();
@@ -473,10 +470,10 @@ void TfrmAlarm::ResetControls()
 
     m_chbActiveTime->setChecked(false);
     SetEnabled({m_lbAfter, m_lbBefore, m_dtAfter, m_dtBefore}, false);
-    m_dtAfter->setTime(TimeOfDay(kDefaultAfter));
-    m_dtBefore->setTime(TimeOfDay(kDefaultBefore));
+    m_dtAfter->setTime(TimeOfDay(fresh.AfterTime));
+    m_dtBefore->setTime(TimeOfDay(fresh.BeforeTime));
 
-    SetAlarmIcon(kDefaultIcon);
+    SetAlarmIcon(fresh.Icon);
     m_edPathSound->setText(ProgramSoundsFolder());
     FillSoundList(m_lvSound, m_edPathSound->text());
     m_lvSound->clearSelection();

@@ -128,8 +128,6 @@ private:
     bool BuildRecord(TAlRecord& record);
     void FillCommonFields(TAlRecord& record) const;
     QString ProgramSoundsFolder() const;
-    TDateTime TodayAtSetTime() const;
-    bool ActivePeriodWrong(const TAlRecord& record);
 
     TAlarms* m_store = nullptr;
     bool m_editorIsNew = false;

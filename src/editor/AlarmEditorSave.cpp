@@ -4,6 +4,7 @@
 
 #include "EditorParts.h"
 #include "alarmstore/Alarms.h"
+#include "alarmstore/NewAlarm.h"
 #include "common/Now.h"
 #include "platform/MessageBox.h"
 
@@ -24,11 +25,6 @@ const char* const kPowerTexts[] = {"shutdown",  "restart", "standby",
 TDateTime DayFraction(QTime time)
 {
     return time.msecsSinceStartOfDay() / kMsPerDay;
-}
-
-void Refuse(QWidget* owner, const QString& text, const QString& caption)
-{
-    ShowMessage(owner, text, caption, QMessageBox::Critical);
 }
 
 } // namespace
@@ -65,45 +61,15 @@ void TfrmAlarm::FillCommonFields(TAlRecord& r) const
     r.AutoDelete = m_chbAutoDelete->isChecked();
 }
 
-TDateTime TfrmAlarm::TodayAtSetTime() const
-{
-    return DateOf(Now()) + DayFraction(m_dtTime->time());
-}
-
-bool TfrmAlarm::ActivePeriodWrong(const TAlRecord& r)
-{
-    if (r.ActiveTime && r.AfterTime >= r.BeforeTime) {
-        Refuse(this,
-               QStringLiteral("The end of activity period is earlier than start. Please verify "
-                              "your settings."),
-               QStringLiteral("Incorrect time"));
-        return true;
-    }
-    return false;
-}
-
 bool TfrmAlarm::BuildRecord(TAlRecord& r)
 {
     FillCommonFields(r);
     if (m_rbOnce->isChecked()) {
         m_dtOnceDate->setTime(m_dtTime->time());
         r.DateTime = FromQDate(m_dtOnceDate->date()) + DayFraction(m_dtTime->time());
-        if (Now() > r.DateTime) {
-            Refuse(this,
-                   QStringLiteral("The time you've set up for this alarm is in the past. Please "
-                                  "check your settings."),
-                   QStringLiteral("Incorrect time"));
-            return false;
-        }
         r.Type = QStringLiteral("Once");
-        return true;
-    }
-    if (m_rbHourly->isChecked()) {
-        if (ActivePeriodWrong(r)) {
-            return false;
-        }
+    } else if (m_rbHourly->isChecked()) {
         r.Min = m_sedHourly->value();
-        r.DateTime = Now() - 1;
         r.Type = QStringLiteral("Hourly");
     } else if (m_rbDaily->isChecked()) {
         QString weeks(7, u'0');
@@ -112,36 +78,31 @@ bool TfrmAlarm::BuildRecord(TAlRecord& r)
                 weeks[static_cast<qsizetype>(i)] = u'1';
             }
         }
-        if (weeks == QLatin1String("0000000")) {
-            Refuse(this, QStringLiteral("Please, select day of week"), QStringLiteral("Quorvel"));
-            return false;
-        }
-        r.DateTime = TodayAtSetTime();
         r.Type = QStringLiteral("Daily");
         r.Weeks = weeks;
     } else if (m_rbWeekly->isChecked()) {
-        r.DateTime = TodayAtSetTime();
         r.Type = QStringLiteral("Weekly");
         r.Week = std::max(m_cbWeekly->currentIndex(), 0) + 1;
     } else if (m_rbMonthly->isChecked()) {
-        r.DateTime = TodayAtSetTime();
         r.Type = QStringLiteral("Monthly");
         r.DayOfMonth = m_sedMonthly->value();
     } else if (m_rbAnnualy->isChecked()) {
-        r.DateTime = TodayAtSetTime();
         r.Type = QStringLiteral("Annualy");
         r.Day = m_sedAnnualy->value();
         r.Month = std::max(m_cbAnnualy->currentIndex(), 0) + 1;
     } else if (m_rbRegular->isChecked()) {
-        if (ActivePeriodWrong(r)) {
-            return false;
-        }
-        const int minutes = m_sedRegular->value();
-        r.DateTime = Now() + minutes / kMinutesPerDay;
-        r.Min = minutes;
+        r.Min = m_sedRegular->value();
         r.Type = QStringLiteral("Regular");
     }
-    r = TAlarms::NextAlarmTime(r);
+    if (r.Type != QLatin1String("Once")) {
+        r.DateTime = RecurringSeed(r.Type, DayFraction(m_dtTime->time()), r.Min, Now());
+    }
+    const AlarmRefusal refusal = CheckAlarmRecord(r, Now());
+    if (refusal != AlarmRefusal::None) {
+        ShowMessage(this, RefusalText(refusal), RefusalCaption(refusal), QMessageBox::Critical);
+        return false;
+    }
+    r = WithFirstDueTime(r);
     return true;
 }
 

@@ -375,6 +375,22 @@ void TfrmOnAlarm::ReminderChosen(int minutes, const QString& buttonCaption)
     }
 }
 
+void TfrmOnAlarm::ChooseReminder(int minutes)
+{
+    QString caption = QStringLiteral("%1 min").arg(minutes);
+    for (const TReminderItem& item : kReminderItems) {
+        if (item.minutes == minutes) {
+            caption = QString::fromLatin1(item.caption);
+        }
+    }
+    ReminderChosen(minutes, ReminderButtonCaption(caption));
+}
+
+void TfrmOnAlarm::PressOK()
+{
+    m_bOK->click();
+}
+
 void TfrmOnAlarm::Image2Click()
 {
     StopSound();

@@ -53,6 +53,10 @@ public:
     void AdjustScrollBars();
     // A trial run cannot be postponed; closing the window brings the button back.
     void HideRemindButton();
+    // What choosing a delay in the reminder menu does (0 = "none"), and pressing OK; for
+    // callers other than the user's mouse.
+    void ChooseReminder(int minutes);
+    void PressOK();
 
     // Opens the alarm editor for an existing alarm.
     std::function<void(int id)> ShowAlarmEditor;

@@ -1,0 +1,56 @@
+// The program's scripting interface on the session bus: its names, its error names and the
+// record ListAlarms returns. Shared by the program and by quorvel-ctl, so both sides agree.
+#pragma once
+
+#include <QDBusArgument>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+namespace qv::control {
+
+inline constexpr char kServiceName[] = "org.quorvel.Quorvel";
+inline constexpr char kObjectPath[] = "/org/quorvel/Quorvel";
+inline constexpr char kInterfaceName[] = "org.quorvel.Quorvel1";
+
+// Error names of the replies that refuse a call.
+inline constexpr char kErrorInvalidArgument[] = "org.quorvel.Quorvel1.Error.InvalidArgument";
+inline constexpr char kErrorRefused[] = "org.quorvel.Quorvel1.Error.Refused";
+inline constexpr char kErrorUnknownAlarm[] = "org.quorvel.Quorvel1.Error.UnknownAlarm";
+inline constexpr char kErrorNoAlarmShowing[] = "org.quorvel.Quorvel1.Error.NoAlarmShowing";
+inline constexpr char kErrorNotAvailable[] = "org.quorvel.Quorvel1.Error.NotAvailable";
+inline constexpr char kErrorFailed[] = "org.quorvel.Quorvel1.Error.Failed";
+
+// One alarm as ListAlarms reports it, D-Bus signature (isbsss).
+struct AlarmInfo
+{
+    int id = 0;
+    QString type;
+    bool enabled = false;
+    QString next;     // next due time, ISO 8601 with the UTC offset
+    QString message;  // line breaks as LF
+    QString reminder; // pending reminder, ISO 8601 with the UTC offset; empty when none
+};
+
+inline QDBusArgument& operator<<(QDBusArgument& arg, const AlarmInfo& a)
+{
+    arg.beginStructure();
+    arg << a.id << a.type << a.enabled << a.next << a.message << a.reminder;
+    arg.endStructure();
+    return arg;
+}
+
+inline const QDBusArgument& operator>>(const QDBusArgument& arg, AlarmInfo& a)
+{
+    arg.beginStructure();
+    arg >> a.id >> a.type >> a.enabled >> a.next >> a.message >> a.reminder;
+    arg.endStructure();
+    return arg;
+}
+
+using AlarmInfoList = QList<AlarmInfo>;
+
+} // namespace qv::control
+
+Q_DECLARE_METATYPE(qv::control::AlarmInfo)
+Q_DECLARE_METATYPE(qv::control::AlarmInfoList)

@@ -1,0 +1,277 @@
+#include "ControlService.h"
+
+#include "AlarmFields.h"
+#include "alarmstore/Alarms.h"
+#include "common/Now.h"
+#include "editor/AlarmSound.h"
+#include "firing/OnAlarmWindow.h"
+
+#include <QCheckBox>
+#include <QDBusConnectionInterface>
+#include <QDBusMetaType>
+#include <QPointer>
+
+#include <exception>
+
+namespace qv {
+namespace {
+
+// The longest delay the reminder menu offers.
+constexpr int kMaxSnoozeMinutes = 720;
+
+} // namespace
+
+TControlService::TControlService(TAlarms* store, TfrmOnAlarm* notificationWindow, QObject* parent)
+    : QObject(parent), m_store(store), m_window(notificationWindow), m_bus(QStringLiteral("unset"))
+{
+    qDBusRegisterMetaType<control::AlarmInfo>();
+    qDBusRegisterMetaType<control::AlarmInfoList>();
+
+    m_changed.setSingleShot(true);
+    m_changed.setInterval(0);
+    connect(&m_changed, &QTimer::timeout, this, &TControlService::AlarmsChanged);
+    connect(m_store, &TAlarms::ListRefreshed, &m_changed, qOverload<>(&QTimer::start));
+
+    QPointer<TControlService> self(this);
+    auto previous = m_store->OnAlarm;
+    m_store->OnAlarm = [self, previous](QObject* sender, const TAlRecord& alarm) {
+        // Announced first: the window and the sound that follow may fail on their own.
+        if (self) {
+            emit self->AlarmRang(alarm.id, alarm.Missed);
+        }
+        if (previous) {
+            previous(sender, alarm);
+        }
+    };
+}
+
+TControlService::~TControlService()
+{
+    if (m_registered) {
+        m_bus.unregisterObject(QLatin1String(control::kObjectPath));
+        if (QDBusConnectionInterface* bus = m_bus.interface()) {
+            bus->unregisterService(QLatin1String(control::kServiceName));
+        }
+    }
+}
+
+bool TControlService::Register(QDBusConnection bus, QString* error)
+{
+    auto fail = [error](const QString& text) {
+        if (error) {
+            *error = text;
+        }
+        return false;
+    };
+    if (!bus.isConnected()) {
+        return fail(QStringLiteral("no session bus: ") + bus.lastError().message());
+    }
+    if (!bus.registerObject(QLatin1String(control::kObjectPath), this,
+                            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)) {
+        return fail(QStringLiteral("the object path is taken"));
+    }
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        bus.interface()->registerService(QLatin1String(control::kServiceName),
+                                         QDBusConnectionInterface::DontQueueService,
+                                         QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
+        bus.unregisterObject(QLatin1String(control::kObjectPath));
+        return fail(
+            QStringLiteral("the name %1 is taken").arg(QLatin1String(control::kServiceName)));
+    }
+    m_bus = bus;
+    m_registered = true;
+    return true;
+}
+
+void TControlService::Fail(const char* errorName, const QString& text)
+{
+    if (calledFromDBus()) {
+        sendErrorReply(QLatin1String(errorName), text);
+    }
+}
+
+bool TControlService::Guarded(const std::function<void()>& change)
+{
+    try {
+        change();
+        return true;
+    } catch (const std::exception& e) {
+        Fail(control::kErrorFailed, QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}
+
+bool TControlService::KnownAlarm(int id)
+{
+    if (id > 0 && m_store->AlarmFile().SectionExists(TAlarms::SectionName(id))) {
+        return true;
+    }
+    Fail(control::kErrorUnknownAlarm, QStringLiteral("There is no alarm %1").arg(id));
+    return false;
+}
+
+bool TControlService::AlarmShowing()
+{
+    if (m_window && m_window->isVisible()) {
+        return true;
+    }
+    Fail(control::kErrorNoAlarmShowing, QStringLiteral("No alarm is showing"));
+    return false;
+}
+
+control::AlarmInfoList TControlService::ListAlarms()
+{
+    control::AlarmInfoList list;
+    Guarded([&] {
+        for (const QString& section : m_store->AlarmFile().SectionNames()) {
+            const int id = TAlarms::SectionNumber(section);
+            if (id <= 0) {
+                continue;
+            }
+            const TAlRecord r = m_store->ReadAlarm(id);
+            control::AlarmInfo info;
+            info.id = id;
+            info.type = r.Type;
+            info.enabled = r.Enabled;
+            info.next = r.DateTime > 0 ? control::IsoText(r.DateTime) : QString();
+            info.message = TAlarms::DecodeMessage(r.Message);
+            info.message.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            info.reminder = r.RDateTime != 0 ? control::IsoText(r.RDateTime) : QString();
+            list.append(info);
+        }
+    });
+    return list;
+}
+
+int TControlService::AddAlarm(const QVariantMap& fields)
+{
+    control::FieldsResult built = control::AlarmFromFields(fields, CurrentDateTime());
+    if (built.kind == control::FieldsResult::Invalid) {
+        Fail(control::kErrorInvalidArgument, built.text);
+        return 0;
+    }
+    if (built.kind == control::FieldsResult::Refused) {
+        Fail(control::kErrorRefused, built.text);
+        return 0;
+    }
+    // As the editor's OK stores a new alarm.
+    if (!Guarded([&] {
+            m_store->AddAlarm(built.record);
+            m_store->RefreshList();
+        })) {
+        return 0;
+    }
+    return built.record.id;
+}
+
+void TControlService::SetAlarmEnabled(int id, bool on)
+{
+    if (KnownAlarm(id)) {
+        Guarded([&] { m_store->SetAlarmEnabled(id, on); });
+    }
+}
+
+void TControlService::DeleteAlarm(int id)
+{
+    if (KnownAlarm(id)) {
+        Guarded([&] {
+            m_store->DeleteAlarm(id);
+            m_store->RefreshList();
+        });
+    }
+}
+
+void TControlService::Snooze(int minutes)
+{
+    if (minutes < 1 || minutes > kMaxSnoozeMinutes) {
+        Fail(control::kErrorInvalidArgument,
+             QStringLiteral("Minutes must be from 1 to %1").arg(kMaxSnoozeMinutes));
+        return;
+    }
+    if (!AlarmShowing()) {
+        return;
+    }
+    // The window stores a reminder only for a single alarm; with several shown, or a trial
+    // run, its menu would change a caption and nothing else.
+    if (m_window->Tag() == 0) {
+        Fail(control::kErrorNoAlarmShowing,
+             QStringLiteral("The alarm window shows more than one alarm or a trial run; "
+                            "there is no single alarm to remind of"));
+        return;
+    }
+    if (Guarded([&] { m_window->ChooseReminder(minutes); })) {
+        Dismiss();
+    }
+}
+
+void TControlService::Dismiss()
+{
+    if (!AlarmShowing()) {
+        return;
+    }
+    // With Delete ticked OK asks first; the question must not hold up the caller's reply.
+    if (m_window->DeleteCheckBox()->isChecked()) {
+        QTimer::singleShot(0, m_window, [window = QPointer<TfrmOnAlarm>(m_window)] {
+            if (window && window->isVisible()) {
+                window->PressOK();
+            }
+        });
+        return;
+    }
+    Guarded([&] { m_window->PressOK(); });
+}
+
+void TControlService::StopSound()
+{
+    Guarded([] {
+        AlarmSound().StopAlarmSound();
+        AlarmSound().RestoreAlarmVolume();
+    });
+}
+
+void TControlService::ShowMainWindow()
+{
+    if (!ShowMainWindowHook) {
+        Fail(control::kErrorNotAvailable, QStringLiteral("The main window is not available"));
+        return;
+    }
+    Guarded(ShowMainWindowHook);
+}
+
+void TControlService::ShowCalendar()
+{
+    if (!ShowCalendarHook) {
+        Fail(control::kErrorNotAvailable,
+             QStringLiteral("The calendar is not available in this version of Quorvel"));
+        return;
+    }
+    Guarded(ShowCalendarHook);
+}
+
+bool TControlService::AdjustClockNow()
+{
+    if (!AdjustClockNowHook) {
+        Fail(control::kErrorNotAvailable,
+             QStringLiteral("Time synchronisation is not available in this version of Quorvel"));
+        return false;
+    }
+    // The exchange takes up to seconds on the event loop; the caller gets its answer then.
+    if (!calledFromDBus()) {
+        return false;
+    }
+    setDelayedReply(true);
+    const QDBusMessage request = message();
+    QDBusConnection bus = connection();
+    const bool started = AdjustClockNowHook([request, bus](bool set) mutable {
+        bus.send(request.createReply(set));
+    });
+    if (!started) {
+        bus.send(request.createErrorReply(
+            QLatin1String(control::kErrorRefused),
+            QStringLiteral("The clock is being synchronised already; try again in a moment")));
+    }
+    return false;
+}
+
+} // namespace qv

@@ -1,0 +1,74 @@
+// The running program's scripting interface on the session bus. Every change goes through the
+// alarm store as the windows' own commands do, so the alarms page follows at once; a call with
+// bad input is answered with an error and changes nothing.
+#pragma once
+
+#include "ControlInterface.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <QTimer>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace qv {
+
+class TAlarms;
+class TfrmOnAlarm;
+struct TAlRecord;
+
+class TControlService : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.quorvel.Quorvel1")
+public:
+    // Takes over the store's OnAlarm to announce ringing alarms; whatever OnAlarm did before
+    // still runs, so create this after the main window is bound to the store.
+    TControlService(TAlarms* store, TfrmOnAlarm* notificationWindow, QObject* parent = nullptr);
+    ~TControlService() override;
+
+    // Exports the object and takes the service name; false (with the reason) when the bus is
+    // not there or another copy holds the name.
+    bool Register(QDBusConnection bus, QString* error = nullptr);
+
+    // Set by the program; calls to an unset one are answered "not available".
+    std::function<void()> ShowMainWindowHook;
+    std::function<void()> ShowCalendarHook;
+    // Starts adjusting the clock from the time server and calls done(set) when the exchange
+    // has ended; false when it cannot start now (another exchange is running).
+    std::function<bool(std::function<void(bool)> done)> AdjustClockNowHook;
+
+public slots:
+    control::AlarmInfoList ListAlarms();
+    int AddAlarm(const QVariantMap& fields);
+    void SetAlarmEnabled(int id, bool on);
+    void DeleteAlarm(int id);
+    void Snooze(int minutes);
+    void Dismiss();
+    void StopSound();
+    void ShowMainWindow();
+    void ShowCalendar();
+    bool AdjustClockNow();
+
+signals:
+    void AlarmRang(int id, bool missed);
+    void AlarmsChanged();
+
+private:
+    // Runs a store change; a refused write becomes an error reply rather than a message box.
+    bool Guarded(const std::function<void()>& change);
+    bool KnownAlarm(int id);
+    bool AlarmShowing();
+    void Fail(const char* errorName, const QString& text);
+
+    TAlarms* m_store;
+    TfrmOnAlarm* m_window;
+    QDBusConnection m_bus;
+    bool m_registered = false;
+    // Several refreshes of one change are announced once.
+    QTimer m_changed;
+};
+
+} // namespace qv

@@ -1,0 +1,239 @@
+#include "CtlArguments.h"
+
+#include <QRegularExpression>
+
+namespace qv::ctl {
+namespace {
+
+const QStringList kDayNames = {QStringLiteral("sunday"),   QStringLiteral("monday"),
+                               QStringLiteral("tuesday"),  QStringLiteral("wednesday"),
+                               QStringLiteral("thursday"), QStringLiteral("friday"),
+                               QStringLiteral("saturday")};
+
+// A day by its name or the start of it, at least two letters ("mo", "tue", "thursday").
+int DayIndex(const QString& name)
+{
+    const QString n = name.trimmed().toLower();
+    if (n.size() < 2) {
+        return -1;
+    }
+    for (int i = 0; i < kDayNames.size(); ++i) {
+        if (kDayNames[i].startsWith(n)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The fields each word of the command line sets directly.
+struct Flag
+{
+    const char* option;
+    const char* key;
+    const char* value;
+};
+const Flag kFlags[] = {
+    {"--disabled", "Enabled", "false"},
+    {"--no-message", "MessageEn", "false"},
+    {"--auto-delete", "AutoDelete", "true"},
+};
+
+} // namespace
+
+std::optional<QString> WeekdaysFromText(const QString& text)
+{
+    QString weeks(7, u'0');
+    const QString all = text.trimmed().toLower();
+    if (all == QLatin1String("all") || all == QLatin1String("every")) {
+        return QStringLiteral("1111111");
+    }
+    if (all.isEmpty()) {
+        return std::nullopt;
+    }
+    for (const QString& part : all.split(u',')) {
+        const QStringList range = part.split(u'-');
+        if (range.size() == 1) {
+            const int day = DayIndex(range[0]);
+            if (day < 0) {
+                return std::nullopt;
+            }
+            weeks[day] = u'1';
+        } else if (range.size() == 2) {
+            const int first = DayIndex(range[0]);
+            const int last = DayIndex(range[1]);
+            if (first < 0 || last < 0) {
+                return std::nullopt;
+            }
+            // A range may run over the week's end: fri-mon.
+            for (int day = first;; day = (day + 1) % 7) {
+                weeks[day] = u'1';
+                if (day == last) {
+                    break;
+                }
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    return weeks;
+}
+
+std::optional<qint64> DurationFromText(const QString& text)
+{
+    const QString t = text.trimmed().toLower();
+    static const QRegularExpression bare(QStringLiteral("^[0-9]{1,9}$"));
+    if (bare.match(t).hasMatch()) {
+        return t.toLongLong() * 60;
+    }
+    static const QRegularExpression form(QStringLiteral(
+        "^(?:([0-9]{1,5})d)?(?:([0-9]{1,6})h)?(?:([0-9]{1,8})m)?(?:([0-9]{1,9})s)?$"));
+    const QRegularExpressionMatch m = form.match(t);
+    if (t.isEmpty() || !m.hasMatch()) {
+        return std::nullopt;
+    }
+    const qint64 factors[] = {86400, 3600, 60, 1};
+    qint64 seconds = 0;
+    for (int i = 0; i < 4; ++i) {
+        seconds += m.captured(i + 1).toLongLong() * factors[i];
+    }
+    return seconds;
+}
+
+AddRequest ParseAdd(const QStringList& words)
+{
+    AddRequest request;
+    auto fail = [&request](const QString& text) {
+        request.fields.clear();
+        request.error = text;
+        return request;
+    };
+    if (words.isEmpty()) {
+        return fail(QStringLiteral("add: say what kind of alarm (see --help)"));
+    }
+    const QString kind = words[0].toLower();
+    QStringList rest = words.mid(1);
+
+    // Options first, wherever they stand; what is left are the time and the message.
+    QStringList positional;
+    QString days;
+    for (int i = 0; i < rest.size(); ++i) {
+        const QString& word = rest[i];
+        auto value = [&](QString& out) {
+            if (i + 1 >= rest.size()) {
+                return false;
+            }
+            out = rest[++i];
+            return true;
+        };
+        bool matched = false;
+        for (const Flag& flag : kFlags) {
+            if (word == QLatin1String(flag.option)) {
+                request.fields.insert(QLatin1String(flag.key), QLatin1String(flag.value));
+                matched = true;
+            }
+        }
+        if (matched) {
+            continue;
+        }
+        if (word == QLatin1String("--days")) {
+            if (!value(days)) {
+                return fail(QStringLiteral("--days needs the days, such as mon-fri"));
+            }
+        } else if (word == QLatin1String("--sound")) {
+            QString file;
+            if (!value(file)) {
+                return fail(QStringLiteral("--sound needs a sound file"));
+            }
+            request.fields.insert(QStringLiteral("SoundFile"), file);
+            request.fields.insert(QStringLiteral("SoundEn"), QStringLiteral("true"));
+        } else if (word == QLatin1String("--set")) {
+            QString pair;
+            if (!value(pair) || !pair.contains(u'=')) {
+                return fail(QStringLiteral("--set needs KEY=VALUE"));
+            }
+            const qsizetype eq = pair.indexOf(u'=');
+            request.fields.insert(pair.left(eq), pair.mid(eq + 1));
+        } else if (word == QLatin1String("--")) {
+            positional += rest.mid(i + 1);
+            break;
+        } else if (word.startsWith(QLatin1String("--"))) {
+            return fail(QStringLiteral("Unknown option %1").arg(word));
+        } else {
+            positional.append(word);
+        }
+    }
+    if (!days.isEmpty() && kind != QLatin1String("daily")) {
+        return fail(QStringLiteral("--days is for daily alarms"));
+    }
+
+    auto takeWhen = [&positional](QString& out) {
+        if (positional.isEmpty()) {
+            return false;
+        }
+        out = positional.takeFirst();
+        return true;
+    };
+    QString when;
+    if (kind == QLatin1String("once")) {
+        if (!takeWhen(when)) {
+            return fail(QStringLiteral("add once needs a date and time, such as 2026-12-24T07:30"));
+        }
+        request.fields.insert(QStringLiteral("Type"), QStringLiteral("Once"));
+        request.fields.insert(QStringLiteral("DateTime"), when);
+    } else if (kind == QLatin1String("in")) {
+        if (!takeWhen(when)) {
+            return fail(QStringLiteral("add in needs a delay, such as 25m or 1h30m"));
+        }
+        const std::optional<qint64> seconds = DurationFromText(when);
+        if (!seconds || *seconds <= 0) {
+            return fail(
+                QStringLiteral("\"%1\" is not a delay such as 25m, 1h30m or 90s").arg(when));
+        }
+        request.fields.insert(QStringLiteral("Type"), QStringLiteral("Once"));
+        request.fields.insert(QStringLiteral("DateTime"), QStringLiteral("PT%1S").arg(*seconds));
+    } else if (kind == QLatin1String("daily") || kind == QLatin1String("weekly") ||
+               kind == QLatin1String("monthly") || kind == QLatin1String("annualy") ||
+               kind == QLatin1String("annually")) {
+        if (!takeWhen(when)) {
+            return fail(QStringLiteral("add %1 needs a time of day, such as 07:00").arg(kind));
+        }
+        const QString type = kind == QLatin1String("annually")
+                                 ? QStringLiteral("Annualy")
+                                 : kind.left(1).toUpper() + kind.mid(1);
+        request.fields.insert(QStringLiteral("Type"), type);
+        request.fields.insert(QStringLiteral("DateTime"), when);
+        if (!days.isEmpty()) {
+            const std::optional<QString> weeks = WeekdaysFromText(days);
+            if (!weeks) {
+                return fail(
+                    QStringLiteral("\"%1\" are not days such as mon-fri or sat,sun").arg(days));
+            }
+            request.fields.insert(QStringLiteral("Weeks"), *weeks);
+        }
+    } else if (kind == QLatin1String("hourly")) {
+        if (!takeWhen(when)) {
+            return fail(QStringLiteral("add hourly needs the minute past the hour, such as 30"));
+        }
+        request.fields.insert(QStringLiteral("Type"), QStringLiteral("Hourly"));
+        request.fields.insert(QStringLiteral("Min"), when);
+    } else if (kind == QLatin1String("every")) {
+        if (!takeWhen(when)) {
+            return fail(QStringLiteral("add every needs an interval, such as 45m or 2h"));
+        }
+        const std::optional<qint64> seconds = DurationFromText(when);
+        if (!seconds || *seconds < 60 || *seconds % 60 != 0) {
+            return fail(
+                QStringLiteral("\"%1\" is not an interval of whole minutes such as 45m").arg(when));
+        }
+        request.fields.insert(QStringLiteral("Type"), QStringLiteral("Regular"));
+        request.fields.insert(QStringLiteral("Min"), QString::number(*seconds / 60));
+    } else {
+        return fail(QStringLiteral("Unknown kind of alarm \"%1\" (see --help)").arg(words[0]));
+    }
+    if (!positional.isEmpty()) {
+        request.fields.insert(QStringLiteral("Message"), positional.join(u' '));
+    }
+    return request;
+}
+
+} // namespace qv::ctl

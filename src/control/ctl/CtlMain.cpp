@@ -1,0 +1,264 @@
+// quorvel-ctl: drives the running Quorvel from a shell, a launcher or a keyboard shortcut.
+#include "CtlArguments.h"
+#include "CtlOutput.h"
+#include "control/ControlInterface.h"
+#include "platform/SessionBus.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusReply>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+using namespace qv;
+
+constexpr int kExitError = 1;
+constexpr int kExitNotRunning = 2;
+// Setting the clock may wait for a time server and for the user's password.
+constexpr int kCallTimeoutMs = 120000;
+
+const char kHelp[] = R"(Usage: quorvel-ctl COMMAND [ARGUMENTS]
+
+Drives the running Quorvel alarm clock.
+
+Commands:
+  list [--json]                   show the alarms (--json: for scripts)
+  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 "Presents"
+  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
+  add daily TIME [--days DAYS] [MESSAGE]
+                                  e.g. add daily 07:00 --days mon-fri "Get up"
+                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
+  add weekly|monthly|annualy TIME [MESSAGE]
+                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     every hour at that minute
+  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
+    options for add:
+      --sound FILE                play this sound file
+      --no-message                show no message window
+      --disabled                  store the alarm switched off
+      --auto-delete               delete a one-off alarm once it has rung
+      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
+  enable ID | disable ID          switch an alarm on or off
+  delete ID                       delete an alarm
+  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
+  dismiss                         close the ringing alarm's window, as its OK button does
+  stop                            stop the alarm sound
+  show                            show the main window
+  calendar                        show the calendar
+  sync                            set the clock from a time server now
+  --help                          this text
+
+Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
+status 2 means Quorvel is not running.
+)";
+
+void Print(const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+}
+
+int Error(const QString& text)
+{
+    std::fprintf(stderr, "quorvel-ctl: %s\n", text.toLocal8Bit().constData());
+    return kExitError;
+}
+
+int NotRunning(const QString& detail = {})
+{
+    // The program normally sits beside this command.
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvel");
+    const QString start = QFileInfo(beside).isExecutable() ? beside : QStringLiteral("quorvel");
+    std::fprintf(stderr,
+                 "Quorvel is not running%s.\nStart it from the applications menu or with: %s &\n",
+                 detail.isEmpty() ? "" : qPrintable(QStringLiteral(" (") + detail + u')'),
+                 QDir::toNativeSeparators(start).toLocal8Bit().constData());
+    return kExitNotRunning;
+}
+
+bool NameGone(const QDBusMessage& reply)
+{
+    const QString name = reply.errorName();
+    return name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+           name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
+           name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+           name == QLatin1String("org.freedesktop.DBus.Error.Disconnected");
+}
+
+class Client
+{
+public:
+    explicit Client(QDBusConnection bus) : m_bus(bus) {}
+
+    // The reply, or nothing after telling the user why (exit status in status).
+    std::optional<QDBusMessage> Call(const QString& method, const QVariantList& args, int& status)
+    {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QLatin1String(control::kServiceName), QLatin1String(control::kObjectPath),
+            QLatin1String(control::kInterfaceName), method);
+        call.setArguments(args);
+        const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
+        if (reply.type() == QDBusMessage::ErrorMessage) {
+            status = NameGone(reply) ? NotRunning() : Error(reply.errorMessage());
+            return std::nullopt;
+        }
+        status = 0;
+        return reply;
+    }
+
+private:
+    QDBusConnection m_bus;
+};
+
+std::optional<int> AlarmId(const QString& text)
+{
+    bool ok = false;
+    const int id = text.toInt(&ok);
+    return ok && id > 0 ? std::optional<int>(id) : std::nullopt;
+}
+
+int Run(const QStringList& args)
+{
+    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h") ||
+        args[0] == QLatin1String("help")) {
+        Print(QString::fromUtf8(kHelp));
+        return args.isEmpty() ? kExitError : 0;
+    }
+    const QString command = args[0];
+    const QStringList rest = args.mid(1);
+
+    // Everything that can be wrong with the words is said before the program is asked.
+    QVariantList callArgs;
+    QString method;
+    bool json = false;
+    if (command == QLatin1String("list")) {
+        if (rest.size() > 1 || (rest.size() == 1 && rest[0] != QLatin1String("--json"))) {
+            return Error(QStringLiteral("list takes only --json"));
+        }
+        json = !rest.isEmpty();
+        method = QStringLiteral("ListAlarms");
+    } else if (command == QLatin1String("add")) {
+        const ctl::AddRequest request = ctl::ParseAdd(rest);
+        if (!request.error.isEmpty()) {
+            return Error(request.error);
+        }
+        method = QStringLiteral("AddAlarm");
+        callArgs << request.fields;
+    } else if (command == QLatin1String("enable") || command == QLatin1String("disable") ||
+               command == QLatin1String("delete")) {
+        const std::optional<int> id = rest.size() == 1 ? AlarmId(rest[0]) : std::nullopt;
+        if (!id) {
+            return Error(QStringLiteral("%1 needs one alarm id, as list shows it").arg(command));
+        }
+        if (command == QLatin1String("delete")) {
+            method = QStringLiteral("DeleteAlarm");
+            callArgs << *id;
+        } else {
+            method = QStringLiteral("SetAlarmEnabled");
+            callArgs << *id << (command == QLatin1String("enable"));
+        }
+    } else if (command == QLatin1String("snooze")) {
+        int minutes = 5;
+        if (rest.size() > 1) {
+            return Error(QStringLiteral("snooze takes at most the minutes"));
+        }
+        if (rest.size() == 1) {
+            bool ok = false;
+            minutes = rest[0].toInt(&ok);
+            if (!ok || minutes < 1) {
+                return Error(QStringLiteral("\"%1\" is not a number of minutes").arg(rest[0]));
+            }
+        }
+        method = QStringLiteral("Snooze");
+        callArgs << minutes;
+    } else {
+        static const QList<std::pair<const char*, const char*>> plain = {
+            {"dismiss", "Dismiss"},
+            {"stop", "StopSound"},
+            {"show", "ShowMainWindow"},
+            {"calendar", "ShowCalendar"},
+            {"sync", "AdjustClockNow"}};
+        for (const auto& [word, name] : plain) {
+            if (command == QLatin1String(word)) {
+                method = QLatin1String(name);
+            }
+        }
+        if (method.isEmpty()) {
+            return Error(QStringLiteral("unknown command \"%1\" (see --help)").arg(command));
+        }
+        if (!rest.isEmpty()) {
+            return Error(QStringLiteral("%1 takes no arguments").arg(command));
+        }
+    }
+
+    const std::optional<QDBusConnection> sessionBus = SessionBusIfPresent();
+    if (!sessionBus) {
+        return NotRunning(QStringLiteral("no session bus"));
+    }
+    QDBusConnection bus = *sessionBus;
+    const QDBusReply<bool> owned =
+        bus.interface()->isServiceRegistered(QLatin1String(control::kServiceName));
+    if (!owned.isValid() || !owned.value()) {
+        return NotRunning();
+    }
+
+    Client client(bus);
+    int status = 0;
+    const std::optional<QDBusMessage> reply = client.Call(method, callArgs, status);
+    if (!reply) {
+        return status;
+    }
+    if (method == QLatin1String("ListAlarms")) {
+        const auto alarms =
+            qdbus_cast<control::AlarmInfoList>(reply->arguments().value(0).value<QDBusArgument>());
+        if (json) {
+            std::fputs(ctl::AlarmJson(alarms).constData(), stdout);
+        } else {
+            Print(ctl::AlarmTable(alarms));
+        }
+    } else if (method == QLatin1String("AddAlarm")) {
+        const int id = reply->arguments().value(0).toInt();
+        // Say when it rings, as the program worked it out.
+        int listStatus = 0;
+        const std::optional<QDBusMessage> list =
+            client.Call(QStringLiteral("ListAlarms"), {}, listStatus);
+        QString due;
+        if (list) {
+            const auto alarms = qdbus_cast<control::AlarmInfoList>(
+                list->arguments().value(0).value<QDBusArgument>());
+            for (const control::AlarmInfo& a : alarms) {
+                if (a.id == id) {
+                    due = a.next;
+                }
+            }
+        }
+        Print(due.isEmpty()
+                  ? QStringLiteral("Alarm %1 added\n").arg(id)
+                  : QStringLiteral("Alarm %1 added, due %2\n").arg(id).arg(ctl::LocalText(due)));
+    } else if (method == QLatin1String("AdjustClockNow")) {
+        if (!reply->arguments().value(0).toBool()) {
+            return Error(QStringLiteral("the clock was not set"));
+        }
+        Print(QStringLiteral("The clock was set\n"));
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorvel-ctl"));
+    qDBusRegisterMetaType<control::AlarmInfo>();
+    qDBusRegisterMetaType<control::AlarmInfoList>();
+    return Run(QCoreApplication::arguments().mid(1));
+}

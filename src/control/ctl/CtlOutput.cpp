@@ -1,0 +1,74 @@
+#include "CtlOutput.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+namespace qv::ctl {
+
+QString LocalText(const QString& iso)
+{
+    if (iso.isEmpty()) {
+        return QStringLiteral("-");
+    }
+    const QDateTime when = QDateTime::fromString(iso, Qt::ISODate);
+    return when.isValid() ? when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                          : iso;
+}
+
+QString AlarmTable(const control::AlarmInfoList& alarms)
+{
+    const QStringList header = {QStringLiteral("ID"),       QStringLiteral("ON"),
+                                QStringLiteral("TYPE"),     QStringLiteral("NEXT DUE"),
+                                QStringLiteral("REMINDER"), QStringLiteral("MESSAGE")};
+    QList<QStringList> rows{header};
+    for (const control::AlarmInfo& a : alarms) {
+        QString message = a.message;
+        message.replace(u'\n', u' ');
+        rows.append({QString::number(a.id),
+                     a.enabled ? QStringLiteral("on") : QStringLiteral("off"), a.type,
+                     LocalText(a.next), LocalText(a.reminder), message});
+    }
+    QList<qsizetype> widths(header.size(), 0);
+    for (const QStringList& row : rows) {
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            widths[c] = std::max(widths[c], row[c].size());
+        }
+    }
+    QString out;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const bool last = c + 1 == row.size();
+            line += c == 0 ? row[c].rightJustified(widths[c])
+                           : row[c].leftJustified(last ? 0 : widths[c]);
+            if (!last) {
+                line += QStringLiteral("  ");
+            }
+        }
+        out += line + u'\n';
+    }
+    return out;
+}
+
+QByteArray AlarmJson(const control::AlarmInfoList& alarms)
+{
+    QJsonArray list;
+    for (const control::AlarmInfo& a : alarms) {
+        QJsonObject item;
+        item.insert(QStringLiteral("id"), a.id);
+        item.insert(QStringLiteral("type"), a.type);
+        item.insert(QStringLiteral("enabled"), a.enabled);
+        item.insert(QStringLiteral("next"),
+                    a.next.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(a.next));
+        item.insert(QStringLiteral("message"), a.message);
+        item.insert(QStringLiteral("reminder"),
+                    a.reminder.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(a.reminder));
+        list.append(item);
+    }
+    return QJsonDocument(list).toJson(QJsonDocument::Indented);
+}
+
+} // namespace qv::ctl

@@ -1,0 +1,233 @@
+// The scripting interface over a real bus, with the clock pinned: first due times by type, the
+// alarms page following with its sort kept, and snoozing or dismissing the ringing window.
+#include "alarmstore/Alarms.h"
+#include "app/MainWindow.h"
+#include "common/Folders.h"
+#include "common/Now.h"
+#include "control/ControlService.h"
+#include "firing/AlarmsPage.h"
+#include "firing/OnAlarmWindow.h"
+#include "platform/MessageBox.h"
+#include "support/Fakes.h"
+#include "support/TestSupport.h"
+#include "system/PrivateBus.h"
+
+#include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusMetaType>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace qv;
+using qv::test::PinnedClock;
+using qv::test::PrivateBus;
+using qv::test::RecordingActions;
+using qv::test::RecordingSound;
+using qv::test::TempConfigHome;
+
+namespace {
+
+// A Monday.
+const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0, 0));
+
+struct Fixture
+{
+    TempConfigHome home;
+    PinnedClock clock{kNow};
+    RecordingSound sound;
+    RecordingActions actions;
+    IniFile file{DataFolder() + QLatin1String(kAlarmFileName)};
+    TAlarms store{&file};
+    TfrmClock main;
+    TfrmOnAlarm window;
+    std::unique_ptr<TControlService> service;
+    QDBusConnection client{QStringLiteral("none")};
+
+    explicit Fixture(const PrivateBus& bus)
+    {
+        MessageBoxHook::AnswerAutomatically(true);
+        MessageBoxHook::Clear();
+        main.BindAlarmStore(&store, &window);
+        main.SelectPage(TfrmClock::PageAlarms);
+        service = std::make_unique<TControlService>(&store, &window);
+        QString error;
+        registered = service->Register(
+            QDBusConnection::connectToBus(bus.Address(), QStringLiteral("service")), &error);
+        client = QDBusConnection::connectToBus(bus.Address(), QStringLiteral("client"));
+    }
+    ~Fixture()
+    {
+        service.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("client"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("service"));
+        MessageBoxHook::AnswerAutomatically(false);
+    }
+
+    // Calls the service through the bus; the reply is awaited with the event loop running, as
+    // the service lives on this thread.
+    QDBusMessage Call(const QString& method, const QVariantList& args = {})
+    {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QLatin1String(control::kServiceName), QLatin1String(control::kObjectPath),
+            QLatin1String(control::kInterfaceName), method);
+        call.setArguments(args);
+        QDBusPendingCall pending = client.asyncCall(call, 10000);
+        if (!QTest::qWaitFor([&] { return pending.isFinished(); }, 15000)) {
+            return {};
+        }
+        return pending.reply();
+    }
+    int Add(const QVariantMap& fields)
+    {
+        const QDBusMessage reply = Call(QStringLiteral("AddAlarm"), {fields});
+        return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toInt() : 0;
+    }
+    QStringList Captions()
+    {
+        QStringList captions;
+        for (int row = 0; row < store.ListModel()->rowCount(); ++row) {
+            captions << store.ListModel()->item(row, 0)->text();
+        }
+        return captions;
+    }
+
+    bool registered = false;
+};
+
+} // namespace
+
+class ControlServiceTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PrivateBus> m_bus;
+
+private slots:
+    void initTestCase()
+    {
+        m_bus = std::make_unique<PrivateBus>();
+        QVERIFY2(m_bus->IsRunning(), qPrintable(m_bus->Error()));
+    }
+
+    void firstDueTimeByType_data()
+    {
+        QTest::addColumn<QVariantMap>("fields");
+        QTest::addColumn<QDateTime>("due");
+        auto at = [](int y, int m, int d, int h, int min) {
+            return QDateTime(QDate(y, m, d), QTime(h, min));
+        };
+        QTest::addRow("once") << QVariantMap{{"Type", "Once"}, {"DateTime", "2026-12-24T07:30"}}
+                              << at(2026, 12, 24, 7, 30);
+        QTest::addRow("once in 25 minutes")
+            << QVariantMap{{"DateTime", "PT25M"}} << at(2026, 12, 14, 8, 25);
+        QTest::addRow("once without a time: the next minute")
+            << QVariantMap{} << at(2026, 12, 14, 8, 1);
+        QTest::addRow("daily, weekdays, time gone today")
+            << QVariantMap{{"Type", "Daily"}, {"DateTime", "07:00"}, {"Weeks", "0111110"}}
+            << at(2026, 12, 15, 7, 0);
+        QTest::addRow("weekly on Monday, later today")
+            << QVariantMap{{"Type", "Weekly"}, {"DateTime", "09:00"}, {"Week", 2}}
+            << at(2026, 12, 14, 9, 0);
+        QTest::addRow("monthly on the 14th, time gone")
+            << QVariantMap{{"Type", "Monthly"}, {"DateTime", "07:00"}, {"DayOfMonth", 14}}
+            << at(2027, 1, 14, 7, 0);
+        QTest::addRow("annual on 29 February")
+            << QVariantMap{{"Type", "Annualy"}, {"DateTime", "10:00"}, {"Day", 29}, {"Month", 2}}
+            << at(2028, 2, 29, 10, 0);
+        QTest::addRow("hourly at half past")
+            << QVariantMap{{"Type", "Hourly"}, {"Min", "30"}} << at(2026, 12, 14, 8, 30);
+        QTest::addRow("regular, editor's 30 minutes")
+            << QVariantMap{{"Type", "Regular"}} << at(2026, 12, 14, 8, 30);
+    }
+
+    void firstDueTimeByType()
+    {
+        QFETCH(QVariantMap, fields);
+        QFETCH(QDateTime, due);
+        Fixture f(*m_bus);
+        QVERIFY(f.registered);
+        const int id = f.Add(fields);
+        QVERIFY(id > 0);
+        const TAlRecord stored = f.store.ReadAlarm(id);
+        QCOMPARE(ToQDateTime(stored.DateTime), due);
+        QVERIFY(stored.Enabled);
+        // What a new alarm in the editor starts with (the file keeps no trailing blank).
+        QCOMPARE(stored.Message, QStringLiteral("Don't forget about"));
+        QCOMPARE(stored.Icon, 5);
+        QCOMPARE(stored.SoundVolume, 100);
+    }
+
+    void thePageFollowsWithItsSortKept()
+    {
+        Fixture f(*m_bus);
+        QVERIFY(f.registered);
+        // Sorted by due time, as the settings can leave the page.
+        f.main.AlarmsPage()->AColumn = TAlarms::ColumnDateTime;
+        QVERIFY(f.Add({{"DateTime", "PT3H"}, {"Message", "Late"}}) > 0);
+        QVERIFY(f.Add({{"DateTime", "PT1H"}, {"Message", "Early"}}) > 0);
+        QVERIFY(f.Add({{"DateTime", "PT2H"}, {"Message", "Middle"}}) > 0);
+        const QStringList sorted = f.Captions();
+        QCOMPARE(sorted.size(), 3);
+        QVERIFY2(sorted == (QStringList{"Early", "Middle", "Late"}) ||
+                     sorted == (QStringList{"Late", "Middle", "Early"}),
+                 qPrintable(sorted.join(u',')));
+
+        QCOMPARE(f.Call(QStringLiteral("DeleteAlarm"), {2}).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(f.Captions().size(), 2);
+        QVERIFY(!f.Captions().contains(QStringLiteral("Early")));
+    }
+
+    void snoozeAndDismissActOnTheRingingWindow_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("deleteTicked");
+        QTest::addColumn<bool>("alarmKept");
+        QTest::addColumn<double>("reminderMinutes");
+        QTest::addRow("snooze 5") << "Snooze" << false << true << 5.0;
+        QTest::addRow("dismiss with Delete ticked, answered Yes")
+            << "Dismiss" << true << false << 0.0;
+        QTest::addRow("dismiss") << "Dismiss" << false << true << 0.0;
+    }
+
+    void snoozeAndDismissActOnTheRingingWindow()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, deleteTicked);
+        QFETCH(bool, alarmKept);
+        QFETCH(double, reminderMinutes);
+        Fixture f(*m_bus);
+        QVERIFY(f.registered);
+        QSignalSpy rang(f.service.get(), &TControlService::AlarmRang);
+        const int id = f.Add({{"DateTime", "PT1M"}, {"Message", "Tea"}});
+        QVERIFY(id > 0);
+        f.clock.Advance(61 * 1000);
+        f.store.CheckAlarms();
+        QCOMPARE(rang.size(), 1);
+        QCOMPARE(rang.first().value(0).toInt(), id);
+        QCOMPARE(rang.first().value(1).toBool(), false);
+        QVERIFY(f.window.isVisible());
+        f.window.DeleteCheckBox()->setChecked(deleteTicked);
+        if (deleteTicked) {
+            MessageBoxHook::QueueAnswer(QMessageBox::Yes);
+        }
+
+        const QVariantList args =
+            command == QLatin1String("Snooze") ? QVariantList{5} : QVariantList{};
+        QCOMPARE(f.Call(command, args).type(), QDBusMessage::ReplyMessage);
+        QTRY_VERIFY(!f.window.isVisible());
+        QCOMPARE(f.file.SectionExists(TAlarms::SectionName(id)), alarmKept);
+        if (alarmKept) {
+            const TDateTime expected =
+                reminderMinutes > 0 ? Now() + reminderMinutes * kOneMinute : 0.0;
+            QCOMPARE(f.store.ReadAlarm(id).RDateTime, expected);
+        }
+        QVERIFY(f.sound.calls.contains(QStringLiteral("stop")));
+    }
+};
+
+QTEST_MAIN(ControlServiceTest)
+#include "test_controlservice.moc"
