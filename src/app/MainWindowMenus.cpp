@@ -73,7 +73,7 @@ void TfrmClock::CreateMenus()
                 SelectPage(PageOptions);
                 ShowTimeTab();
             });
-    connect(Item(time, "miControlPanel", QStringLiteral("Adjust via Control Panel...")),
+    connect(Item(time, "miControlPanel", QStringLiteral("Adjust via System Settings...")),
             &QAction::triggered, this, &TfrmClock::OpenDateTimeProperties);
 
     QMenu* help = m_mainMenu->addMenu(QStringLiteral("Help"));

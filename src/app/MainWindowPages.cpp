@@ -123,7 +123,7 @@ QWidget* TfrmClock::CreateOptionsPage()
     click->setGeometry(kColumn2, 209, 170, 22);
 
     Strip(page, "grpnStartup", QStringLiteral("Startup"), 236);
-    CheckBox(page, "chbStartup", QStringLiteral(" Run Brelvon on Windows startup"), 8, 256, true);
+    CheckBox(page, "chbStartup", QStringLiteral(" Run Quorvel at login"), 8, 256, true);
 
     m_pnTimeZone = CreateZonePanel(page);
     m_pnAtom = CreateAtomPanel(page);

@@ -156,14 +156,19 @@ QPixmap HeaderPicture(PictureKind kind)
     return Draw(kind, 48);
 }
 
+QIcon AppIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/appicon/%1x%1/org.quorvel.Quorvel.png").arg(size),
+                     QSize(size, size));
+    }
+    return icon;
+}
+
 QIcon TrayIconImage()
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    DrawClockFace(p, QRectF(1.0, 1.0, 14.0, 14.0), kGold);
-    return QIcon(pixmap);
+    return AppIcon();
 }
 
 QPixmap AboutPicture(const QSize& size)

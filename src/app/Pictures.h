@@ -1,5 +1,5 @@
 // The main window's pictures, drawn rather than shipped: menu-button glyphs, page-header
-// pictures, the notification-area icon and the About picture.
+// pictures and the About picture; and the application icon, which ships as files.
 #pragma once
 
 #include <QIcon>
@@ -19,7 +19,9 @@ enum class PictureKind
 QPixmap MenuGlyph(PictureKind kind);
 // 48 x 48 picture at the right end of a page header.
 QPixmap HeaderPicture(PictureKind kind);
-// 16 x 16 clock face for the notification area.
+// The application icon at every size it ships in (16 to 256 pixels).
+QIcon AppIcon();
+// The notification area shows the application icon.
 QIcon TrayIconImage();
 // The picture behind the About page.
 QPixmap AboutPicture(const QSize& size);

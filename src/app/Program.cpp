@@ -2,6 +2,7 @@
 
 #include "BaseBackupCommands.h"
 #include "MainWindow.h"
+#include "Pictures.h"
 #include "alarmstore/Alarms.h"
 #include "alarmstore/ChimeAlarm.h"
 #include "calendar/CalendarWindow.h"
@@ -17,6 +18,7 @@
 #include "platform/ClockChangeWatcher.h"
 #include "platform/ClockLibrary.h"
 #include "platform/ClockSetter.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/ExitSignals.h"
 #include "platform/NotificationAreaWatcher.h"
 #include "platform/SessionBus.h"
@@ -70,6 +72,7 @@ int RunProgram(int argc, char** argv)
     // A desktop session ends programs with SIGTERM; from the first moment that goes through
     // the regular exit path.
     ExitSignals::InstallHandlers();
+    DisplayPlatformArguments arguments(argc, argv);
 
     // The alarm file object first; creating it reads and writes nothing.
     auto alarmFile = std::make_unique<IniFile>(DataFolder() + QLatin1String(kAlarmFileName));
@@ -82,9 +85,11 @@ int RunProgram(int argc, char** argv)
     ClockLibrary clockLibrary;
     const bool libraryLoaded = clockLibrary.Load();
 
-    Application app(argc, argv);
+    Application app(arguments.Count(), arguments.Values());
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+    QApplication::setWindowIcon(AppIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The one sound engine and the system's alarm actions; both outlive the windows.
@@ -109,7 +114,7 @@ int RunProgram(int argc, char** argv)
                      "showing the notification-area icon instead\n",
                      qPrintable(clockLibrary.ErrorString()));
     }
-    SetProgramFolder(ExecutableFolder());
+    SetProgramFolder(FindProgramFolder(ExecutableFolder()));
     LibraryBuffers buffers;
     buffers.Fill(SkinsFolder());
     auto alarmStore = std::make_unique<TAlarms>(alarmFile.get());

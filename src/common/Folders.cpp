@@ -27,6 +27,31 @@ QString ExecutableFolder()
     return exe.absolutePath();
 }
 
+QString ExecutablePath()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+QString FindProgramFolder(const QString& executableFolder)
+{
+    // Any of these beside the executable marks a copy that carries its data with it.
+    const auto holdsData = [](const QString& folder) {
+        const QDir dir(folder);
+        return QFileInfo(dir.filePath(QStringLiteral("Readme.txt"))).isFile() ||
+               QFileInfo(dir.filePath(QStringLiteral("Sounds"))).isDir() ||
+               QFileInfo(dir.filePath(QStringLiteral("skins"))).isDir();
+    };
+    const QString own = QDir::cleanPath(executableFolder);
+    if (holdsData(own)) {
+        return own;
+    }
+    const QString installed = QDir::cleanPath(own + u'/' + QLatin1String(kInstalledDataFolder));
+    if (QFileInfo(installed).isDir()) {
+        return installed;
+    }
+    return own;
+}
+
 QString ProgramFolder()
 {
     return ProgramFolderValue();
@@ -66,9 +91,17 @@ QString ConfigHome()
 
 QString DataFolder()
 {
-    const QString base = ConfigHome();
+    const QString executableFolder = ExecutableFolder();
+    QString base = ConfigHome();
     if (base.isEmpty()) {
-        return WithSlash(ExecutableFolder());
+        // A portable copy then keeps its files beside itself; an installed one never writes
+        // below its prefix and keeps them in the home folder's usual place.
+        const QString home = QDir::homePath();
+        if (FindProgramFolder(executableFolder) == QDir::cleanPath(executableFolder) ||
+            home.isEmpty() || !QFileInfo(home).isDir()) {
+            return WithSlash(executableFolder);
+        }
+        base = QDir::cleanPath(home + QStringLiteral("/.config"));
     }
     const QString folder = base + QStringLiteral("/Quorvel");
     if (!QFileInfo(folder).isDir()) {

@@ -1,6 +1,8 @@
 #include "AlarmsPage.h"
 
 #include "alarmstore/Alarms.h"
+#include "common/DateTime.h"
+#include "common/DateTimeText.h"
 #include "editor/AlarmSound.h"
 #include "firing/AlarmActions.h"
 #include "firing/AlarmIcons.h"
@@ -58,6 +60,20 @@ QPixmap ColumnImage(int index)
         return {};
     }
     return icon.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// Wide enough for the longest date-time text of the year in the user's locale: month names
+// differ in length, and a late evening time has the widest digits.
+int DateTimeColumnWidth(const QTreeView* view)
+{
+    const QFontMetrics metrics(view->font());
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        const QString text = DateTimeToText(EncodeDateTime(2028, month, 28, 23, 58, 58));
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return std::max(kColumnWidths[1], widest + 2 * margin + 6);
 }
 
 // Ranks of the frequency texts; a text that is no known type sorts after all of them.
@@ -295,6 +311,7 @@ void TAlarmsPage::SetAlarmStore(TAlarms* store, TfrmOnAlarm* notificationWindow)
     for (int i = 0; i < kColumnCount; ++i) {
         m_header->resizeSection(i, kColumnWidths[size_t(i)]);
     }
+    m_header->resizeSection(1, DateTimeColumnWidth(m_lvAlarms));
     connect(m_lvAlarms->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TAlarmsPage::UpdateButtons);
     connect(store, &TAlarms::ListRefreshed, this, [this] {

@@ -2,17 +2,32 @@
 
 #include "common/Folders.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace qv {
+
+QString ClockLibrary::FindFileName(const QString& executableFolder)
+{
+    // Always a full path, so no library search path can slip another copy in.
+    const QString beside = QDir::cleanPath(executableFolder + QStringLiteral("/libClock.so"));
+    const QString installed =
+        QDir::cleanPath(executableFolder + u'/' + QLatin1String(kInstalledLibraryFolder) +
+                        QStringLiteral("/libClock.so"));
+    if (!QFileInfo(beside).isFile() && QFileInfo(installed).isFile()) {
+        return installed;
+    }
+    return beside;
+}
 
 QString ClockLibrary::DefaultFileName()
 {
-    const QString folder = ProgramFolder().isEmpty() ? ExecutableFolder() : ProgramFolder();
-    return folder + QStringLiteral("/libClock.so");
+    return FindFileName(ExecutableFolder());
 }
 
 bool ClockLibrary::Load(const QString& fileName)
 {
-    // A full path: only the copy beside the executable is ever loaded.
+    // A full path: only the program's own copy is ever loaded.
     m_library.setFileName(fileName);
     if (!m_library.load()) {
         m_error = m_library.errorString();

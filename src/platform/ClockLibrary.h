@@ -1,5 +1,5 @@
-// The tray-clock library beside the executable, loaded by file name and driven through its
-// four entry points.
+// The tray-clock library beside the executable (or, installed, in lib/quorvel/), loaded by file
+// name and driven through its four entry points.
 #pragma once
 
 #include <QLibrary>
@@ -20,7 +20,10 @@ public:
     using RepainClockFn = void (*)();
     using KillHooksFn = void (*)(QObject* window);
 
-    static QString DefaultFileName(); // ProgramFolder (or the executable's) + "/libClock.so"
+    // The library beside the executable, else the installed one (bin/../lib/quorvel/); the
+    // one beside it when neither exists, so the error names the usual place.
+    static QString FindFileName(const QString& executableFolder);
+    static QString DefaultFileName(); // FindFileName(ExecutableFolder())
 
     // Loading and binding are separate steps, as the program takes them at different moments.
     bool Load(const QString& fileName = DefaultFileName());

@@ -51,7 +51,8 @@ TOptionValues& SettingsMemory()
 
 QString RunAtLoginExecutable()
 {
-    return ProgramFolder() + QStringLiteral("/quorvel");
+    // The executable itself: installed, the data and the program live in different folders.
+    return ExecutablePath();
 }
 
 void WriteMissingSettings(IniFile& file, const TOptionValues& memory)

@@ -2,6 +2,7 @@
 // deleting with its question, check marks, the master switch and the trial run.
 #include "alarmstore/Alarms.h"
 #include "app/MainWindow.h"
+#include "common/DateTime.h"
 #include "common/Folders.h"
 #include "common/Now.h"
 #include "firing/AlarmsPage.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -110,6 +112,44 @@ class AlarmsPageTest : public QObject
     Q_OBJECT
 
 private slots:
+    // At the window's own size the due time is never cut, whatever the month and the locale.
+    void dateTimeColumnShowsTheWholeText_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addRow("English (UK)") << "en_GB";
+        QTest::addRow("English (US), with AM/PM") << "en_US";
+        QTest::addRow("German") << "de_DE";
+        QTest::addRow("Portuguese") << "pt_BR";
+    }
+
+    void dateTimeColumnShowsTheWholeText()
+    {
+        QFETCH(QString, locale);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
+        Fixture f;
+        for (int month = 1; month <= 12; ++month) {
+            TAlRecord r;
+            r.Type = QStringLiteral("Once");
+            r.Weeks = QStringLiteral("1111111");
+            r.DateTime = EncodeDateTime(2027, month, 28, 23, 58, 58);
+            r.Enabled = true;
+            r.Message = QStringLiteral("Alarm %1").arg(month);
+            f.store.AddAlarm(r);
+        }
+        f.Show();
+        QTreeView* list = f.List();
+        QHeaderView* header = list->header();
+        QCOMPARE(list->model()->rowCount(), 12);
+        for (int row = 0; row < 12; ++row) {
+            const QModelIndex index = list->model()->index(row, 1);
+            QVERIFY2(header->sectionSize(1) >= list->sizeHintForIndex(index).width(),
+                     qPrintable(index.data().toString()));
+        }
+        QVERIFY(header->sectionPosition(1) + header->sectionSize(1) <= list->viewport()->width());
+    }
+
     void columnClicksSort_data()
     {
         QTest::addColumn<QList<int>>("clicks");

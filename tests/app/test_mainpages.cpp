@@ -281,8 +281,8 @@ private slots:
                                   << "Calendar" << none;
         QTest::addRow("atomic") << "Synctime1"
                                 << "Adjust via Atomic Clock Servers..." << none;
-        QTest::addRow("control panel") << "miControlPanel"
-                                       << "Adjust via Control Panel..." << none;
+        QTest::addRow("system settings") << "miControlPanel"
+                                       << "Adjust via System Settings..." << none;
         QTest::addRow("help") << "miHelp"
                               << "Help" << QKeySequence(Qt::Key_F1);
         QTest::addRow("support") << "miSupport"

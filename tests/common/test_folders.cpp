@@ -168,6 +168,45 @@ private slots:
         QCOMPARE(skins, program + QStringLiteral("/skins/"));
         QCOMPARE(calendars, program + QStringLiteral("/Calendars/"));
     }
+
+    // An installed copy keeps its data in share/quorvel beside bin/; a build folder or a portable
+    // copy keeps it beside the executable, and that wins.
+    void findProgramFolder_data()
+    {
+        QTest::addColumn<QStringList>("files"); // under the temporary root; "/" ends a folder
+        QTest::addColumn<QString>("expected");  // relative to the root
+
+        QTest::addRow("installed")
+            << QStringList{"bin/quorvel", "share/quorvel/Sounds/"} << "share/quorvel";
+        QTest::addRow("readme beside") << QStringList{"bin/Readme.txt", "share/quorvel/"} << "bin";
+        QTest::addRow("sounds beside") << QStringList{"bin/Sounds/", "share/quorvel/"} << "bin";
+        QTest::addRow("skins beside") << QStringList{"bin/skins/", "share/quorvel/"} << "bin";
+        QTest::addRow("no data anywhere") << QStringList{"bin/quorvel"} << "bin";
+        QTest::addRow("a file where the folder belongs")
+            << QStringList{"bin/quorvel", "share/quorvel"} << "bin";
+    }
+
+    void findProgramFolder()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("bin"))));
+        for (const QString& name : files) {
+            const QString path = root.filePath(name);
+            if (name.endsWith(u'/')) {
+                QVERIFY(QDir().mkpath(path));
+            } else {
+                QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+                QVERIFY(PutBytes(path, "x"));
+            }
+        }
+        QCOMPARE(qv::FindProgramFolder(root.filePath(QStringLiteral("bin"))),
+                 root.filePath(expected));
+        QCOMPARE(qv::FindProgramFolder(root.filePath(QStringLiteral("bin/"))),
+                 root.filePath(expected));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFolders)

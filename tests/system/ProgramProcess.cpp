@@ -185,4 +185,34 @@ QStringList FolderState(const QString& folder)
     return state;
 }
 
+QString XdoTool(const QString& display, const QStringList& args)
+{
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral("xdotool"), args);
+    if (!tool.waitForFinished(10000)) {
+        tool.kill();
+        tool.waitForFinished(1000);
+        return {};
+    }
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+QString WaitForWindow(const QString& display, const QString& namePattern, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        const QString ids =
+            XdoTool(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                              QStringLiteral("--name"), namePattern});
+        if (!ids.isEmpty()) {
+            return ids.split(u'\n').first();
+        }
+        QThread::msleep(100);
+    }
+    return {};
+}
+
 } // namespace qv::test

@@ -71,4 +71,10 @@ int StopWith(QProcess& process, int signalNumber, int timeoutMs = 15000);
 // Names of all files below a folder with their sizes and modification times.
 QStringList FolderState(const QString& folder);
 
+// Runs xdotool on the display and returns its trimmed output (empty after 10 s).
+QString XdoTool(const QString& display, const QStringList& args);
+// The id of the first visible window whose name matches the pattern, waiting up to timeoutMs;
+// empty when none appeared.
+QString WaitForWindow(const QString& display, const QString& namePattern, int timeoutMs = 15000);
+
 } // namespace qv::test
