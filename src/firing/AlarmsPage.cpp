@@ -311,7 +311,11 @@ void TAlarmsPage::SetAlarmStore(TAlarms* store, TfrmOnAlarm* notificationWindow)
     for (int i = 0; i < kColumnCount; ++i) {
         m_header->resizeSection(i, kColumnWidths[size_t(i)]);
     }
-    m_header->resizeSection(1, DateTimeColumnWidth(m_lvAlarms));
+    // The captions give up what the due time needs, so the columns still fit the list.
+    const int dateWidth = DateTimeColumnWidth(m_lvAlarms);
+    m_header->resizeSection(
+        0, std::max(kColumnWidths[0] / 2, kColumnWidths[0] - (dateWidth - kColumnWidths[1])));
+    m_header->resizeSection(1, dateWidth);
     connect(m_lvAlarms->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TAlarmsPage::UpdateButtons);
     connect(store, &TAlarms::ListRefreshed, this, [this] {
