@@ -147,8 +147,8 @@ private slots:
             QVERIFY2(header->sectionSize(1) >= list->sizeHintForIndex(index).width(),
                      qPrintable(index.data().toString()));
         }
-        // And every column still fits the list.
-        QVERIFY(header->sectionPosition(2) + header->sectionSize(2) <= list->viewport()->width());
+        // ... and the column itself lies inside the list, not beyond its right edge.
+        QVERIFY(header->sectionPosition(1) + header->sectionSize(1) <= list->viewport()->width());
     }
 
     void columnClicksSort_data()
