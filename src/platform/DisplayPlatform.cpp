@@ -39,7 +39,15 @@ DisplayEnvironment CurrentDisplayEnvironment()
 
 DisplayPlatformArguments::DisplayPlatformArguments(int argc, char** argv)
 {
-    const DisplayPlatformChoice choice = ChooseDisplayPlatform(CurrentDisplayEnvironment());
+    DisplayEnvironment environment = CurrentDisplayEnvironment();
+    // A platform named on the command line is the user's choice as much as the variable.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray word(argv[i]);
+        if ((word == "-platform" || word == "--platform") && i + 1 < argc) {
+            environment.qtQpaPlatform = argv[i + 1];
+        }
+    }
+    const DisplayPlatformChoice choice = ChooseDisplayPlatform(environment);
     if (!choice.notice.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(choice.notice));
     }

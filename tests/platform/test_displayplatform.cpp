@@ -68,6 +68,14 @@ private slots:
         QCOMPARE(QByteArray(arguments.Values()[2]), QByteArray("wayland"));
         QCOMPARE(arguments.Values()[3], nullptr);
         QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray());
+
+        // A platform given on the command line is left alone.
+        char option[] = "-platform";
+        char name[] = "offscreen";
+        char* given[] = {program, option, name, nullptr};
+        qv::DisplayPlatformArguments kept(3, given);
+        QCOMPARE(kept.Count(), 3);
+        QCOMPARE(QByteArray(kept.Values()[2]), QByteArray("offscreen"));
     }
 };
 

@@ -200,7 +200,7 @@ QString XdoTool(const QString& display, const QStringList& args)
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
 }
 
-QString WaitForWindow(const QString& display, const QString& namePattern, int timeoutMs)
+QString WaitForNamedWindow(const QString& display, const QString& namePattern, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {

@@ -122,7 +122,8 @@ private slots:
         ChildProgram program;
         QVERIFY(StartAndWaitUntilRunning(program, run));
 
-        const QString clock = WaitForWindow(display.Display(), QStringLiteral("^Quorvel clock$"));
+        const QString clock =
+            WaitForNamedWindow(display.Display(), QStringLiteral("^Quorvel clock$"));
         QVERIFY2(!clock.isEmpty(), "the tray clock did not appear");
         const QString maps = ReadText(QStringLiteral("/proc/%1/maps").arg(program.processId()));
         QVERIFY2(maps.contains(m_prefix + QStringLiteral("/lib/quorvel/libClock.so")),
@@ -132,7 +133,7 @@ private slots:
         XdoTool(display.Display(), {QStringLiteral("mousemove"), QStringLiteral("--window"), clock,
                                     QStringLiteral("5"), QStringLiteral("5"),
                                     QStringLiteral("click"), QStringLiteral("1")});
-        const QString main = WaitForWindow(display.Display(), QStringLiteral("^Quorvel$"));
+        const QString main = WaitForNamedWindow(display.Display(), QStringLiteral("^Quorvel$"));
         QVERIFY2(!main.isEmpty(), "the main window did not open");
         const QString readme =
             QUrl::fromLocalFile(m_prefix + QStringLiteral("/share/quorvel/Readme.txt")).toString();
