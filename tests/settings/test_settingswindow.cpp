@@ -181,10 +181,10 @@ private slots:
         QCOMPARE(p.Value("SkinName"), QStringLiteral("Gold"));
         QCOMPARE(p.main.CurrentSkinName, QStringLiteral("Gold"));
 
-        // Registered to start at login from the first run, as one argument despite the blank.
+        // Registered to start at login from the first run: the executable itself, wherever the
+        // program's data lies.
         const QByteArray entry = ReadFile(Autostart::EntryFileName());
-        QCOMPARE(qv::test::ParseDesktopExec(entry),
-                 QStringList{p.home.Path() + QStringLiteral("/my programs/quorvel")});
+        QCOMPARE(qv::test::ParseDesktopExec(entry), QStringList{qv::ExecutablePath()});
         QVERIFY(MessageBoxHook::History().empty());
     }
 

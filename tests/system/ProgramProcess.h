@@ -75,6 +75,7 @@ QStringList FolderState(const QString& folder);
 QString XdoTool(const QString& display, const QStringList& args);
 // The id of the first visible window whose name matches the pattern, waiting up to timeoutMs;
 // empty when none appeared.
-QString WaitForNamedWindow(const QString& display, const QString& namePattern, int timeoutMs = 15000);
+QString WaitForNamedWindow(const QString& display, const QString& namePattern,
+                           int timeoutMs = 15000);
 
 } // namespace qv::test
