@@ -1,5 +1,6 @@
 #include "ProgramProcess.h"
 
+#include "common/Folders.h"
 #include "support/TestSupport.h"
 
 #include <QDeadlineTimer>
@@ -95,9 +96,15 @@ int RunToEnd(const ProgramRun& run, int timeoutMs, QString* output)
 QString DataFolderOf(const ProgramRun& run)
 {
     const QString xdg = run.env.value(QStringLiteral("XDG_CONFIG_HOME"));
+    if (!xdg.isEmpty() && QFileInfo(xdg).isDir()) {
+        return xdg + QStringLiteral("/Quorvel");
+    }
     if (!xdg.isEmpty()) {
-        return QFileInfo(xdg).isDir() ? xdg + QStringLiteral("/Quorvel")
-                                      : QFileInfo(run.executable).absolutePath();
+        // A portable copy keeps its files beside itself then; an installed one in the home.
+        const QString executableFolder = QFileInfo(run.executable).absolutePath();
+        if (qv::FindProgramFolder(executableFolder) == QDir::cleanPath(executableFolder)) {
+            return executableFolder;
+        }
     }
     return run.env.value(QStringLiteral("HOME")) + QStringLiteral("/.config/Quorvel");
 }
