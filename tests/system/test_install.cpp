@@ -73,6 +73,7 @@ private slots:
                  "lib/quorvel/libClock.so",
                  "share/quorvel/Readme.txt",
                  "share/quorvel/Sounds/Chime.wav",
+                 "share/quorvel/skins/Gold/skin.ini",
                  "share/applications/org.quorvel.Quorvel.desktop",
                  "share/metainfo/org.quorvel.Quorvel.metainfo.xml",
                  "share/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg",
