@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
@@ -270,14 +271,29 @@ private slots:
         QTest::addColumn<QString>("blocker"); // what stands where the program's folder would be
         QTest::addRow("program folder missing") << "missing";
         QTest::addRow("a file named Backup in the program folder") << "file";
+        QTest::addRow("an installed copy's data folder") << "installed";
     }
     void backupFolderFallback()
     {
         QFETCH(QString, blocker);
         Program p;
         WriteFile(p.AlarmFileName(), QByteArray());
+        // Where an installed copy's data lies, seen from the executable; writable here, as it
+        // is for root, and still never written.
+        const QString installed =
+            QDir::cleanPath(ExecutableFolder() + QStringLiteral("/../share/quorvel"));
+        const bool madeInstalled = blocker == QLatin1String("installed") &&
+                                   !QFileInfo::exists(installed) && QDir().mkpath(installed);
+        const auto removeInstalled = qScopeGuard([&] {
+            if (madeInstalled) {
+                QDir(installed).removeRecursively();
+            }
+        });
         if (blocker == QLatin1String("missing")) {
             SetProgramFolder(p.home.Path() + QStringLiteral("/not installed"));
+        } else if (blocker == QLatin1String("installed")) {
+            QVERIFY(QFileInfo(installed).isDir());
+            SetProgramFolder(installed);
         } else {
             WriteFile(p.ProgramPath() + QStringLiteral("/Backup"), "not a folder");
         }
@@ -286,6 +302,7 @@ private slots:
         QCOMPARE(FileDialogHook::History().at(0).folder, folder);
         QVERIFY(QFileInfo(folder).isDir());
         QVERIFY(!QFileInfo::exists(p.home.Path() + QStringLiteral("/not installed")));
+        QVERIFY(!QFileInfo::exists(installed + QStringLiteral("/Backup")));
     }
 
     // An empty alarm file backs up as the marker first and restores to an empty list.
