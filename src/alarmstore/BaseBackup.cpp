@@ -131,8 +131,8 @@ QString BackupFolder()
     // A portable copy keeps its backups beside itself; an installed copy's data folder belongs
     // to the system and is never written, whoever runs the program.
     const QString program = ProgramFolder();
-    const QString installed = QDir::cleanPath(ExecutableFolder() + u'/' +
-                                              QLatin1String(kInstalledDataFolder));
+    const QString installed =
+        QDir::cleanPath(ExecutableFolder() + u'/' + QLatin1String(kInstalledDataFolder));
     if (!program.isEmpty() && QDir::cleanPath(program) != installed) {
         const QString folder = program + QStringLiteral("/Backup");
         if (WritableFolder(folder)) {

@@ -263,9 +263,8 @@ bool TControlService::AdjustClockNow()
     setDelayedReply(true);
     const QDBusMessage request = message();
     QDBusConnection bus = connection();
-    const bool started = AdjustClockNowHook([request, bus](bool set) mutable {
-        bus.send(request.createReply(set));
-    });
+    const bool started = AdjustClockNowHook(
+        [request, bus](bool set) mutable { bus.send(request.createReply(set)); });
     if (!started) {
         bus.send(request.createErrorReply(
             QLatin1String(control::kErrorRefused),

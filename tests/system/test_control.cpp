@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUdpSocket>
 
 #include <csignal>
 #include <memory>
@@ -95,6 +96,7 @@ class ControlTest : public QObject
     std::unique_ptr<QTemporaryDir> m_tmp;
     std::unique_ptr<PrivateBus> m_bus;
     std::unique_ptr<VirtualDisplay> m_display;
+    QUdpSocket m_silentServer;
     std::unique_ptr<ChildProgram> m_program;
     ProgramRun m_run;
     QDBusConnection m_connection{QStringLiteral("none")};
@@ -171,6 +173,14 @@ private slots:
                                      &m_recorder, SLOT(OnRang(int, bool))));
         QVERIFY(m_connection.connect(QString(), kPath, kInterface, QStringLiteral("AlarmsChanged"),
                                      &m_recorder, SLOT(OnChanged())));
+
+        // The time server is one of ours that never answers: asking it can never set this
+        // machine's clock.
+        QVERIFY(m_silentServer.bind(QHostAddress::LocalHost, 0));
+        WriteFile(m_tmp->filePath(QStringLiteral("config/Quorvel/Quorvel.ini")),
+                  QStringLiteral("[Options]\nServer=-1\nServerName=127.0.0.1:%1\n")
+                      .arg(m_silentServer.localPort())
+                      .toUtf8());
 
         m_program = std::make_unique<ChildProgram>();
         QVERIFY(StartAndWaitUntilRunning(*m_program, m_run));
@@ -311,6 +321,19 @@ private slots:
         QVERIFY(!Listed(id).isEmpty());
         QCOMPARE(Ctl({QStringLiteral("dismiss")}).exitCode, 0);
         QVERIFY(Listed(id).isEmpty());
+    }
+
+    void calendarAndClockAdjustmentAreReached()
+    {
+        QCOMPARE(Ctl({QStringLiteral("calendar")}).exitCode, 0);
+        QVERIFY(!WaitForNamedWindow(m_display->Display(), QStringLiteral("^Calendar$")).isEmpty());
+
+        // The answer comes when the exchange has ended: the request reached the server, which
+        // stayed silent, so the clock was not set.
+        const CtlResult sync = Ctl({QStringLiteral("sync")});
+        QCOMPARE(sync.exitCode, 1);
+        QVERIFY2(sync.err.contains(QStringLiteral("not set")), qPrintable(sync.err));
+        QVERIFY(m_silentServer.hasPendingDatagrams());
     }
 
     void badCallsWriteNothing_data()
