@@ -122,9 +122,9 @@ void TestClockSkin::damagedSkinFallsBack_data()
     QTest::addRow("values out of range")
         << QByteArray("[Skin]\nTimeSize=5000\nTimeColor=-7\n") << QByteArray() << false
         << builtIn.timeSize << builtIn.timeColor;
-    QTest::addRow("binary junk") << QByteArray("\x00\xff\xfe[[[=\n\x01=\x02\n", 14)
-                                 << QByteArray("good") << true << builtIn.timeSize
-                                 << builtIn.timeColor;
+    static const char junk[] = "\x00\xff\xfe[[[=\n\x01=\x02\n";
+    QTest::addRow("binary junk") << QByteArray(junk, sizeof junk - 1) << QByteArray("good") << true
+                                 << builtIn.timeSize << builtIn.timeColor;
     QTest::addRow("picture not a picture")
         << QByteArray("[Skin]\nTimeSize=19\n") << QByteArray("garbage") << false << 19
         << builtIn.timeColor;
