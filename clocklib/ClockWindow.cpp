@@ -76,8 +76,8 @@ ClockWindow::ClockWindow(Poster poster, QWidget* parent)
     m_tickTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_tickTimer, &QTimer::timeout, this, &ClockWindow::Tick);
 
-    m_watch = new ActiveWindowWatch(this);
-    connect(m_watch, &ActiveWindowWatch::Changed, this, &ClockWindow::CheckFullScreen);
+    m_watch = new FullScreenWatch(this);
+    connect(m_watch, &FullScreenWatch::Changed, this, &ClockWindow::CheckFullScreen);
 
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &ClockWindow::FollowScreens);
     connect(qApp, &QGuiApplication::screenAdded, this, &ClockWindow::FollowScreens);
@@ -223,7 +223,7 @@ void ClockWindow::CheckFullScreen()
     if (!m_started) {
         return;
     }
-    const bool fullScreen = ActiveWindowIsFullScreen();
+    const bool fullScreen = m_watch->IsFullScreen();
     if (fullScreen) {
         m_hiddenForFullScreen = true;
         m_tickTimer.stop();

@@ -18,9 +18,11 @@
 
 class QMenu;
 
-namespace qv::clocklib {
+namespace qv {
+class FullScreenWatch;
+}
 
-class ActiveWindowWatch;
+namespace qv::clocklib {
 
 class ClockWindow : public QWidget
 {
@@ -83,7 +85,7 @@ private:
     bool m_hiddenForFullScreen = false;
     bool m_compositor = true;
     QTimer m_tickTimer;
-    ActiveWindowWatch* m_watch = nullptr;
+    FullScreenWatch* m_watch = nullptr;
     QPointer<QMenu> m_menu;
     std::optional<ClockPlace> m_place;
 

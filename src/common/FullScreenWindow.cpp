@@ -1,6 +1,7 @@
 #include "FullScreenWindow.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
@@ -28,6 +29,20 @@ struct Atoms
         return active != XCB_ATOM_NONE && state != XCB_ATOM_NONE && fullScreen != XCB_ATOM_NONE;
     }
 };
+
+xcb_connection_t* Connection()
+{
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    return (connection && !xcb_connection_has_error(connection)) ? connection : nullptr;
+}
+
+xcb_window_t Root(xcb_connection_t* connection)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    return screen ? screen->root : xcb_window_t(XCB_WINDOW_NONE);
+}
 
 // Looked up without creating them: a name nobody has used yet cannot be on any window. Once all
 // exist they stay valid for the connection's life, so they are asked for only until then.
@@ -68,32 +83,39 @@ XcbReply<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_wi
     return reply;
 }
 
+xcb_window_t ActiveWindow(xcb_connection_t* connection, xcb_atom_t activeAtom)
+{
+    const auto active = Property(connection, Root(connection), activeAtom, XCB_ATOM_WINDOW, 1);
+    if (!active || xcb_get_property_value_length(active.get()) < int(sizeof(xcb_window_t))) {
+        return XCB_WINDOW_NONE;
+    }
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(active.get()));
+}
+
+bool IsOwnWindow(xcb_window_t window)
+{
+    const QWindowList windows = QGuiApplication::allWindows();
+    for (const QWindow* own : windows) {
+        if (own->handle() && xcb_window_t(own->winId()) == window) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool ActiveWindowIsFullScreen()
 {
-    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    const auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || xcb_connection_has_error(connection)) {
+    xcb_connection_t* connection = Connection();
+    if (!connection || Root(connection) == XCB_WINDOW_NONE) {
         return false;
     }
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!screen) {
-        return false;
-    }
-
     const Atoms atoms = AtomsOf(connection);
     if (!atoms.Complete()) {
         return false;
     }
-
-    const auto active = Property(connection, screen->root, atoms.active, XCB_ATOM_WINDOW, 1);
-    if (!active || xcb_get_property_value_length(active.get()) < int(sizeof(xcb_window_t))) {
-        return false;
-    }
-    const xcb_window_t window =
-        *static_cast<const xcb_window_t*>(xcb_get_property_value(active.get()));
+    const xcb_window_t window = ActiveWindow(connection, atoms.active);
     if (window == XCB_WINDOW_NONE) {
         return false;
     }
@@ -108,6 +130,101 @@ bool ActiveWindowIsFullScreen()
         if (states[i] == atoms.fullScreen) {
             return true;
         }
+    }
+    return false;
+}
+
+FullScreenWatch::FullScreenWatch(QObject* parent) : QObject(parent)
+{
+    m_recheck.setSingleShot(true);
+    m_recheck.setInterval(0);
+    connect(&m_recheck, &QTimer::timeout, this, &FullScreenWatch::Recheck);
+
+    xcb_connection_t* connection = Connection();
+    if (!connection) {
+        return;
+    }
+    // Created when missing: the window manager may set them only later, and their changes must
+    // be recognised then.
+    auto atom = [connection](const char* name) {
+        const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name),
+            nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    m_activeAtom = atom("_NET_ACTIVE_WINDOW");
+    m_stateAtom = atom("_NET_WM_STATE");
+    // The toolkit already listens to the root window's properties; only the active window needs
+    // asking for.
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    m_filtering = true;
+    FollowActiveWindow();
+    m_fullScreen = ActiveWindowIsFullScreen();
+}
+
+FullScreenWatch::~FullScreenWatch()
+{
+    if (m_filtering && QCoreApplication::instance()) {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        Watch(XCB_WINDOW_NONE);
+    }
+}
+
+void FullScreenWatch::Recheck()
+{
+    m_fullScreen = ActiveWindowIsFullScreen();
+    emit Changed();
+}
+
+void FullScreenWatch::Watch(quint32 window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection) {
+        return;
+    }
+    // A window of this process has its events chosen by the toolkit; changing them would break
+    // it, and its property changes reach us anyway.
+    const auto select = [&](xcb_window_t id, uint32_t mask) {
+        if (id != XCB_WINDOW_NONE && !IsOwnWindow(id)) {
+            // The window may be gone already; that error is of no interest.
+            const auto cookie =
+                xcb_change_window_attributes_checked(connection, id, XCB_CW_EVENT_MASK, &mask);
+            xcb_discard_reply(connection, cookie.sequence);
+        }
+    };
+    select(m_watched, 0);
+    m_watched = window;
+    select(m_watched, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    xcb_flush(connection);
+}
+
+void FullScreenWatch::FollowActiveWindow()
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection) {
+        return;
+    }
+    const xcb_window_t active = ActiveWindow(connection, m_activeAtom);
+    if (active != m_watched) {
+        Watch(active);
+    }
+}
+
+bool FullScreenWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) {
+        return false;
+    }
+    const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (property->atom == m_activeAtom) {
+        FollowActiveWindow();
+        m_recheck.start();
+    } else if (property->atom == m_stateAtom && property->window == m_watched) {
+        m_recheck.start();
     }
     return false;
 }

@@ -2,11 +2,47 @@
 // windows of ours that float above everything can step aside.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QTimer>
+
 namespace qv {
 
 // True when the desktop's active window asks to cover the whole screen (on X11, the
 // _NET_ACTIVE_WINDOW of the root window carries _NET_WM_STATE_FULLSCREEN). False whenever that
 // cannot be told: no X11 display, no window manager that publishes these, a window that is gone.
 bool ActiveWindowIsFullScreen();
+
+// The same answer kept up to date from the X server's property events, so that asking it every
+// second costs no round trip: it is read anew only when the active window changes or the active
+// window's state changes. Changed comes (at most once per event-loop pass) after such a change.
+class FullScreenWatch : public QObject, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+
+public:
+    explicit FullScreenWatch(QObject* parent = nullptr);
+    ~FullScreenWatch() override;
+
+    bool IsFullScreen() const { return m_fullScreen; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+signals:
+    void Changed();
+
+private:
+    void Recheck();
+    void FollowActiveWindow();
+    // Asks for the property changes of this window (none: of no window) instead of the last.
+    void Watch(quint32 window);
+
+    bool m_filtering = false;
+    bool m_fullScreen = false;
+    quint32 m_activeAtom = 0;
+    quint32 m_stateAtom = 0;
+    quint32 m_watched = 0;
+    QTimer m_recheck;
+};
 
 } // namespace qv

@@ -18,18 +18,16 @@ int DecimalDigits(int value)
 
 } // namespace
 
-bool IsFullScreen()
-{
-    return ActiveWindowIsFullScreen();
-}
-
 TTrayClock::TTrayClock(ClockLibrary* library, const char* skinsFolder, const char* colored,
                        TTrayClockHost host, QObject* parent)
     : QObject(parent), m_library(library), m_skinsFolder(skinsFolder), m_colored(colored),
       m_host(std::move(host))
 {
     if (!m_host.isFullScreen) {
-        m_host.isFullScreen = &IsFullScreen;
+        // Asked every second: the watch answers from what the X server last reported instead of
+        // asking it each time.
+        auto* watch = new FullScreenWatch(this);
+        m_host.isFullScreen = [watch] { return watch->IsFullScreen(); };
     }
     m_trayClockBox = Button("chbTrayClock");
     m_upTimeBox = Button("chbUpTime");

@@ -26,14 +26,12 @@ struct TTrayClockHost
     std::function<bool()> saveSettings;
     std::function<void()> showTrayIcon;
     std::function<void()> deleteTrayIcon;
-    // Whether a full-screen window is active; IsFullScreen when not given.
+    // Whether a full-screen window is active; when not given, the desktop as followed by a
+    // FullScreenWatch.
     std::function<bool()> isFullScreen;
     // Commands of other parts that the clock's messages reach.
     std::function<void()> randomSkin;
 };
-
-// True while the active window covers the screen; false where that cannot be known.
-bool IsFullScreen();
 
 class TTrayClock : public QObject
 {

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -65,6 +66,7 @@ class TestFullScreenWindow : public QObject
 
 private slots:
     void followsActiveWindowState();
+    void watchFollowsWithoutAsking();
 };
 
 void TestFullScreenWindow::followsActiveWindowState()
@@ -99,6 +101,41 @@ void TestFullScreenWindow::followsActiveWindowState()
 
     SetActive(XCB_WINDOW_NONE);
     QVERIFY(!ActiveWindowIsFullScreen());
+}
+
+void TestFullScreenWindow::watchFollowsWithoutAsking()
+{
+    QWindow film;
+    film.resize(200, 100);
+    film.create();
+    const auto id = xcb_window_t(film.winId());
+    SetActive(id);
+    SetStates(id, {Atom("_NET_WM_STATE_FULLSCREEN")});
+
+    // The state at creation is read at once.
+    FullScreenWatch watch;
+    QVERIFY(watch.IsFullScreen());
+    QSignalSpy changed(&watch, &FullScreenWatch::Changed);
+
+    SetStates(id, {});
+    QTRY_VERIFY(!watch.IsFullScreen());
+    QVERIFY(changed.count() >= 1);
+
+    // Another window becomes active and goes full-screen: the watch moves over to it.
+    QWindow game;
+    game.create();
+    const auto gameId = xcb_window_t(game.winId());
+    SetActive(gameId);
+    SetStates(gameId, {Atom("_NET_WM_STATE_FULLSCREEN")});
+    QTRY_VERIFY(watch.IsFullScreen());
+
+    // The one before no longer counts.
+    SetStates(id, {Atom("_NET_WM_STATE_FULLSCREEN")});
+    SetStates(gameId, {});
+    QTRY_VERIFY(!watch.IsFullScreen());
+
+    SetActive(XCB_WINDOW_NONE);
+    QTRY_COMPARE(watch.IsFullScreen(), false);
 }
 
 int main(int argc, char** argv)

@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "common/Folders.h"
+#include "common/FullScreenWindow.h"
 #include "common/IniFile.h"
 #include "common/TrayClockMessage.h"
 #include "settings/ImmediateApply.h"
@@ -35,7 +36,8 @@ struct TrayClockFixture
     std::unique_ptr<TSkinsPage> skins;
     std::unique_ptr<TZoneTab> zones;
     bool fullScreen = false;
-    bool askTheDesktop = false; // the real full-screen check instead of fullScreen
+    // The desktop followed as the running program follows it, instead of fullScreen.
+    std::unique_ptr<FullScreenWatch> desktop;
     char skinsBuffer[64] = "skins/";
     char coloredBuffer[20] = "Colored";
 
@@ -64,7 +66,7 @@ struct TrayClockFixture
         host.saveSettings = [this] { return SaveSettings(windows); };
         host.showTrayIcon = [this] { main.ShowTrayIcon(); };
         host.deleteTrayIcon = [this] { main.DeleteTrayIcon(); };
-        host.isFullScreen = [this] { return askTheDesktop ? IsFullScreen() : fullScreen; };
+        host.isFullScreen = [this] { return desktop ? desktop->IsFullScreen() : fullScreen; };
         host.randomSkin = [this] { skins->RandomSkin(); };
         tray = std::make_unique<TTrayClock>(&library, skinsBuffer, coloredBuffer, host);
         skins =
