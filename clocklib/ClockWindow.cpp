@@ -123,7 +123,17 @@ void ClockWindow::Start()
 
 void ClockWindow::Refresh()
 {
-    ShowLines(MakeClockLines(m_settings, CurrentDateTime(), SystemUptimeMs()));
+    // The program asks every second; between two changes of the display there is nothing to
+    // work out. A clock set back or forth lands outside the span and is shown at once.
+    const qint64 instant = CurrentMSecsSinceEpoch();
+    if (m_linesValid && instant >= m_unchangedFrom && instant < m_unchangedUntil) {
+        return;
+    }
+    const QDateTime now = CurrentDateTime();
+    const qint64 uptime = SystemUptimeMs();
+    ShowLines(MakeClockLines(m_settings, now, uptime));
+    m_unchangedFrom = now.toMSecsSinceEpoch();
+    m_unchangedUntil = m_unchangedFrom + MsToNextChange(m_settings, now, uptime);
 }
 
 QImage ClockWindow::Picture()
@@ -133,7 +143,8 @@ QImage ClockWindow::Picture()
 
 void ClockWindow::Tick()
 {
-    QDateTime now = CurrentDateTime();
+    const QDateTime start = CurrentDateTime();
+    QDateTime now = start;
     qint64 uptime = SystemUptimeMs();
     qint64 toNext = MsToNextChange(m_settings, now, uptime);
     if (toNext <= kEarlyWakeMs) {
@@ -142,6 +153,9 @@ void ClockWindow::Tick()
         toNext += MsToNextChange(m_settings, now, uptime);
     }
     ShowLines(MakeClockLines(m_settings, now, uptime));
+    // Woken a moment early, the coming lines already stand from now on.
+    m_unchangedFrom = start.toMSecsSinceEpoch();
+    m_unchangedUntil = m_unchangedFrom + toNext;
     if (!m_hiddenForFullScreen) {
         m_tickTimer.start(int(toNext));
     }

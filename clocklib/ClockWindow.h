@@ -81,6 +81,9 @@ private:
     ClockRenderer m_renderer;
     ClockLines m_lines;
     bool m_linesValid = false;
+    // The span of real time (ms since the epoch) over which the shown lines cannot change.
+    qint64 m_unchangedFrom = 0;
+    qint64 m_unchangedUntil = 0;
     bool m_started = false;
     bool m_hiddenForFullScreen = false;
     bool m_compositor = true;

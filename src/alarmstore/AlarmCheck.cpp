@@ -86,7 +86,7 @@ void TAlarms::ArmPreciseTimer()
     // Local date-time to a real instant, so a daylight-saving change in between does not shift
     // the alarm; one millisecond after it, as an alarm is due only once its time has passed.
     const qint64 due = ToQDateTime(earliest).toMSecsSinceEpoch();
-    const qint64 wait = due - CurrentDateTime().toMSecsSinceEpoch() + 1;
+    const qint64 wait = due - CurrentMSecsSinceEpoch() + 1;
     m_preciseTimer.start(static_cast<int>(std::clamp<qint64>(wait, 0, kLongestWaitMs)));
 }
 

@@ -213,6 +213,9 @@ int RunProgram(int argc, char** argv)
     ClockChangeWatcher clockChanges;
     QObject::connect(&clockChanges, &ClockChangeWatcher::ClockChanged, frmClock.get(),
                      &TfrmClock::TimeChanged);
+    // The clock works out its display only when it is due to change; a new time or zone is news.
+    QObject::connect(&clockChanges, &ClockChangeWatcher::ClockChanged, trayClock.get(),
+                     &TTrayClock::RefreshTrayClock);
     SleepWatcher sleepWatcher;
     // The precise timer counts only awake time, so it is aimed anew after the pass.
     QObject::connect(&sleepWatcher, &SleepWatcher::Resumed, alarmStore.get(), [&alarmStore] {

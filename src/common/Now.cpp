@@ -1,6 +1,8 @@
 #include "Now.h"
 
 #include <QMutex>
+
+#include <ctime>
 #include <optional>
 
 namespace qv {
@@ -24,7 +26,37 @@ QDateTime CurrentDateTime()
 
 TDateTime Now()
 {
-    return FromQDateTime(CurrentDateTime());
+    {
+        QMutexLocker lock(&pinnedMutex);
+        if (pinned) {
+            return FromQDateTime(*pinned);
+        }
+    }
+    // Asked several times a second all day long. The toolkit's conversion has the C library
+    // check the zone file on every call; localtime_r uses the rules already read, which the
+    // clock-change watcher refreshes when the zone file is replaced.
+    timespec instant{};
+    tm local{};
+    if (clock_gettime(CLOCK_REALTIME, &instant) != 0 || !localtime_r(&instant.tv_sec, &local)) {
+        return FromQDateTime(QDateTime::currentDateTime());
+    }
+    // A leap second counts as the last moment of the minute before it.
+    const int second = local.tm_sec < 60 ? local.tm_sec : 59;
+    const int msecOfDay =
+        ((local.tm_hour * 60 + local.tm_min) * 60 + second) * 1000 + int(instant.tv_nsec / 1000000);
+    return FromQDate(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)) +
+           msecOfDay / kMsPerDay;
+}
+
+qint64 CurrentMSecsSinceEpoch()
+{
+    {
+        QMutexLocker lock(&pinnedMutex);
+        if (pinned) {
+            return pinned->toMSecsSinceEpoch();
+        }
+    }
+    return QDateTime::currentMSecsSinceEpoch();
 }
 
 namespace TestClock {

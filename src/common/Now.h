@@ -12,6 +12,8 @@ namespace qv {
 TDateTime Now();
 // The same instant as a QDateTime (local time).
 QDateTime CurrentDateTime();
+// The same instant in milliseconds since 1970-01-01 00:00 UTC, without a time-zone conversion.
+qint64 CurrentMSecsSinceEpoch();
 
 namespace TestClock {
 // From now on Now() returns this instant until it is advanced, pinned again or released.

@@ -182,7 +182,7 @@ void TTrayClock::ClockTimerTick()
     }
     // The clock grows or shrinks by a digit at 10 and at 0 (or 1 in 12-hour display); the
     // library then lays itself out anew.
-    int hour = CurrentDateTime().time().hour();
+    int hour = HourOf(Now());
     if (m_twelveHourBox && m_twelveHourBox->isChecked() && hour > 12) {
         hour -= 12;
     }

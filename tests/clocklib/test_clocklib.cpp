@@ -109,6 +109,7 @@ private slots:
     void tickShowsSecondAndWaitsForNext_data();
     void tickShowsSecondAndWaitsForNext();
     void repaintShowsCurrentTime();
+    void repaintBetweenChangesDrawsNothing();
     void secondInstallReusesWindow();
     void clickPostsShowMainWindow_data();
     void clickPostsShowMainWindow();
@@ -337,6 +338,48 @@ void TestClockLib::repaintShowsCurrentTime()
     PinTime(At(QTime(13, 6, 0)));
     m_repainClock();
     QCOMPARE(ClockText(), QStringLiteral("13:06:00"));
+}
+
+void TestClockLib::repaintBetweenChangesDrawsNothing()
+{
+    PinTime(At(QTime(13, 5, 9, 100)));
+    m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
+    QWidget* clock = Clock();
+    QVERIFY(clock);
+    struct PaintCounter : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    clock->installEventFilter(&counter);
+    int& paints = counter.count;
+    auto settle = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    settle();
+    paints = 0;
+
+    // The program asks every second; within the shown second nothing is drawn.
+    PinTime(At(QTime(13, 5, 9, 900)));
+    m_repainClock();
+    settle();
+    QCOMPARE(paints, 0);
+
+    PinTime(At(QTime(13, 5, 10, 0)));
+    m_repainClock();
+    settle();
+    QCOMPARE(ClockText(), QStringLiteral("13:05:10"));
+    QVERIFY(paints > 0);
+
+    // A clock set back shows at once, though the old second has not run out.
+    PinTime(At(QTime(12, 0, 0, 0)));
+    m_repainClock();
+    QCOMPARE(ClockText(), QStringLiteral("12:00:00"));
 }
 
 void TestClockLib::secondInstallReusesWindow()

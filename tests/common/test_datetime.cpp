@@ -269,6 +269,20 @@ private slots:
 
     // ---- the program's clock ----------------------------------------------------------------
 
+    void nowAgreesWithTheToolkit()
+    {
+        // Taken in between two readings of the toolkit's local time.
+        const TDateTime before = FromQDateTime(QDateTime::currentDateTime());
+        const TDateTime now = Now();
+        const TDateTime after = FromQDateTime(QDateTime::currentDateTime());
+        QVERIFY2(before <= now && now <= after, qPrintable(QStringLiteral("%1 %2 %3")
+                                                               .arg(before, 0, 'f', 9)
+                                                               .arg(now, 0, 'f', 9)
+                                                               .arg(after, 0, 'f', 9)));
+        const qint64 ms = CurrentMSecsSinceEpoch();
+        QVERIFY(qAbs(ms - QDateTime::currentMSecsSinceEpoch()) < 1000);
+    }
+
     void pinnedClock()
     {
         const QDateTime instant(QDate(2024, 2, 29), QTime(8, 30));

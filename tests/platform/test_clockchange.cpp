@@ -1,4 +1,5 @@
 // A replaced or rewritten zone file counts as a clock change, and the zone rules are re-read.
+#include "common/Now.h"
 #include "platform/ClockChangeWatcher.h"
 #include "support/TestSupport.h"
 
@@ -53,6 +54,10 @@ private slots:
         qputenv("TZ", "Asia/Tokyo");
         ClockChangeWatcher::ReloadTimeZone();
         QCOMPARE(QDateTime(QDate(2026, 6, 1), QTime(12, 0)).offsetFromUtc(), 9 * 3600);
+        // The program's own clock follows the reloaded zone too.
+        const QDateTime tokyo = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
+        QVERIFY(qAbs(Now() - FromQDateTime(QDateTime(tokyo.date(), tokyo.time()))) <
+                5 * kOneSecond);
         if (wasSet) {
             qputenv("TZ", previous);
         } else {
