@@ -64,9 +64,27 @@ void ClockRenderer::SetLook(const ClockSkin& skin, const ClockSettings& settings
     m_smallFont.setPixelSize(skin.smallSize);
     m_smallFont.setWeight(skin.bold ? QFont::DemiBold : QFont::Normal);
     m_background = QImage();
+    m_sizeCache.valid = false;
 }
 
 QSize ClockRenderer::SizeFor(const ClockLines& lines) const
+{
+    ClockLines shape = lines;
+    shape.separatorsShown = true; // a blank separator keeps its room
+    for (QString* text : {&shape.time, &shape.date, &shape.zone}) {
+        for (QChar& c : *text) {
+            if (c.isDigit()) {
+                c = u'0';
+            }
+        }
+    }
+    if (!m_sizeCache.valid || !(m_sizeCache.shape == shape)) {
+        m_sizeCache = {shape, MeasureSize(lines), true};
+    }
+    return m_sizeCache.size;
+}
+
+QSize ClockRenderer::MeasureSize(const ClockLines& lines) const
 {
     const QFont& dateFont = lines.dateLarge ? m_timeFont : m_smallFont;
     int width = QFontMetrics(m_timeFont)

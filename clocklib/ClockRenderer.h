@@ -35,11 +35,22 @@ private:
     void DrawLine(QPainter& painter, const QFont& font, const QColor& color, int top, int width,
                   const QString& text, bool hideSeparators) const;
 
+    QSize MeasureSize(const ClockLines& lines) const;
+
     ClockSkin m_skin;
     ClockSettings m_settings;
     QFont m_timeFont;
     QFont m_smallFont;
     QImage m_background;
+    // The size only changes with the shape of the lines (their digits all count the same), so
+    // the last one is kept: measuring text is most of the work of a tick.
+    struct SizeCache
+    {
+        ClockLines shape;
+        QSize size;
+        bool valid = false;
+    };
+    mutable SizeCache m_sizeCache;
 };
 
 } // namespace qv::clocklib

@@ -82,6 +82,7 @@ private slots:
     void styleOptions_data();
     void styleOptions();
     void optionsPicture();
+    void sizeFollowsTheShapeOfTheLines();
 };
 
 void TestClockSkin::lookupFindsNestedAndFirstOfDuplicates()
@@ -298,6 +299,31 @@ void TestClockSkin::optionsPicture()
     }
     painter.end();
     QVERIFY(sheet.save(Screenshots() + "/trayclock-options.png"));
+}
+
+void TestClockSkin::sizeFollowsTheShapeOfTheLines()
+{
+    ClockRenderer renderer;
+    renderer.SetLook(LoadSkin(ShippedSkins(), QStringLiteral("Gold")), ClockSettings());
+    ClockLines lines;
+    lines.time = QStringLiteral("9:59:58");
+    const QSize nineish = renderer.SizeFor(lines);
+    // Running seconds and a blinking separator keep the size.
+    lines.time = QStringLiteral("9:59:59");
+    lines.separatorsShown = false;
+    QCOMPARE(renderer.SizeFor(lines), nineish);
+    // A digit more, or a date line, and the clock grows.
+    lines.time = QStringLiteral("10:00:00");
+    const QSize tenish = renderer.SizeFor(lines);
+    QVERIFY(tenish.width() > nineish.width());
+    lines.date = QStringLiteral("13.12.2026");
+    QVERIFY(renderer.SizeFor(lines).height() > tenish.height());
+    // A new look is measured afresh.
+    lines.date.clear();
+    ClockSkin larger = LoadSkin(ShippedSkins(), QStringLiteral("Gold"));
+    larger.timeSize *= 2;
+    renderer.SetLook(larger, ClockSettings());
+    QVERIFY(renderer.SizeFor(lines).width() > tenish.width());
 }
 
 QTEST_MAIN(TestClockSkin)
