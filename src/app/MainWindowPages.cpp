@@ -179,19 +179,22 @@ QWidget* TfrmClock::CreateAtomPanel(QWidget* page)
 
     auto* bar = new QFrame(panel);
     bar->setObjectName(QStringLiteral("pnAtomValues"));
-    bar->setStyleSheet(QStringLiteral("QFrame#pnAtomValues { background: #9D9DA1; }"));
+    QPalette band = bar->palette();
+    band.setColor(QPalette::Window, MainColours::kBand);
+    bar->setPalette(band);
+    bar->setAutoFillBackground(true);
     bar->setGeometry(8, 4, 316, 62);
     const char* captions[3] = {"Local time:", "Server time:", "Difference:"};
     const char* names[3] = {"lbLocalTime", "lbServerTime", "lbDiff"};
     QLabel* values[3] = {};
     for (int i = 0; i < 3; ++i) {
         auto* caption = new QLabel(QLatin1String(captions[i]), bar);
-        caption->setStyleSheet(QStringLiteral("color: white;"));
+        SetTextColour(caption, Qt::white);
         caption->setGeometry(6, 2 + i * 20, 90, 18);
         values[i] = new QLabel(bar);
         values[i]->setObjectName(QLatin1String(names[i]));
         values[i]->setAlignment(Qt::AlignCenter);
-        values[i]->setStyleSheet(QStringLiteral("color: white;"));
+        SetTextColour(values[i], Qt::white);
         values[i]->setGeometry(96, 2 + i * 20, 214, 18);
     }
     QFont bold = values[2]->font();
@@ -311,27 +314,26 @@ QWidget* TfrmClock::CreateAboutPage()
     QWidget* page = NewPage(this, "pgAbout", QStringLiteral("About"), PictureKind::About,
                             QStringLiteral("About"));
     const int height = m_pages->height() - kHeaderHeight;
-    auto* picture = new QLabel(page);
+    auto* picture = new TAboutPicture(page);
     picture->setObjectName(QStringLiteral("imgAbout"));
     picture->setGeometry(0, kHeaderHeight, kPageWidth, height);
-    picture->setPixmap(AboutPicture(picture->size()));
     auto* version = new QLabel(QStringLiteral("Quorvel 2.3"), page);
     version->setObjectName(QStringLiteral("lbVersion"));
     QFont big(QStringLiteral("Arial"));
     big.setPixelSize(22);
     big.setBold(true);
     version->setFont(big);
-    version->setStyleSheet(QStringLiteral("color: #414141; background: transparent;"));
+    SetTextColour(version, MainColours::kNormalText);
     version->move(20, kHeaderHeight + 40);
     version->adjustSize();
     auto* note = new QLabel(QStringLiteral("An alarm clock for the notification area."), page);
     note->setObjectName(QStringLiteral("lbAboutNote"));
-    note->setStyleSheet(QStringLiteral("color: #414141; background: transparent;"));
+    SetTextColour(note, MainColours::kNormalText);
     note->move(20, kHeaderHeight + 76);
     note->adjustSize();
     auto* web = new TLinkLabel(QLatin1String(kWebAddress), page);
     web->setObjectName(QStringLiteral("lbWeb"));
-    web->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
+    SetTextColour(web, Qt::blue);
     web->move(20, kHeaderHeight + 100);
     web->adjustSize();
     connect(web, &TLinkLabel::clicked, this, &TfrmClock::OpenWebPage);

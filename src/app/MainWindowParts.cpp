@@ -29,6 +29,14 @@ void ReleasedInside(QWidget* widget, QMouseEvent* event, const std::function<voi
 
 } // namespace
 
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
 TPageHeader::TPageHeader(const QString& title, PictureKind picture, const QString& suffix,
                          QWidget* parent)
     : QFrame(parent)
@@ -39,13 +47,13 @@ TPageHeader::TPageHeader(const QString& title, PictureKind picture, const QStrin
     auto* shadow = new QLabel(title, this);
     shadow->setObjectName(QStringLiteral("lb") + suffix + QStringLiteral("1"));
     shadow->setFont(font);
-    shadow->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    SetTextColour(shadow, Qt::black);
     shadow->move(14, 14);
     shadow->adjustSize();
     auto* text = new QLabel(title, this);
     text->setObjectName(QStringLiteral("lb") + suffix + QStringLiteral("2"));
     text->setFont(font);
-    text->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    SetTextColour(text, Qt::white);
     text->move(12, 12);
     text->adjustSize();
     m_image = new QLabel(this);
@@ -182,12 +190,20 @@ void TColorSwatch::mouseReleaseEvent(QMouseEvent* event)
     ReleasedInside(this, event, [this] { emit clicked(); });
 }
 
+void TAboutPicture::showEvent(QShowEvent* event)
+{
+    if (pixmap().isNull()) {
+        setPixmap(AboutPicture(size()));
+    }
+    QLabel::showEvent(event);
+}
+
 TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
-    setStyleSheet(QStringLiteral("color: blue;"));
+    SetTextColour(this, Qt::blue);
     setCursor(Qt::PointingHandCursor);
 }
 

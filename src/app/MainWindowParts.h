@@ -22,6 +22,10 @@ inline const QColor kNormalText(0x41, 0x41, 0x41);
 // The coloured band on top of a page: the title in white over a black copy 2 px right and
 // down, and a picture at the right end. Its parts are named <prefix>1 (shadow), <prefix>2
 // (title), img<suffix> and the band itself shape<suffix>.
+// Text in this colour on whatever lies behind it. A palette, not a style sheet: a style sheet
+// brings the whole style-sheet machinery into a program that sits idle all day.
+void SetTextColour(QWidget* widget, const QColor& colour);
+
 class TPageHeader : public QFrame
 {
 public:
@@ -93,6 +97,16 @@ private:
 };
 
 // Blue underlined text with a hand cursor.
+// The About page's picture, drawn the first time the page is shown: most users never look.
+class TAboutPicture : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
 class TLinkLabel : public QLabel
 {
     Q_OBJECT

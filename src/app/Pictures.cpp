@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -158,8 +159,10 @@ QPixmap HeaderPicture(PictureKind kind)
 
 QIcon AppIcon()
 {
+    // Every window of ours carries the icon in all its sizes; larger ones are for the desktop's
+    // launchers, which take them from the installed icon theme.
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64}) {
         icon.addFile(QStringLiteral(":/appicon/%1x%1/org.quorvel.Quorvel.png").arg(size),
                      QSize(size, size));
     }
@@ -168,7 +171,9 @@ QIcon AppIcon()
 
 QIcon TrayIconImage()
 {
-    return AppIcon();
+    // The program's icon is made once, at start-up; its copies share the pictures.
+    const QIcon shared = QGuiApplication::windowIcon();
+    return shared.isNull() ? AppIcon() : shared;
 }
 
 QPixmap AboutPicture(const QSize& size)
