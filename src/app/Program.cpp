@@ -101,7 +101,9 @@ int RunProgram(int argc, char** argv)
     TSystemClockSetter clockSetter;
 
     auto frmClock = std::make_unique<TfrmClock>();
-    auto frmAlarm = std::make_unique<TfrmAlarm>();
+    // The editor is made the first time it is opened, and kept: many days nobody opens it, and
+    // a program that idles all day should not carry its pages meanwhile.
+    std::unique_ptr<TfrmAlarm> frmAlarm;
     auto frmOnAlarm = std::make_unique<TfrmOnAlarm>();
     auto frmCalendar2 = std::make_unique<TfrmCalendar2>();
     frmClock->setWindowTitle(QStringLiteral("Quorvel"));
@@ -119,13 +121,19 @@ int RunProgram(int argc, char** argv)
     buffers.Fill(SkinsFolder());
     auto alarmStore = std::make_unique<TAlarms>(alarmFile.get());
     frmClock->BindAlarmStore(alarmStore.get(), frmOnAlarm.get());
-    frmAlarm->SetAlarmStore(alarmStore.get());
-    frmAlarm->SetSoundEngine(&soundEngine);
-    frmClock->ShowAlarmEditor = [&frmAlarm](bool isNew, int id) {
-        frmAlarm->ShowAlarmEditor(isNew, id);
+    const auto editor = [&frmAlarm, &alarmStore, &soundEngine]() -> TfrmAlarm& {
+        if (!frmAlarm) {
+            frmAlarm = std::make_unique<TfrmAlarm>();
+            frmAlarm->SetAlarmStore(alarmStore.get());
+            frmAlarm->SetSoundEngine(&soundEngine);
+        }
+        return *frmAlarm;
     };
-    frmOnAlarm->ShowAlarmEditor = [&frmAlarm](int id) { frmAlarm->ShowAlarmEditor(false, id); };
-    frmOnAlarm->EditorVisible = [&frmAlarm] { return frmAlarm->isVisible(); };
+    frmClock->ShowAlarmEditor = [editor](bool isNew, int id) {
+        editor().ShowAlarmEditor(isNew, id);
+    };
+    frmOnAlarm->ShowAlarmEditor = [editor](int id) { editor().ShowAlarmEditor(false, id); };
+    frmOnAlarm->EditorVisible = [&frmAlarm] { return frmAlarm && frmAlarm->isVisible(); };
     frmClock->SetClockLibrary(&clockLibrary);
     frmClock->TimePage()->SetClockSetter(&clockSetter);
     frmClock->OnFinalClose = [&buffers] { buffers.Release(); };
@@ -252,6 +260,7 @@ int RunProgram(int argc, char** argv)
                      qPrintable(controlError));
     }
 
+    Application::ReturnStartupMemoryLater();
     const int result = QApplication::exec();
 
     trayClock->ClockTimer()->stop();

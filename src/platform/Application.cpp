@@ -2,7 +2,11 @@
 
 #include "MessageBox.h"
 
+#include <QTimer>
+
 #include <exception>
+
+#include <malloc.h>
 
 namespace qv {
 
@@ -24,6 +28,12 @@ void Application::ShowError(const QString& text)
 {
     ShowMessage(QApplication::activeWindow(), text, QApplication::applicationDisplayName(),
                 QMessageBox::Critical);
+}
+
+void Application::ReturnStartupMemoryLater()
+{
+    constexpr int kSettleMs = 5000;
+    QTimer::singleShot(kSettleMs, [] { malloc_trim(0); });
 }
 
 } // namespace qv

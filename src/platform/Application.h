@@ -15,6 +15,11 @@ public:
 
     // Shows an error the way the general handler does.
     static void ShowError(const QString& text);
+
+    // Gives the memory that start-up used and freed back to the system, a few seconds after the
+    // event loop has started: the allocator keeps freed memory for reuse, and a program that idles
+    // all day would otherwise hold on to it.
+    static void ReturnStartupMemoryLater();
 };
 
 } // namespace qv
