@@ -264,7 +264,6 @@ struct IdleCost
     double cpuPct = 0;
     double wakeupsPerS = 0;
     double rssMb = 0;
-    double pssMb = 0;
     double xServerCpuPct = 0;
     ThreadLedger threads;
 };
@@ -274,6 +273,7 @@ struct IdleCost
 std::optional<IdleCost> MeasureIdle(qint64 pid, qint64 xServerPid, int seconds)
 {
     if (!Pause(kSettleMs)) {
+        Fail(QStringLiteral("interrupted"));
         return std::nullopt;
     }
     if (ProcessGone(pid)) {
@@ -290,6 +290,7 @@ std::optional<IdleCost> MeasureIdle(qint64 pid, qint64 xServerPid, int seconds)
     qint64 elapsedNs = 0;
     while ((elapsedNs = wall.nsecsElapsed()) < windowNs) {
         if (!Pause(std::min<qint64>(1000, (windowNs - elapsedNs + 999999) / 1000000))) {
+            Fail(QStringLiteral("interrupted"));
             return std::nullopt;
         }
         if (ProcessGone(pid)) {
@@ -307,17 +308,15 @@ std::optional<IdleCost> MeasureIdle(qint64 pid, qint64 xServerPid, int seconds)
     cost.xServerCpuPct = double(server.RunNs()) / double(elapsedNs) * 100;
     const QByteArray status = ReadProc(QStringLiteral("/proc/%1/status").arg(pid));
     cost.rssMb = double(StatusField(status, "VmRSS")) / 1024;
-    const QByteArray rollup = ReadProc(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    cost.pssMb = double(StatusField(rollup.mid(rollup.indexOf('\n') + 1), "Pss")) / 1024;
     return cost;
 }
 
 void PrintThreads(const char* run, const IdleCost& cost)
 {
     std::printf("# %s: %.1f s, %d thread(s) started and %d ended in the window; X server CPU "
-                "%.4f %%; PSS %.1f MB\n",
-                run, cost.seconds, cost.threads.Started(), cost.threads.Ended(), cost.xServerCpuPct,
-                cost.pssMb);
+                "%.4f %%\n",
+                run, cost.seconds, cost.threads.Started(), cost.threads.Ended(),
+                cost.xServerCpuPct);
     for (const ThreadLedger::Line& line : cost.threads.ByName()) {
         std::printf("#   %-18s x%d  %8.2f wakeups/s  %8.4f %% CPU\n", line.name.constData(),
                     line.threads, double(line.switches) / cost.seconds,
@@ -686,6 +685,9 @@ int main(int argc, char** argv)
                 "%.0f h ahead\n",
                 seconds, kSettleMs / 1000, qPrintable(display.Display()), kAlarmCount,
                 kAlarmHoursAhead);
+    // Everyone shares this machine; a busy one slows the starts most.
+    std::printf("# load average: %s\n",
+                ReadProc(QStringLiteral("/proc/loadavg")).trimmed().constData());
     std::fflush(stdout);
 
     std::vector<double> startups;
