@@ -382,6 +382,9 @@ public:
         });
     }
 
+    // Why the last wait came back empty.
+    QString LastFailure() const { return m_lastFailure; }
+
     bool TrayOwned()
     {
         xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
@@ -406,12 +409,19 @@ private:
                     return at;
                 }
             }
-            if (xcb_connection_has_error(m_connection) || ProcessGone(pid)) {
+            if (xcb_connection_has_error(m_connection)) {
+                m_lastFailure = QStringLiteral("the connection to the X server broke");
+                return -1;
+            }
+            if (ProcessGone(pid)) {
+                m_lastFailure = QStringLiteral("the program ended");
                 return -1;
             }
             pollfd wake{fd, POLLIN, 0};
             ::poll(&wake, 1, 100);
         }
+        m_lastFailure = g_interrupted ? QStringLiteral("interrupted")
+                                      : QStringLiteral("nothing within the time limit");
         return -1;
     }
 
@@ -456,6 +466,7 @@ private:
     xcb_window_t m_root = 0;
     xcb_atom_t m_trayAtom = XCB_NONE;
     xcb_atom_t m_pidAtom = XCB_NONE;
+    QString m_lastFailure;
 };
 
 // A panel's notification area, as on a desktop, so icons dock and the program sees a tray.
@@ -569,7 +580,8 @@ bool StartProgram(Launch& launch, const QString& display, const QString& busAddr
     const qint64 pid = launch.process.processId();
     launch.readyNs = watcher.WaitForMapped(kClockWindowName, pid, clock);
     if (launch.readyNs < 0) {
-        launch.FailWithLog(QStringLiteral("the clock window did not appear"));
+        launch.FailWithLog(QStringLiteral("the clock window did not appear: ") +
+                           watcher.LastFailure());
         return false;
     }
     const QString lockFile =
@@ -601,7 +613,10 @@ bool StartBare(Launch& launch, const QString& executable, const QString& display
     }
     launch.readyNs = watcher.WaitForDocked(launch.process.processId(), clock);
     if (launch.readyNs < 0) {
-        launch.FailWithLog(QStringLiteral("the bare program's icon did not dock"));
+        launch.FailWithLog(QStringLiteral("the bare program's icon did not dock: %1; %2")
+                               .arg(watcher.LastFailure(),
+                                    watcher.TrayOwned() ? QStringLiteral("a tray is there")
+                                                        : QStringLiteral("no tray is there")));
         return false;
     }
     return true;
