@@ -20,6 +20,7 @@ public:
     bool IsRunning() const { return !m_display.isEmpty(); }
     QString Display() const { return m_display; } // ":N"
     QString Error() const { return m_error; }
+    qint64 ProcessId() const { return m_server.processId(); }
 
 private:
     QProcess m_server;
