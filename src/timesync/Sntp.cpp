@@ -2,29 +2,31 @@
 
 #include "common/Now.h"
 #include "platform/ClockSetter.h"
+#include "platform/UdpSocket.h"
 
-#include <QHostInfo>
-#include <QNetworkDatagram>
 #include <QRandomGenerator>
 #include <QTimer>
-#include <QUdpSocket>
 
 #include <cmath>
+#include <sys/socket.h>
 
 namespace qv {
 namespace {
 
 // Width of one millisecond in NTP fraction units, rounded down.
 constexpr quint32 kFractionPerMs = 4294967;
+// Room for a reply with extension fields; only the first 48 bytes are ever read, and a longer
+// datagram is simply cut.
+constexpr int kReceiveBufferSize = 1024;
 
-QHostAddress PreferredAddress(const QList<QHostAddress>& addresses)
+TSocketAddress PreferredAddress(const QList<TSocketAddress>& addresses)
 {
-    for (const QHostAddress& address : addresses) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+    for (const TSocketAddress& address : addresses) {
+        if (address.Family() == AF_INET) {
             return address;
         }
     }
-    return addresses.isEmpty() ? QHostAddress() : addresses.first();
+    return addresses.isEmpty() ? TSocketAddress() : addresses.first();
 }
 
 } // namespace
@@ -40,9 +42,8 @@ TIdSNTP::TIdSNTP(QObject* parent) : QObject(parent), m_timeout(new QTimer(this))
 
 TIdSNTP::~TIdSNTP()
 {
-    if (m_lookupId >= 0) {
-        QHostInfo::abortHostLookup(m_lookupId);
-    }
+    // A lookup still running is dropped; its result is never delivered.
+    m_lookup.Cancel();
 }
 
 double TIdSNTP::RoundTripDelay() const
@@ -78,39 +79,35 @@ bool TIdSNTP::Start(bool adjust, bool interactive)
             return;
         }
         m_serverPort = server.port;
-        QHostAddress literal;
-        if (literal.setAddress(server.host)) {
-            Send(literal);
+        if (const auto literal = TSocketAddress::FromNumeric(server.host)) {
+            Send(*literal);
             return;
         }
-        m_lookupId =
-            QHostInfo::lookupHost(server.host, this, [this, server](const QHostInfo& info) {
-                m_lookupId = -1;
-                const QHostAddress address = PreferredAddress(info.addresses());
-                if (info.error() != QHostInfo::NoError || address.isNull()) {
-                    Finish(Status::Error, QStringLiteral("cannot resolve %1: %2")
-                                              .arg(server.host, info.errorString()));
-                    return;
-                }
-                Send(address);
-            });
+        m_lookup.Start(server.host, [this, server](const TLookupResult& result) {
+            const TSocketAddress address = PreferredAddress(result.addresses);
+            if (address.IsNull()) {
+                Finish(Status::Error,
+                       QStringLiteral("cannot resolve %1: %2").arg(server.host, result.error));
+                return;
+            }
+            Send(address);
+        });
     });
     return true;
 }
 
-void TIdSNTP::Send(const QHostAddress& address)
+void TIdSNTP::Send(const TSocketAddress& address)
 {
     m_server = address;
+    m_server.SetPort(m_serverPort);
     // A fresh socket on a random local port for every exchange: a late or forged datagram
     // meant for an earlier one cannot reach this one.
-    m_socket = new QUdpSocket(this);
-    const bool v6 = address.protocol() == QAbstractSocket::IPv6Protocol;
-    if (!m_socket->bind(
-            v6 ? QHostAddress(QHostAddress::AnyIPv6) : QHostAddress(QHostAddress::AnyIPv4), 0)) {
-        Finish(Status::Error, m_socket->errorString());
+    m_socket = new TUdpSocket(this);
+    if (!m_socket->Open(m_server.Family())) {
+        Finish(Status::Error, m_socket->ErrorString());
         return;
     }
-    connect(m_socket, &QUdpSocket::readyRead, this, &TIdSNTP::OnReadyRead);
+    connect(m_socket, &TUdpSocket::ReadyRead, this, &TIdSNTP::OnReadyRead);
 
     TNtpTimestamp stamp = ToNtpTimestamp(Now());
     // Bits below the millisecond carry no time here; random ones make the stamp that the
@@ -118,9 +115,9 @@ void TIdSNTP::Send(const QHostAddress& address)
     stamp.fraction += QRandomGenerator::global()->bounded(kFractionPerMs);
     const QByteArray request = BuildSntpRequest(stamp);
     m_transmitStamp = request.mid(40, 8);
-    if (m_socket->writeDatagram(request, m_server, m_serverPort) != request.size()) {
+    if (!m_socket->SendTo(request, m_server)) {
         Finish(Status::Error, QStringLiteral("cannot send to %1: %2")
-                                  .arg(m_server.toString(), m_socket->errorString()));
+                                  .arg(m_server.ToString(), m_socket->ErrorString()));
         return;
     }
     m_timeout->start(ReceiveTimeout);
@@ -128,18 +125,14 @@ void TIdSNTP::Send(const QHostAddress& address)
 
 void TIdSNTP::OnReadyRead()
 {
-    while (m_socket && m_socket->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_socket->receiveDatagram();
+    QByteArray data;
+    TSocketAddress sender;
+    while (m_socket && m_socket->Receive(data, sender, kReceiveBufferSize)) {
         const TDateTime arrival = Now();
-        if (!datagram.isValid()) {
-            break;
-        }
-        const QByteArray data = datagram.data();
         TSntpReply reply;
         // Only the server that was asked, answering as a server, to this very request.
-        if (!datagram.senderAddress().isEqual(m_server, QHostAddress::ConvertV4MappedToIPv4) ||
-            datagram.senderPort() != m_serverPort || !TSntpReply::Parse(data, reply) ||
-            reply.mode != 4 || data.mid(24, 8) != m_transmitStamp) {
+        if (!sender.SameEndpoint(m_server) || !TSntpReply::Parse(data, reply) || reply.mode != 4 ||
+            data.mid(24, 8) != m_transmitStamp) {
             continue;
         }
         ArrivalTime = arrival;
@@ -160,6 +153,7 @@ void TIdSNTP::Cleanup()
     m_timeout->stop();
     if (m_socket) {
         m_socket->disconnect(this);
+        m_socket->Close();
         m_socket->deleteLater();
         m_socket = nullptr;
     }

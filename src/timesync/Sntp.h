@@ -5,17 +5,18 @@
 
 #include "SntpPacket.h"
 #include "common/DateTime.h"
+#include "platform/NameLookup.h"
+#include "platform/SocketAddress.h"
 
-#include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 
 class QTimer;
-class QUdpSocket;
 
 namespace qv {
 
 class TClockSetter;
+class TUdpSocket;
 
 class TIdSNTP : public QObject
 {
@@ -72,7 +73,7 @@ signals:
 
 private:
     bool Start(bool adjust, bool interactive);
-    void Send(const QHostAddress& address);
+    void Send(const TSocketAddress& address);
     void OnReadyRead();
     void Finish(Status status, const QString& error);
     void Cleanup();
@@ -82,11 +83,11 @@ private:
     bool m_interactive = false;
     Status m_status = Status::NoReply;
     QString m_error;
-    int m_lookupId = -1;
-    QHostAddress m_server;
+    TNameLookup m_lookup{this};
+    TSocketAddress m_server; // with the port asked
     quint16 m_serverPort = 0;
     QByteArray m_transmitStamp; // bytes 40-47 of the request as sent
-    QUdpSocket* m_socket = nullptr;
+    TUdpSocket* m_socket = nullptr;
     QTimer* m_timeout = nullptr;
 };
 

@@ -19,10 +19,10 @@ void PutNtpStamp(QByteArray& packet, int offset, qint64 msecsSinceEpoch)
     qToBigEndian(fraction, bytes + 4);
 }
 
-FakeSntpServer::FakeSntpServer()
+FakeSntpServer::FakeSntpServer(const QHostAddress& loopback)
 {
-    m_socket.bind(QHostAddress::LocalHost, 0);
-    m_otherSocket.bind(QHostAddress::LocalHost, 0);
+    m_socket.bind(loopback, 0);
+    m_otherSocket.bind(loopback, 0);
     connect(&m_socket, &QUdpSocket::readyRead, this, &FakeSntpServer::OnReadyRead);
 }
 

@@ -1,4 +1,4 @@
-// A time server on 127.0.0.1 that answers each request as the test tells it: any number of
+// A time server on 127.0.0.1 (or ::1) that answers each request as the test tells it: any number of
 // datagrams (or none), each with its own header fields, time, length and sending port. Its
 // clock is the program's pinned clock moved by a chosen offset.
 #pragma once
@@ -33,9 +33,15 @@ class FakeSntpServer : public QObject
 {
     Q_OBJECT
 public:
-    FakeSntpServer();
+    explicit FakeSntpServer(const QHostAddress& loopback = QHostAddress(QHostAddress::LocalHost));
     quint16 Port() const { return m_socket.localPort(); }
-    QString Address() const { return QStringLiteral("127.0.0.1:%1").arg(Port()); }
+    // As the program's server field takes it.
+    QString Address() const
+    {
+        return m_socket.localAddress().protocol() == QAbstractSocket::IPv6Protocol
+                   ? QStringLiteral("[%1]:%2").arg(m_socket.localAddress().toString()).arg(Port())
+                   : QStringLiteral("%1:%2").arg(m_socket.localAddress().toString()).arg(Port());
+    }
 
     // Sent in order for every request; empty means silence.
     QList<FakeReply> replies;

@@ -2,9 +2,11 @@
 // of them, and that it never waits on the event loop's time.
 #include "FakeSntpServer.h"
 #include "common/Now.h"
+#include "platform/NameLookup.h"
 #include "support/TestSupport.h"
 #include "timesync/Sntp.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
@@ -41,6 +43,25 @@ FakeReply Reply(qint64 offsetMs)
     FakeReply r;
     r.offsetMs = offsetMs;
     return r;
+}
+
+// Puts a scripted resolver in for the test's duration.
+class ResolverScope
+{
+public:
+    explicit ResolverScope(TNameLookup::Resolver resolver)
+        : m_previous(TNameLookup::SetResolver(std::move(resolver)))
+    {
+    }
+    ~ResolverScope() { TNameLookup::SetResolver(std::move(m_previous)); }
+
+private:
+    TNameLookup::Resolver m_previous;
+};
+
+TSocketAddress Numeric(const char* text)
+{
+    return *TSocketAddress::FromNumeric(QString::fromLatin1(text));
 }
 
 } // namespace
@@ -272,6 +293,90 @@ private slots:
         QVERIFY(sntp.QueryServerTime());
         QVERIFY(finished.wait(10000));
         QVERIFY2(sntp.LastStatus() == TIdSNTP::Status::Usable, qPrintable(sntp.LastError()));
+    }
+
+    void ipv6Server()
+    {
+        PinnedClock clock(kNow);
+        FakeSntpServer server{QHostAddress(QHostAddress::LocalHostIPv6)};
+        if (server.Port() == 0) {
+            QSKIP("no IPv6 loopback here");
+        }
+        server.replies = {Reply(-800)};
+        TIdSNTP sntp;
+        sntp.Host = server.Address();
+        QSignalSpy finished(&sntp, &TIdSNTP::QueryFinished);
+        QVERIFY(sntp.QueryServerTime());
+        QVERIFY(finished.wait(10000));
+        QVERIFY2(sntp.LastStatus() == TIdSNTP::Status::Usable, qPrintable(sntp.LastError()));
+        QCOMPARE(finished.at(0).at(0).toDouble(), LocalOf(kNow.toUTC().addMSecs(-800)));
+    }
+
+    void unresolvableNameIsAnError_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addRow("unknown name") << "no-such-host.invalid";
+        QTest::addRow("empty label") << "ntp..example";
+    }
+    void unresolvableNameIsAnError()
+    {
+        QFETCH(QString, host);
+        TIdSNTP sntp;
+        sntp.Host = host;
+        sntp.ReceiveTimeout = 300;
+        sntp.ClockOffset = 42;
+        QSignalSpy finished(&sntp, &TIdSNTP::QueryFinished);
+        QVERIFY(sntp.QueryServerTime());
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.at(0).at(0).toDouble(), 0.0);
+        QCOMPARE(sntp.LastStatus(), TIdSNTP::Status::Error);
+        QVERIFY2(sntp.LastError().startsWith(QStringLiteral("cannot resolve %1: ").arg(host)),
+                 qPrintable(sntp.LastError()));
+        QCOMPARE(sntp.ClockOffset, 42.0);
+        QVERIFY(!sntp.Busy());
+    }
+
+    void nameWithBothFamiliesGoesToIPv4()
+    {
+        PinnedClock clock(kNow);
+        FakeSntpServer server; // on 127.0.0.1 only
+        server.replies = {Reply(100)};
+        QStringList asked;
+        const ResolverScope scope([&asked](const QString& host) {
+            asked << host;
+            return TLookupResult{{Numeric("::1"), Numeric("127.0.0.1")}, {}};
+        });
+        TIdSNTP sntp;
+        sntp.Host = QStringLiteral("ntp.example.org:%1").arg(server.Port());
+        QSignalSpy finished(&sntp, &TIdSNTP::QueryFinished);
+        QVERIFY(sntp.QueryServerTime());
+        QVERIFY(finished.wait(10000));
+        QVERIFY2(sntp.LastStatus() == TIdSNTP::Status::Usable, qPrintable(sntp.LastError()));
+        QCOMPARE(asked, QStringList{QStringLiteral("ntp.example.org")});
+        QCOMPARE(server.requests, 1);
+    }
+
+    void destroyedWhileTheNameIsLookedUp()
+    {
+        QSemaphore entered;
+        QSemaphore release;
+        const ResolverScope scope([&](const QString&) {
+            entered.release();
+            release.acquire();
+            return TLookupResult{{Numeric("127.0.0.1")}, {}};
+        });
+        auto sntp = std::make_unique<TIdSNTP>();
+        sntp->Host = QStringLiteral("slow.example.org");
+        bool finished = false;
+        connect(sntp.get(), &TIdSNTP::QueryFinished, this, [&finished] { finished = true; });
+        QVERIFY(sntp->QueryServerTime());
+        QTRY_VERIFY_WITH_TIMEOUT(entered.available() > 0, 20000); // it starts from the loop
+        sntp.reset();
+        release.release();
+        QTRY_COMPARE_WITH_TIMEOUT(TNameLookup::Unfinished(), 0, 20000);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!finished);
     }
 
     void secondRequestWhileOneRunsIsRefused()
