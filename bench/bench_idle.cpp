@@ -12,6 +12,7 @@
 // RESULT idle_wakeups_per_s_seconds  the same with the seconds shown
 // RESULT startup_ms                  exec to the clock window mapped, median of 5 starts
 // RESULT ..._bare                    the bare program (its start-up: exec to its icon docked)
+// RESULT ..._timers_floor            the bare program running the program's two idle timers
 // RESULT ..._ratio                   ours / bare
 // RESULT ..._target                  the figure it should stay at or under
 // Lines starting with '#' break the figures down by thread.
@@ -598,7 +599,7 @@ bool StartProgram(Launch& launch, const QString& display, const QString& busAddr
 
 // Starts the bare program and waits until its icon is docked.
 bool StartBare(Launch& launch, const QString& executable, const QString& display,
-               const QString& busAddress, WindowWatcher& watcher)
+               const QString& busAddress, WindowWatcher& watcher, const QStringList& arguments = {})
 {
     launch.run = PrepareRun(launch.home, display);
     launch.run.executable = executable;
@@ -606,7 +607,7 @@ bool StartBare(Launch& launch, const QString& executable, const QString& display
     watcher.Drain();
     QElapsedTimer clock;
     clock.start();
-    launch.process.start(launch.run.executable, {});
+    launch.process.start(launch.run.executable, arguments);
     if (!launch.process.waitForStarted(5000)) {
         Fail(executable + QStringLiteral(" could not be started: ") + launch.process.errorString());
         return false;
@@ -783,6 +784,25 @@ int main(int argc, char** argv)
     Result("idle_cpu_pct_bare", bareCost->cpuPct, 4);
     Result("idle_wakeups_per_s_bare", bareCost->wakeupsPerS, 2);
     Result("idle_rss_mb_bare", bareCost->rssMb, 1);
+
+    // The floor under the idle figures: the same bare program with the program's two timers.
+    std::optional<IdleCost> floorCost;
+    {
+        Launch launch;
+        if (!StartBare(launch, bare, display.Display(), bus.Address(), watcher,
+                       {QStringLiteral("--timers")})) {
+            return 1;
+        }
+        floorCost = MeasureIdle(launch.process.processId(), display.ProcessId(), seconds);
+        if (!floorCost) {
+            launch.FailWithLog(QStringLiteral("no idle figures for the bare program with timers"));
+            return 1;
+        }
+        launch.Stop();
+    }
+    Result("idle_cpu_pct_timers_floor", floorCost->cpuPct, 4);
+    Result("idle_wakeups_per_s_timers_floor", floorCost->wakeupsPerS, 2);
+    Ratio("idle_cpu_ratio_timers_floor", withoutSeconds->cpuPct, floorCost->cpuPct);
 
     Ratio("idle_cpu_ratio", withoutSeconds->cpuPct, bareCost->cpuPct);
     Ratio("idle_cpu_ratio_seconds", withSeconds->cpuPct, bareCost->cpuPct);

@@ -1,12 +1,15 @@
 // The smallest Qt widgets program that sits in the notification area the way ours does: an icon
 // with a menu and nothing else. bench_idle measures it beside the real program, so what Qt and
-// the desktop cost anyway can be told apart from what the program adds.
+// the desktop cost anyway can be told apart from what the program adds. With --timers it also
+// runs, doing nothing, the two timers that the alarm clock keeps all day (the 900 ms alarm check
+// and the one-second clock timer): the least an idle program with them can cost.
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -23,5 +26,15 @@ int main(int argc, char** argv)
     icon.setToolTip(QStringLiteral("bare"));
     icon.setContextMenu(&menu);
     icon.show();
+
+    QTimer alarmCheck;
+    QTimer clockTimer;
+    if (app.arguments().contains(QStringLiteral("--timers"))) {
+        int ticks = 0;
+        QObject::connect(&alarmCheck, &QTimer::timeout, [&ticks] { ++ticks; });
+        QObject::connect(&clockTimer, &QTimer::timeout, [&ticks] { ++ticks; });
+        alarmCheck.start(900);
+        clockTimer.start(1000);
+    }
     return app.exec();
 }
