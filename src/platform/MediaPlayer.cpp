@@ -34,7 +34,9 @@ TMediaBackend* TQtMediaPlayer::Backend() const
     const auto create =
         reinterpret_cast<CreateMediaBackendFn>(m_module->resolve(kMediaModuleEntryPoint));
     if (!create) {
-        m_loadError = m_module->errorString();
+        // The loader's own text says nothing here ("Unknown error").
+        m_loadError = QStringLiteral("%1 lacks the entry point %2")
+                          .arg(fileName, QLatin1String(kMediaModuleEntryPoint));
         return nullptr;
     }
     m_backend.reset(create(kMediaBackendVersion));

@@ -10,9 +10,8 @@ namespace qv {
 QString FindProgramLibrary(const QString& executableFolder, const QString& fileName)
 {
     const QString beside = QDir::cleanPath(executableFolder + u'/' + fileName);
-    const QString installed = QDir::cleanPath(executableFolder + u'/' +
-                                              QLatin1String(kInstalledLibraryFolder) + u'/' +
-                                              fileName);
+    const QString installed = QDir::cleanPath(
+        executableFolder + u'/' + QLatin1String(kInstalledLibraryFolder) + u'/' + fileName);
     if (!QFileInfo(beside).isFile() && QFileInfo(installed).isFile()) {
         return installed;
     }
