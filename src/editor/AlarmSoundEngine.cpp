@@ -46,7 +46,7 @@ TAlarmSoundEngine::TAlarmSoundEngine(TSoundDevices devices, QObject* parent) : Q
         auto player = std::make_unique<TQtMediaPlayer>();
         if (!devices.volume) {
             m_ownVolume = std::make_unique<TStreamVolume>(
-                [qtPlayer = player.get()] { return qtPlayer->AudioOutput(); });
+                [qtPlayer = player.get()] { return qtPlayer->Backend(); });
             devices.volume = m_ownVolume.get();
         }
         m_ownPlayer = std::move(player);

@@ -1,23 +1,13 @@
 #include "ClockLibrary.h"
 
+#include "ProgramLibrary.h"
 #include "common/Folders.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace qv {
 
 QString ClockLibrary::FindFileName(const QString& executableFolder)
 {
-    // Always a full path, so no library search path can slip another copy in.
-    const QString beside = QDir::cleanPath(executableFolder + QStringLiteral("/libClock.so"));
-    const QString installed =
-        QDir::cleanPath(executableFolder + u'/' + QLatin1String(kInstalledLibraryFolder) +
-                        QStringLiteral("/libClock.so"));
-    if (!QFileInfo(beside).isFile() && QFileInfo(installed).isFile()) {
-        return installed;
-    }
-    return beside;
+    return FindProgramLibrary(executableFolder, QStringLiteral("libClock.so"));
 }
 
 QString ClockLibrary::DefaultFileName()

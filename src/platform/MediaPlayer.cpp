@@ -1,95 +1,99 @@
 #include "MediaPlayer.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QUrl>
+#include "MediaBackend.h"
+#include "ProgramLibrary.h"
+#include "common/Folders.h"
+
+#include <QLibrary>
 
 namespace qv {
 
 TQtMediaPlayer::TQtMediaPlayer() = default;
 
-QAudioOutput* TQtMediaPlayer::AudioOutput() const
+// The module stays loaded once it is: Qt Multimedia keeps process-wide state that does not
+// survive being unmapped, and QLibrary leaves it in place when the object goes.
+TQtMediaPlayer::~TQtMediaPlayer() = default;
+
+QString TQtMediaPlayer::FindModuleFileName(const QString& executableFolder)
 {
-    Player();
-    return m_output.get();
+    return FindProgramLibrary(executableFolder, QLatin1String(kMediaModuleFileName));
 }
 
-QMediaPlayer& TQtMediaPlayer::Player() const
+TMediaBackend* TQtMediaPlayer::Backend() const
 {
-    if (m_player) {
-        return *m_player;
+    if (m_module) {
+        return m_backend.get();
     }
-    m_output = std::make_unique<QAudioOutput>();
-    m_player = std::make_unique<QMediaPlayer>();
-    m_player->setAudioOutput(m_output.get());
-    QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(),
-                     [this](QMediaPlayer::Error error, const QString& text) {
-                         // One failure can arrive as several errors; the first tells it.
-                         if (error != QMediaPlayer::NoError && !m_failed) {
-                             m_failed = true;
-                             if (OnError) {
-                                 OnError(m_fileName, text);
-                             }
-                         }
-                     });
-    return *m_player;
-}
-
-TQtMediaPlayer::~TQtMediaPlayer()
-{
-    if (m_player) {
-        m_player->stop();
-        // The player lets go of the stream before the stream goes.
-        m_player.reset();
+    const QString fileName =
+        m_moduleFileName.isEmpty() ? FindModuleFileName(ExecutableFolder()) : m_moduleFileName;
+    m_module = std::make_unique<QLibrary>(fileName);
+    if (!m_module->load()) {
+        m_loadError = m_module->errorString();
+        return nullptr;
     }
+    const auto create =
+        reinterpret_cast<CreateMediaBackendFn>(m_module->resolve(kMediaModuleEntryPoint));
+    if (!create) {
+        // The loader's own text says nothing here ("Unknown error").
+        m_loadError = QStringLiteral("%1 lacks the entry point %2")
+                          .arg(fileName, QLatin1String(kMediaModuleEntryPoint));
+        return nullptr;
+    }
+    m_backend.reset(create(kMediaBackendVersion));
+    if (!m_backend) {
+        m_loadError = QStringLiteral("%1 belongs to another version of the program").arg(fileName);
+        return nullptr;
+    }
+    m_backend->SetFileName(m_fileName);
+    m_backend->OnError = [this](const QString& fileName, const QString& error) {
+        if (OnError) {
+            OnError(fileName, error);
+        }
+    };
+    return m_backend.get();
 }
 
 void TQtMediaPlayer::SetFileName(const QString& fileName)
 {
     m_fileName = fileName;
+    if (m_backend) {
+        m_backend->SetFileName(fileName);
+    }
 }
 
 void TQtMediaPlayer::Open()
 {
-    m_failed = false;
-    Player().setSource(QUrl::fromLocalFile(m_fileName));
+    if (TMediaBackend* backend = Backend()) {
+        backend->Open();
+    } else if (OnError) {
+        OnError(m_fileName, QStringLiteral("Sound is not available: %1").arg(m_loadError));
+    }
 }
 
 void TQtMediaPlayer::Play()
 {
-    Player().play();
+    if (TMediaBackend* backend = Backend()) {
+        backend->Play();
+    }
 }
 
 void TQtMediaPlayer::Stop()
 {
-    if (m_player) {
-        m_player->stop();
+    if (m_backend) {
+        m_backend->Stop();
     }
 }
 
 void TQtMediaPlayer::Close()
 {
-    if (m_player) {
-        m_player->setSource(QUrl());
+    if (m_backend) {
+        m_backend->Close();
     }
 }
 
 TMediaPlayer::Mode TQtMediaPlayer::GetMode() const
 {
-    if (!m_player) {
-        return Mode::Stopped;
-    }
-    // After failing to open a file the media layer stays in its playing state, playing nothing.
-    if (m_player->mediaStatus() == QMediaPlayer::InvalidMedia) {
-        return Mode::Stopped;
-    }
-    if (m_player->playbackState() == QMediaPlayer::PlayingState) {
-        return Mode::Playing;
-    }
-    if (m_player->mediaStatus() == QMediaPlayer::LoadingMedia) {
-        return Mode::NotReady;
-    }
-    return Mode::Stopped;
+    return m_backend ? m_backend->GetMode() : Mode::Stopped;
 }
 
 } // namespace qv

@@ -7,8 +7,7 @@
 #include <functional>
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
+class QLibrary;
 
 namespace qv {
 
@@ -36,12 +35,23 @@ public:
     std::function<void(const QString& fileName, const QString& error)> OnError;
 };
 
-// The player of the running program: Qt Multimedia on its own output stream.
+class TMediaBackend;
+
+// The player of the running program. The player itself, on Qt Multimedia, is in the sound
+// module; this loads it on first use, so that a program that rings no alarm never maps the sound
+// libraries nor wakes the sound server. Without the module every file fails to open, with the
+// reason through OnError.
 class TQtMediaPlayer : public TMediaPlayer
 {
 public:
     TQtMediaPlayer();
     ~TQtMediaPlayer() override;
+
+    // The module of the program in executableFolder (see FindProgramLibrary).
+    static QString FindModuleFileName(const QString& executableFolder);
+    // Set before first use, to load another file than the running program's module.
+    void SetModuleFileName(const QString& fileName) { m_moduleFileName = fileName; }
+
     void SetFileName(const QString& fileName) override;
     QString FileName() const override { return m_fileName; }
     void Open() override;
@@ -50,18 +60,18 @@ public:
     void Close() override;
     Mode GetMode() const override;
 
-    // The stream the sound goes out on; its volume is the program's output volume.
-    QAudioOutput* AudioOutput() const;
+    // The module's player, whose stream's level is the program's output volume; loaded on the
+    // first call, null when the module cannot be loaded.
+    TMediaBackend* Backend() const;
+    // Why the module could not be loaded; empty while it has not been tried or has loaded.
+    QString LoadError() const { return m_loadError; }
 
 private:
-    // The media layer starts on first use: a program that rings no alarm never wakes the sound
-    // server.
-    QMediaPlayer& Player() const;
-
-    mutable std::unique_ptr<QAudioOutput> m_output;
-    mutable std::unique_ptr<QMediaPlayer> m_player;
+    QString m_moduleFileName;
+    mutable std::unique_ptr<QLibrary> m_module;
+    mutable std::unique_ptr<TMediaBackend> m_backend;
+    mutable QString m_loadError;
     QString m_fileName;
-    mutable bool m_failed = false;
 };
 
 } // namespace qv

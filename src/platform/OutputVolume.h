@@ -6,9 +6,10 @@
 
 #include <cstdint>
 
-class QAudioOutput;
 
 namespace qv {
+
+class TMediaBackend;
 
 class TOutputVolume
 {
@@ -25,14 +26,15 @@ public:
 class TStreamVolume : public TOutputVolume
 {
 public:
-    // output gives the stream when it is needed (it may create it); null means no stream.
-    explicit TStreamVolume(std::function<QAudioOutput*()> output) : m_output(std::move(output)) {}
+    // output gives the player on the stream when it is needed (it may load it, and gives null
+    // when it cannot); a null function means no stream.
+    explicit TStreamVolume(std::function<TMediaBackend*()> output) : m_output(std::move(output)) {}
     bool HasVolumeControl() const override { return m_output != nullptr; }
     std::uint32_t GetVolume() const override;
     void SetVolume(std::uint32_t word) override;
 
 private:
-    std::function<QAudioOutput*()> m_output;
+    std::function<TMediaBackend*()> m_output;
 };
 
 } // namespace qv

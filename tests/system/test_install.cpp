@@ -71,6 +71,7 @@ private slots:
         for (const char* path : {
                  "bin/quorvel",
                  "lib/quorvel/libClock.so",
+                 "lib/quorvel/libQuorvelMedia.so",
                  "share/quorvel/Readme.txt",
                  "share/quorvel/Sounds/Chime.wav",
                  "share/quorvel/skins/Gold/skin.ini",
@@ -129,6 +130,10 @@ private slots:
         const QString maps = ReadText(QStringLiteral("/proc/%1/maps").arg(program.processId()));
         QVERIFY2(maps.contains(m_prefix + QStringLiteral("/lib/quorvel/libClock.so")),
                  "the installed tray-clock library is not the one loaded");
+        // The sound libraries wait for the first sound.
+        QVERIFY2(!maps.contains(QStringLiteral("libQuorvelMedia.so")) &&
+                     !maps.contains(QStringLiteral("libQt6Multimedia")),
+                 "the sound libraries are loaded while nothing plays");
 
         // Help shows the installed read-me.
         XdoTool(display.Display(), {QStringLiteral("mousemove"), QStringLiteral("--window"), clock,

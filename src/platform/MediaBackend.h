@@ -1,0 +1,27 @@
+// The sound module's side of the player: libQuorvelMedia.so holds everything that needs Qt
+// Multimedia, so that the program maps the sound libraries only once a sound is to play. The
+// program and the module meet only through this header.
+#pragma once
+
+#include "MediaPlayer.h"
+
+namespace qv {
+
+// A player on its own output stream, whose level is the program's output volume.
+class TMediaBackend : public TMediaPlayer
+{
+public:
+    // 0 = silent, 1 = full.
+    virtual float StreamVolume() const = 0;
+    virtual void SetStreamVolume(float level) = 0;
+};
+
+inline constexpr char kMediaModuleFileName[] = "libQuorvelMedia.so";
+// The module's one entry point. It returns null when it was built against another version of
+// this header, so a stale module is refused rather than called through the wrong layout. The
+// caller owns the result.
+inline constexpr char kMediaModuleEntryPoint[] = "QuorvelCreateMediaBackend";
+inline constexpr int kMediaBackendVersion = 1;
+using CreateMediaBackendFn = TMediaBackend* (*)(int version);
+
+} // namespace qv
