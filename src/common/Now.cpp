@@ -11,26 +11,26 @@ namespace {
 QMutex pinnedMutex;
 std::optional<QDateTime> pinned;
 
+std::optional<QDateTime> Pinned()
+{
+    QMutexLocker lock(&pinnedMutex);
+    return pinned;
+}
+
 } // namespace
 
 QDateTime CurrentDateTime()
 {
-    {
-        QMutexLocker lock(&pinnedMutex);
-        if (pinned) {
-            return *pinned;
-        }
+    if (const auto instant = Pinned()) {
+        return *instant;
     }
     return QDateTime::currentDateTime();
 }
 
 TDateTime Now()
 {
-    {
-        QMutexLocker lock(&pinnedMutex);
-        if (pinned) {
-            return FromQDateTime(*pinned);
-        }
+    if (const auto instant = Pinned()) {
+        return FromQDateTime(*instant);
     }
     // Asked several times a second all day long. The toolkit's conversion has the C library
     // check the zone file on every call; localtime_r uses the rules already read, which the
@@ -50,11 +50,8 @@ TDateTime Now()
 
 qint64 CurrentMSecsSinceEpoch()
 {
-    {
-        QMutexLocker lock(&pinnedMutex);
-        if (pinned) {
-            return pinned->toMSecsSinceEpoch();
-        }
+    if (const auto instant = Pinned()) {
+        return instant->toMSecsSinceEpoch();
     }
     return QDateTime::currentMSecsSinceEpoch();
 }
