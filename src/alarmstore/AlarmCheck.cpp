@@ -14,8 +14,7 @@ namespace {
 // Processed more than this after its due time (8.64 s), an alarm counts as missed.
 constexpr double kMissedAfter = 0.0001;
 
-// Never wait longer than this for the precise timer; the 900 ms pass covers every alarm anyway
-// and a long wait would only drift with clock changes.
+// Never wait longer than this on one timer: a long wait would only drift with clock changes.
 constexpr qint64 kLongestWaitMs = 60 * 60 * 1000;
 
 } // namespace
@@ -65,7 +64,13 @@ void TAlarms::CheckAlarms()
 void TAlarms::ArmPreciseTimer()
 {
     m_preciseTimer.stop();
+    m_passWake.stop();
+    // An alarm clock idles all day: with nothing due soon, the pass has nothing to find, and
+    // every wake-up of the process costs power. Clock changes, waking from sleep and every
+    // change of the table come back here, so the pass is never asleep when it is needed.
+    const auto passSleeps = [this] { m_alarmTimer.stop(); };
     if (!m_alarmsEnabled) {
+        passSleeps();
         return;
     }
     TDateTime earliest = std::numeric_limits<double>::infinity();
@@ -81,6 +86,7 @@ void TAlarms::ArmPreciseTimer()
         }
     }
     if (!std::isfinite(earliest)) {
+        passSleeps();
         return;
     }
     // Local date-time to a real instant, so a daylight-saving change in between does not shift
@@ -88,6 +94,15 @@ void TAlarms::ArmPreciseTimer()
     const qint64 due = ToQDateTime(earliest).toMSecsSinceEpoch();
     const qint64 wait = due - CurrentMSecsSinceEpoch() + 1;
     m_preciseTimer.start(static_cast<int>(std::clamp<qint64>(wait, 0, kLongestWaitMs)));
+    if (wait <= kPassLeadMs) {
+        // Started only when asleep: a restart would put the next pass off.
+        if (!m_alarmTimer.isActive()) {
+            m_alarmTimer.start();
+        }
+        return;
+    }
+    passSleeps();
+    m_passWake.start(static_cast<int>(std::min<qint64>(wait - kPassLeadMs, kLongestWaitMs)));
 }
 
 } // namespace qv

@@ -113,6 +113,10 @@ TAlarms::TAlarms(IniFile* alarmFile, QObject* parent) : QObject(parent), m_file(
         CheckAlarms();
         ArmPreciseTimer();
     });
+    m_passWake.setSingleShot(true);
+    // Never early: an early wake would only find the pass still a little too far off.
+    m_passWake.setTimerType(Qt::PreciseTimer);
+    connect(&m_passWake, &QTimer::timeout, this, &TAlarms::ArmPreciseTimer);
     RefreshList();
 }
 

@@ -33,7 +33,8 @@ public:
         ColumnFrequency = 2
     };
 
-    // Starts the 900 ms alarm timer and fills the list from the file.
+    // Starts the 900 ms alarm timer and fills the list from the file (which lets the pass sleep
+    // when nothing is due soon).
     explicit TAlarms(IniFile* alarmFile, QObject* parent = nullptr);
     ~TAlarms() override;
 
@@ -81,8 +82,12 @@ public:
     // Fires right after the earliest pending due time, so alarms ring on time rather than at
     // the next 900 ms pass.
     QTimer* PreciseTimer() { return &m_preciseTimer; }
-    // Aims the precise timer anew, e.g. after the wall clock jumped.
+    // Aims the precise timer anew, e.g. after the wall clock jumped, and lets the 900 ms pass
+    // run only while something comes due within kPassLeadMs; otherwise the pass sleeps and
+    // PassWakeTimer starts it again that long before the earliest due time.
     void ArmPreciseTimer();
+    QTimer* PassWakeTimer() { return &m_passWake; }
+    static constexpr int kPassLeadMs = 60 * 1000;
     static QString EncodeMessage(const QString& text);
     static QString DecodeMessage(const QString& text);
     static QString MessageCaption(const QString& text);
@@ -106,6 +111,7 @@ private:
     QStandardItemModel m_model;
     std::vector<TAlScheduleItem> m_schedule;
     QTimer m_alarmTimer;
+    QTimer m_passWake;
 };
 
 } // namespace qv

@@ -177,6 +177,82 @@ private slots:
                  QStringLiteral("1"));
     }
 
+    // The pass runs through the last minute before a due time and sleeps otherwise; the wake
+    // timer brings it back a minute early.
+    void passRunsOnlyWhileSomethingIsDueSoon_data()
+    {
+        QTest::addColumn<int>("dueInSeconds"); // 0: no alarm at all
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("reminder"); // due at the same time as the alarm
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("wakeInMs"); // -1: no wake pending
+        QTest::addRow("no alarm") << 0 << true << false << false << -1;
+        QTest::addRow("overdue") << -30 << true << false << true << -1;
+        QTest::addRow("in 30 s") << 30 << true << false << true << -1;
+        QTest::addRow("in a minute and a millisecond") << 60 << true << false << false << 1;
+        QTest::addRow("in 61 s") << 61 << true << false << false << 1001;
+        QTest::addRow("in two hours, wake capped at an hour")
+            << 7200 << true << false << false << 3600 * 1000;
+        QTest::addRow("disabled, in 30 s") << 30 << false << false << false << -1;
+        QTest::addRow("disabled, reminder in 30 s") << 30 << false << true << true << -1;
+    }
+
+    void passRunsOnlyWhileSomethingIsDueSoon()
+    {
+        QFETCH(int, dueInSeconds);
+        QFETCH(bool, enabled);
+        QFETCH(bool, reminder);
+        QFETCH(bool, running);
+        QFETCH(int, wakeInMs);
+        Fixture f;
+        if (dueInSeconds != 0) {
+            const qint64 dueInMs = dueInSeconds * qint64(1000);
+            TAlRecord alarm = Alarm(QStringLiteral("Once"), f.now() + dueInMs / kMsPerDay, "Tea");
+            alarm.Enabled = enabled;
+            const int id = f.Add(alarm);
+            if (reminder) {
+                // A reminder "now", seen from the alarm's own time earlier.
+                f.clock.Advance(dueInMs);
+                f.store.PostponeAlarm(id, 0, false);
+                f.clock.Advance(-dueInMs);
+                f.store.ArmPreciseTimer();
+            }
+        }
+        QCOMPARE(f.store.AlarmTimer()->isActive(), running);
+        QCOMPARE(f.store.AlarmTimer()->interval(), 900);
+        QCOMPARE(f.store.PassWakeTimer()->isActive(), wakeInMs >= 0);
+        if (wakeInMs >= 0) {
+            QCOMPARE(f.store.PassWakeTimer()->interval(), wakeInMs);
+        }
+    }
+
+    void passWakesAMinuteEarlyAndSleepsAfterTheAlarm()
+    {
+        Fixture f;
+        f.Add(Alarm(QStringLiteral("Once"), f.now() + 5 * kOneMinute, "Meeting"));
+        QVERIFY(!f.store.AlarmTimer()->isActive());
+        QCOMPARE(f.store.PassWakeTimer()->interval(), 4 * 60 * 1000 + 1);
+
+        f.clock.Advance(4 * 60 * 1000 + 1);
+        QVERIFY(QMetaObject::invokeMethod(f.store.PassWakeTimer(), "timeout"));
+        QVERIFY(f.store.AlarmTimer()->isActive());
+        QVERIFY(!f.store.PassWakeTimer()->isActive());
+
+        f.clock.Advance(60 * 1000);
+        f.store.CheckAlarms();
+        QCOMPARE(f.fired.size(), size_t(1));
+        // Rung once and switched off: nothing is left to look for.
+        QVERIFY(!f.store.AlarmTimer()->isActive());
+
+        // The master switch puts the pass to sleep and back.
+        f.Add(Alarm(QStringLiteral("Once"), f.now() + 10 * kOneSecond, "Tea"));
+        QVERIFY(f.store.AlarmTimer()->isActive());
+        f.store.SetAlarmsEnabled(false);
+        QVERIFY(!f.store.AlarmTimer()->isActive());
+        f.store.SetAlarmsEnabled(true);
+        QVERIFY(f.store.AlarmTimer()->isActive());
+    }
+
     void preciseTimerAimsJustPastTheEarliestDueTime()
     {
         Fixture f;
