@@ -211,6 +211,7 @@ int RunProgram(int argc, char** argv)
     frmCalendar2->CheckSkinMenuItem(frmCalendar2->CalendarSkin);
     alarmStore->RefreshList();
     trayClock->ClockTimer()->start();
+    trayClock->PaceClockTimer();
 
     // A restarted panel forgets what it showed.
     NotificationAreaWatcher notificationArea;

@@ -3,8 +3,10 @@
 #include "common/FullScreenWindow.h"
 #include "common/Now.h"
 #include "platform/ClockLibrary.h"
+#include "settings/Settings.h"
 
 #include <QAbstractButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,6 +17,11 @@ int DecimalDigits(int value)
 {
     return value >= 10 ? 2 : 1;
 }
+
+constexpr int kSecondMs = 1000;
+constexpr qint64 kMinuteMs = 60 * 1000;
+// The minute tick comes this long after the clock's own change, so it finds the new minute.
+constexpr qint64 kAfterMinuteMs = 5;
 
 } // namespace
 
@@ -34,7 +41,9 @@ TTrayClock::TTrayClock(ClockLibrary* library, const char* skinsFolder, const cha
     m_twelveHourBox = Button("chbEnglishTime");
     m_clockTimer = new QTimer(this);
     m_clockTimer->setObjectName(QStringLiteral("ClockTimer"));
-    m_clockTimer->setInterval(1000);
+    m_clockTimer->setInterval(kSecondMs);
+    // A minute-long wait may not end early: the tick would find the old minute.
+    m_clockTimer->setTimerType(Qt::PreciseTimer);
     connect(m_clockTimer, &QTimer::timeout, this, &TTrayClock::ClockTimerTick);
 }
 
@@ -65,10 +74,37 @@ void TTrayClock::RefreshTrayClock()
     }
     m_library->Restart(m_host.main, m_skinsFolder);
     m_library->RepainClock();
+    PaceClockTimer();
+}
+
+void TTrayClock::PaceClockTimer()
+{
+    if (!m_clockTimer->isActive()) {
+        return;
+    }
+    // The clock reads the options from the file, so what it shows follows the last save.
+    const TOptionValues& shown = SettingsMemory();
+    const bool everySecond =
+        IsOn() && (shown.ShowSeconds || shown.Blink || shown.Mode == 1 || m_uptimeCountdown > 0);
+    if (everySecond) {
+        // Kept in its phase while it already ticks every second.
+        if (m_clockTimer->interval() != kSecondMs) {
+            m_clockTimer->start(kSecondMs);
+        }
+        return;
+    }
+    // With the minutes only, nothing the tick does can change in between: the repaint, the
+    // hour's width and the date all move on full minutes. A program idling all day should not
+    // wake every second for nothing. (Every zone in use is offset by whole minutes, so the
+    // minutes of universal time are those of local time.)
+    const qint64 toNextMinute = kMinuteMs - CurrentMSecsSinceEpoch() % kMinuteMs;
+    m_clockTimer->start(int(toNextMinute + kAfterMinuteMs));
 }
 
 void TTrayClock::SetTrayClockEnabled(bool on)
 {
+    // A pending uptime display goes on counting seconds once the clock is back.
+    const auto paced = qScopeGuard([this] { PaceClockTimer(); });
     if (QAbstractButton* box = Button("chbTrayClock")) {
         box->setChecked(on);
     }
@@ -161,11 +197,14 @@ void TTrayClock::ShowUptimeBriefly()
     if (Save()) {
         RefreshTrayClock();
     }
+    // The five ticks are seconds.
+    PaceClockTimer();
 }
 
 void TTrayClock::ClockTimerTick()
 {
     if (!IsOn()) {
+        PaceClockTimer();
         return;
     }
     if (m_uptimeCountdown > 0 && --m_uptimeCountdown == 0) {
@@ -190,6 +229,7 @@ void TTrayClock::ClockTimerTick()
         RefreshTrayClock();
     }
     m_lastHour = quint16(hour);
+    PaceClockTimer();
 }
 
 void TTrayClock::SetOptionAndApply(const char* name, bool on, bool skinOption)

@@ -74,9 +74,14 @@ public:
     // The notification area came back (the panel restarted): what belongs there is put back.
     void NotificationAreaReturned();
 
-    // The clock timer, created stopped; start-up starts it once everything is in place.
+    // The clock timer, created stopped; start-up starts it once everything is in place. It
+    // ticks every second while the clock changes every second, else once a minute just after
+    // the clock's minute changes: see PaceClockTimer.
     QTimer* ClockTimer() const { return m_clockTimer; }
     void ClockTimerTick();
+    // Sets the running timer's next tick for what the clock shows now. Every change of the
+    // options passes through here.
+    void PaceClockTimer();
 
     int UptimeCountdown() const { return m_uptimeCountdown; }
 

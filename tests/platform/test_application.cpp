@@ -1,4 +1,5 @@
-// An error that escapes an event handler is shown to the user, and the program runs on.
+// An error that escapes an event handler is shown to the user, and the program runs on; the
+// application object leaves the environment that started programs inherit as it found it.
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 
@@ -28,6 +29,10 @@ protected:
 int main(int argc, char** argv)
 {
     Application app(argc, argv);
+    if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qCritical("a display setting of this process would reach the programs it starts");
+        return 1;
+    }
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     MessageBoxHook::AnswerAutomatically(true);
 

@@ -68,6 +68,63 @@ private slots:
         QVERIFY(!f.tray->ClockTimer()->isActive());
     }
 
+    // Ticking every second only while the clock changes every second; otherwise just after
+    // each full minute.
+    void pace_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<bool>("everySecond");
+        QTest::addRow("seconds") << QByteArray("ShowSeconds=1\n") << true;
+        QTest::addRow("blinking separator") << QByteArray("ShowSeconds=0\nBlink=1\n") << true;
+        QTest::addRow("uptime") << QByteArray("ShowSeconds=0\nMode=1\n") << true;
+        QTest::addRow("minutes only") << QByteArray("ShowSeconds=0\n") << false;
+        QTest::addRow("clock off") << QByteArray("ShowSeconds=1\nTrayClock=0\n") << false;
+    }
+
+    void pace()
+    {
+        QFETCH(QByteArray, options);
+        QFETCH(bool, everySecond);
+        TrayClockFixture f(QDateTime(kDay, QTime(9, 59, 20, 250)), options);
+        f.CompleteStartup();
+        QTimer* timer = f.tray->ClockTimer();
+        timer->start();
+        f.tray->PaceClockTimer();
+        QVERIFY(timer->isActive());
+        // 39.75 s to the full minute, then a moment for the clock to turn.
+        QCOMPARE(timer->interval(), everySecond ? 1000 : 39755);
+
+        // The tick at the full hour still finds the wider hour.
+        TestClock::Pin(QDateTime(kDay, QTime(10, 0, 0, 5)));
+        f.library.calls.clear();
+        f.tray->ClockTimerTick();
+        QCOMPARE(f.library.Count("Restart"), f.tray->IsOn() ? 1 : 0);
+        QCOMPARE(timer->interval(), everySecond ? 1000 : 60000);
+    }
+
+    void briefUptimeTicksSecondsThenMinutesAgain()
+    {
+        TrayClockFixture f(QDateTime(kDay, QTime(8, 0, 30)), "ShowSeconds=0\n");
+        f.CompleteStartup();
+        QTimer* timer = f.tray->ClockTimer();
+        timer->start();
+        f.tray->PaceClockTimer();
+        QCOMPARE(timer->interval(), 30005);
+
+        f.Send(0x0469);
+        QCOMPARE(timer->interval(), 1000);
+        for (int tick = 1; tick <= 5; ++tick) {
+            f.clock.Advance(1000);
+            f.tray->ClockTimerTick();
+        }
+        QCOMPARE(f.tray->UptimeCountdown(), 0);
+        QCOMPARE(timer->interval(), 25005);
+
+        // Seconds switched on from the clock's menu: the tick follows at once.
+        f.Send(0x046C, 1);
+        QCOMPARE(timer->interval(), 1000);
+    }
+
     void uptimeForFiveSeconds_data()
     {
         QTest::addColumn<bool>("fullScreen");
