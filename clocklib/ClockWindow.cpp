@@ -127,6 +127,12 @@ void ClockWindow::Refresh()
     // work out. A clock set back or forth lands outside the span and is shown at once.
     const qint64 instant = CurrentMSecsSinceEpoch();
     if (m_linesValid && instant >= m_unchangedFrom && instant < m_unchangedUntil) {
+        // A program that asks a moment before the change turns the clock itself, and the
+        // clock's own timer moves on to the next change: the process wakes once a second,
+        // not twice.
+        if (m_started && !m_hiddenForFullScreen && m_unchangedUntil - instant <= kEarlyWakeMs) {
+            Tick();
+        }
         return;
     }
     const QDateTime now = CurrentDateTime();

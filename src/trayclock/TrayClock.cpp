@@ -22,6 +22,9 @@ constexpr int kSecondMs = 1000;
 constexpr qint64 kMinuteMs = 60 * 1000;
 // The minute tick comes this long after the clock's own change, so it finds the new minute.
 constexpr qint64 kAfterMinuteMs = 5;
+// The second tick comes this long before the clock's change; the clock counts a request this
+// close to its change as the change.
+constexpr qint64 kBeforeSecondMs = 3;
 
 } // namespace
 
@@ -86,18 +89,23 @@ void TTrayClock::PaceClockTimer()
     const TOptionValues& shown = SettingsMemory();
     const bool everySecond =
         IsOn() && (shown.ShowSeconds || shown.Blink || shown.Mode == 1 || m_uptimeCountdown > 0);
+    const qint64 instant = CurrentMSecsSinceEpoch();
     if (everySecond) {
-        // Kept in its phase while it already ticks every second.
-        if (m_clockTimer->interval() != kSecondMs) {
-            m_clockTimer->start(kSecondMs);
+        // Just before each full second: the clock takes the request as its turn to the new
+        // second, so its own timer and this one share one wake-up. Never less than half a
+        // second ahead, or one second could count twice for the uptime display.
+        qint64 toTick = kSecondMs - instant % kSecondMs - kBeforeSecondMs;
+        if (toTick < kSecondMs / 2) {
+            toTick += kSecondMs;
         }
+        m_clockTimer->start(int(toTick));
         return;
     }
     // With the minutes only, nothing the tick does can change in between: the repaint, the
     // hour's width and the date all move on full minutes. A program idling all day should not
     // wake every second for nothing. (Every zone in use is offset by whole minutes, so the
     // minutes of universal time are those of local time.)
-    const qint64 toNextMinute = kMinuteMs - CurrentMSecsSinceEpoch() % kMinuteMs;
+    const qint64 toNextMinute = kMinuteMs - instant % kMinuteMs;
     m_clockTimer->start(int(toNextMinute + kAfterMinuteMs));
 }
 

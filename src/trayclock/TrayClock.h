@@ -75,8 +75,8 @@ public:
     void NotificationAreaReturned();
 
     // The clock timer, created stopped; start-up starts it once everything is in place. It
-    // ticks every second while the clock changes every second, else once a minute just after
-    // the clock's minute changes: see PaceClockTimer.
+    // ticks just before each full second while the clock changes every second, else just after
+    // each full minute: see PaceClockTimer.
     QTimer* ClockTimer() const { return m_clockTimer; }
     void ClockTimerTick();
     // Sets the running timer's next tick for what the clock shows now. Every change of the

@@ -376,6 +376,15 @@ void TestClockLib::repaintBetweenChangesDrawsNothing()
     QCOMPARE(ClockText(), QStringLiteral("13:05:10"));
     QVERIFY(paints > 0);
 
+    // Asked a moment before the next second, the clock turns and its own timer waits for the
+    // second after.
+    PinTime(At(QTime(13, 5, 10, 997)));
+    m_repainClock();
+    QCOMPARE(ClockText(), QStringLiteral("13:05:11"));
+    const auto* timer = clock->findChild<QTimer*>(QStringLiteral("tickTimer"));
+    QVERIFY(timer && timer->isActive());
+    QCOMPARE(timer->interval(), 1003);
+
     // A clock set back shows at once, though the old second has not run out.
     PinTime(At(QTime(12, 0, 0, 0)));
     m_repainClock();

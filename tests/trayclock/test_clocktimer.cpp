@@ -68,8 +68,8 @@ private slots:
         QVERIFY(!f.tray->ClockTimer()->isActive());
     }
 
-    // Ticking every second only while the clock changes every second; otherwise just after
-    // each full minute.
+    // Ticking just before each full second only while the clock changes every second; otherwise
+    // just after each full minute.
     void pace_data()
     {
         QTest::addColumn<QByteArray>("options");
@@ -91,15 +91,26 @@ private slots:
         timer->start();
         f.tray->PaceClockTimer();
         QVERIFY(timer->isActive());
-        // 39.75 s to the full minute, then a moment for the clock to turn.
-        QCOMPARE(timer->interval(), everySecond ? 1000 : 39755);
+        // 0.75 s to the next second, 39.75 s to the full minute; 3 ms before, 5 ms after.
+        QCOMPARE(timer->interval(), everySecond ? 747 : 39755);
 
         // The tick at the full hour still finds the wider hour.
         TestClock::Pin(QDateTime(kDay, QTime(10, 0, 0, 5)));
         f.library.calls.clear();
         f.tray->ClockTimerTick();
         QCOMPARE(f.library.Count("Restart"), f.tray->IsOn() ? 1 : 0);
-        QCOMPARE(timer->interval(), everySecond ? 1000 : 60000);
+        QCOMPARE(timer->interval(), everySecond ? 992 : 60000);
+
+        // A tick come late or a hair early still waits for the next second, never counting
+        // one twice.
+        if (everySecond) {
+            TestClock::Pin(QDateTime(kDay, QTime(10, 0, 0, 998)));
+            f.tray->ClockTimerTick();
+            QCOMPARE(timer->interval(), 999);
+            TestClock::Pin(QDateTime(kDay, QTime(10, 0, 1, 600)));
+            f.tray->ClockTimerTick();
+            QCOMPARE(timer->interval(), 1397);
+        }
     }
 
     void briefUptimeTicksSecondsThenMinutesAgain()
@@ -112,7 +123,7 @@ private slots:
         QCOMPARE(timer->interval(), 30005);
 
         f.Send(0x0469);
-        QCOMPARE(timer->interval(), 1000);
+        QCOMPARE(timer->interval(), 997);
         for (int tick = 1; tick <= 5; ++tick) {
             f.clock.Advance(1000);
             f.tray->ClockTimerTick();
@@ -122,7 +133,7 @@ private slots:
 
         // Seconds switched on from the clock's menu: the tick follows at once.
         f.Send(0x046C, 1);
-        QCOMPARE(timer->interval(), 1000);
+        QCOMPARE(timer->interval(), 997);
     }
 
     void uptimeForFiveSeconds_data()
