@@ -135,7 +135,7 @@ void ClockWindow::Refresh()
         }
         return;
     }
-    const QDateTime now = CurrentDateTime();
+    const QDateTime now = CurrentLocalDateTime();
     const qint64 uptime = SystemUptimeMs();
     ShowLines(MakeClockLines(m_settings, now, uptime));
     m_unchangedFrom = now.toMSecsSinceEpoch();
@@ -149,7 +149,7 @@ QImage ClockWindow::Picture()
 
 void ClockWindow::Tick()
 {
-    const QDateTime start = CurrentDateTime();
+    const QDateTime start = CurrentLocalDateTime();
     QDateTime now = start;
     qint64 uptime = SystemUptimeMs();
     qint64 toNext = MsToNextChange(m_settings, now, uptime);

@@ -17,6 +17,27 @@ std::optional<QDateTime> Pinned()
     return pinned;
 }
 
+// The wall clock in local time. The toolkit's conversion has the C library check the zone file
+// on every call; localtime_r uses the rules already read, which the clock-change watcher
+// refreshes when the zone file is replaced.
+bool ReadLocalTime(timespec& instant, tm& local)
+{
+    return clock_gettime(CLOCK_REALTIME, &instant) == 0 && localtime_r(&instant.tv_sec, &local);
+}
+
+// A leap second counts as the last moment of the minute before it.
+int MsecOfDay(const timespec& instant, const tm& local)
+{
+    const int second = local.tm_sec < 60 ? local.tm_sec : 59;
+    return ((local.tm_hour * 60 + local.tm_min) * 60 + second) * 1000 +
+           int(instant.tv_nsec / 1000000);
+}
+
+QDate DateOf(const tm& local)
+{
+    return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
 } // namespace
 
 QDateTime CurrentDateTime()
@@ -32,20 +53,27 @@ TDateTime Now()
     if (const auto instant = Pinned()) {
         return FromQDateTime(*instant);
     }
-    // Asked several times a second all day long. The toolkit's conversion has the C library
-    // check the zone file on every call; localtime_r uses the rules already read, which the
-    // clock-change watcher refreshes when the zone file is replaced.
+    // Asked several times a second all day long.
     timespec instant{};
     tm local{};
-    if (clock_gettime(CLOCK_REALTIME, &instant) != 0 || !localtime_r(&instant.tv_sec, &local)) {
+    if (!ReadLocalTime(instant, local)) {
         return FromQDateTime(QDateTime::currentDateTime());
     }
-    // A leap second counts as the last moment of the minute before it.
-    const int second = local.tm_sec < 60 ? local.tm_sec : 59;
-    const int msecOfDay =
-        ((local.tm_hour * 60 + local.tm_min) * 60 + second) * 1000 + int(instant.tv_nsec / 1000000);
-    return FromQDate(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)) +
-           msecOfDay / kMsPerDay;
+    return FromQDate(DateOf(local)) + MsecOfDay(instant, local) / kMsPerDay;
+}
+
+QDateTime CurrentLocalDateTime()
+{
+    if (const auto instant = Pinned()) {
+        return *instant;
+    }
+    timespec instant{};
+    tm local{};
+    if (!ReadLocalTime(instant, local)) {
+        return QDateTime::currentDateTime();
+    }
+    return QDateTime(DateOf(local), QTime::fromMSecsSinceStartOfDay(MsecOfDay(instant, local)),
+                     Qt::OffsetFromUTC, int(local.tm_gmtoff));
 }
 
 qint64 CurrentMSecsSinceEpoch()

@@ -12,6 +12,9 @@ namespace qv {
 TDateTime Now();
 // The same instant as a QDateTime (local time).
 QDateTime CurrentDateTime();
+// The same as CurrentDateTime(), but carrying the zone's present offset from UTC rather than the
+// zone itself, read without the toolkit's check of the zone file: for what runs every second.
+QDateTime CurrentLocalDateTime();
 // The same instant in milliseconds since 1970-01-01 00:00 UTC, without a time-zone conversion.
 qint64 CurrentMSecsSinceEpoch();
 

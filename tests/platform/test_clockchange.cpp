@@ -58,6 +58,11 @@ private slots:
         const QDateTime tokyo = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
         QVERIFY(qAbs(Now() - FromQDateTime(QDateTime(tokyo.date(), tokyo.time()))) <
                 5 * kOneSecond);
+        const QDateTime local = CurrentLocalDateTime();
+        QCOMPARE(local.offsetFromUtc(), 9 * 3600);
+        QVERIFY(qAbs(local.secsTo(QDateTime::currentDateTimeUtc())) < 5);
+        QVERIFY(qAbs(FromQDateTime(QDateTime(local.date(), local.time())) -
+                     FromQDateTime(QDateTime(tokyo.date(), tokyo.time()))) < 5 * kOneSecond);
         if (wasSet) {
             qputenv("TZ", previous);
         } else {
