@@ -12,7 +12,8 @@
 // RESULT idle_wakeups_per_s_seconds  the same with the seconds shown
 // RESULT startup_ms                  exec to the clock window mapped, median of 5 starts
 // RESULT ..._bare                    the bare program (its start-up: exec to its icon docked)
-// RESULT ..._timers_floor            the bare program running the program's two idle timers
+// RESULT ..._timers_floor            the bare program running a 900 ms and a 1 s timer all day,
+//                                    as the program did before its timers learnt to sleep
 // RESULT ..._ratio                   ours / bare
 // RESULT ..._target                  the figure it should stay at or under
 // Lines starting with '#' break the figures down by thread.
@@ -785,7 +786,7 @@ int main(int argc, char** argv)
     Result("idle_wakeups_per_s_bare", bareCost->wakeupsPerS, 2);
     Result("idle_rss_mb_bare", bareCost->rssMb, 1);
 
-    // The floor under the idle figures: the same bare program with the program's two timers.
+    // What two timers running all day cost: the same bare program with a 900 ms and a 1 s timer.
     std::optional<IdleCost> floorCost;
     {
         Launch launch;

@@ -1,8 +1,9 @@
 // The smallest Qt widgets program that sits in the notification area the way ours does: an icon
 // with a menu and nothing else. bench_idle measures it beside the real program, so what Qt and
 // the desktop cost anyway can be told apart from what the program adds. With --timers it also
-// runs, doing nothing, the two timers that the alarm clock keeps all day (the 900 ms alarm check
-// and the one-second clock timer): the least an idle program with them can cost.
+// runs, doing nothing, the two timers that the alarm clock once kept running all day (the 900 ms
+// alarm check and the one-second clock timer): the least an idle program with them can cost, and
+// what letting them sleep saves.
 
 #include <QAction>
 #include <QApplication>
