@@ -63,7 +63,7 @@ void ClockRenderer::SetLook(const ClockSkin& skin, const ClockSettings& settings
     m_smallFont = m_timeFont;
     m_smallFont.setPixelSize(skin.smallSize);
     m_smallFont.setWeight(skin.bold ? QFont::DemiBold : QFont::Normal);
-    m_background = QImage();
+    m_backdrop = QImage();
     m_sizeCache.valid = false;
 }
 
@@ -104,12 +104,18 @@ QSize ClockRenderer::MeasureSize(const ClockLines& lines) const
     return {width + 2 * m_skin.paddingX + shadow, height + 2 * m_skin.paddingY + shadow};
 }
 
-const QImage& ClockRenderer::Background(const QSize& size)
+const QImage& ClockRenderer::Backdrop(const QSize& size, const ClockLines& lines, int width,
+                                      int top)
 {
-    if (m_background.size() != size) {
-        m_background = MakeBackground(size);
+    if (m_backdrop.size() != size || m_backdropLines.date != lines.date ||
+        m_backdropLines.dateLarge != lines.dateLarge || m_backdropLines.zone != lines.zone) {
+        m_backdrop = MakeBackground(size);
+        QPainter painter(&m_backdrop);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        DrawLowerLines(painter, lines, width, top);
+        m_backdropLines = lines;
     }
-    return m_background;
+    return m_backdrop;
 }
 
 QImage ClockRenderer::MakeBackground(const QSize& size) const
@@ -217,11 +223,6 @@ void ClockRenderer::DrawLine(QPainter& painter, const QFont& font, const QColor&
 
 void ClockRenderer::Paint(QPainter& painter, const QSize& size, const ClockLines& lines)
 {
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, Background(size));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-
     const int shadow = m_skin.shadowColor ? m_skin.shadowOffset : 0;
     const int width = size.width() - shadow;
     const QFont& dateFont = lines.dateLarge ? m_timeFont : m_smallFont;
@@ -232,10 +233,20 @@ void ClockRenderer::Paint(QPainter& painter, const QSize& size, const ClockLines
     if (!lines.zone.isEmpty()) {
         contentHeight += m_skin.lineSpacing + LineHeight(m_smallFont);
     }
-    int top = (size.height() - shadow - contentHeight) / 2;
+    const int top = (size.height() - shadow - contentHeight) / 2;
+    const int lowerTop = top + LineHeight(m_timeFont) + m_skin.lineSpacing;
 
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, Backdrop(size, lines, width, lowerTop));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     DrawLine(painter, m_timeFont, m_skin.timeColor, top, width, lines.time, !lines.separatorsShown);
-    top += LineHeight(m_timeFont) + m_skin.lineSpacing;
+}
+
+void ClockRenderer::DrawLowerLines(QPainter& painter, const ClockLines& lines, int width,
+                                   int top) const
+{
+    const QFont& dateFont = lines.dateLarge ? m_timeFont : m_smallFont;
     if (!lines.date.isEmpty()) {
         DrawLine(painter, dateFont, lines.dateLarge ? m_skin.timeColor : m_skin.dateColor, top,
                  width, lines.date, false);

@@ -30,8 +30,12 @@ public:
     bool HasBackground() const { return !m_settings.transparent; }
 
 private:
-    const QImage& Background(const QSize& size);
+    // The background with the lines under the time drawn on it: they change once a minute at
+    // most, so only the time is drawn anew each second.
+    const QImage& Backdrop(const QSize& size, const ClockLines& lines, int width, int top);
     QImage MakeBackground(const QSize& size) const;
+    // Draws the date and zone lines from top down.
+    void DrawLowerLines(QPainter& painter, const ClockLines& lines, int width, int top) const;
     void DrawLine(QPainter& painter, const QFont& font, const QColor& color, int top, int width,
                   const QString& text, bool hideSeparators) const;
 
@@ -41,7 +45,8 @@ private:
     ClockSettings m_settings;
     QFont m_timeFont;
     QFont m_smallFont;
-    QImage m_background;
+    QImage m_backdrop;
+    ClockLines m_backdropLines; // its date and zone lines; the time is not on it
     // The size only changes with the shape of the lines (their digits all count the same), so
     // the last one is kept: measuring text is most of the work of a tick.
     struct SizeCache

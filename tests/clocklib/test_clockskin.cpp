@@ -83,6 +83,8 @@ private slots:
     void styleOptions();
     void optionsPicture();
     void sizeFollowsTheShapeOfTheLines();
+    void keptLowerLinesFollowTheirText_data();
+    void keptLowerLinesFollowTheirText();
 };
 
 void TestClockSkin::lookupFindsNestedAndFirstOfDuplicates()
@@ -324,6 +326,49 @@ void TestClockSkin::sizeFollowsTheShapeOfTheLines()
     larger.timeSize *= 2;
     renderer.SetLook(larger, ClockSettings());
     QVERIFY(renderer.SizeFor(lines).width() > tenish.width());
+}
+
+void TestClockSkin::keptLowerLinesFollowTheirText_data()
+{
+    QTest::addColumn<QString>("nextDate");
+    QTest::addColumn<QString>("nextZone");
+    QTest::addColumn<bool>("nextLarge");
+    QTest::addRow("same lines") << "Sun 13.12.2026"
+                                << "NY 9:05" << false;
+    QTest::addRow("a week on") << "Sun 20.12.2026"
+                             << "NY 9:05" << false;
+    QTest::addRow("zone line moves on") << "Sun 13.12.2026"
+                                        << "NY 9:06" << false;
+    QTest::addRow("large date") << "Sun 13.12.2026"
+                                << "NY 9:05" << true;
+    QTest::addRow("no lower lines") << ""
+                                    << "" << false;
+}
+
+// The date and zone lines are kept drawn between seconds; whatever the clock showed before, a
+// picture looks exactly as one drawn afresh.
+void TestClockSkin::keptLowerLinesFollowTheirText()
+{
+    QFETCH(QString, nextDate);
+    QFETCH(QString, nextZone);
+    QFETCH(bool, nextLarge);
+    const ClockSkin skin = LoadSkin(ShippedSkins(), QStringLiteral("Gold"));
+    ClockLines first;
+    first.time = QStringLiteral("15:05:09");
+    first.date = QStringLiteral("Sun 13.12.2026");
+    first.zone = QStringLiteral("NY 9:05");
+    ClockLines next = first;
+    next.time = QStringLiteral("15:05:10");
+    next.date = nextDate;
+    next.zone = nextZone;
+    next.dateLarge = nextLarge;
+
+    ClockRenderer running;
+    running.SetLook(skin, ClockSettings());
+    running.Render(first);
+    ClockRenderer fresh;
+    fresh.SetLook(skin, ClockSettings());
+    QCOMPARE(running.Render(next), fresh.Render(next));
 }
 
 QTEST_MAIN(TestClockSkin)
