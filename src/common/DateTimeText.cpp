@@ -1,6 +1,7 @@
 #include "DateTimeText.h"
 
 #include <QLocale>
+#include <QMutex>
 #include <QRegularExpression>
 
 #include <charconv>
@@ -43,10 +44,19 @@ QTime TimeOfDay(TDateTime value)
 
 QString ShortDateFormat()
 {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-    format.replace(twoDigitYear, QStringLiteral("yyyy"));
-    return format;
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    // The clock's date line asks every second; the answer changes only with the locale. (Not
+    // thread_local: that would keep the clock library from being unloaded.)
+    static QMutex mutex;
+    static QString lastFormat;
+    static QString lastAnswer;
+    const QMutexLocker lock(&mutex);
+    if (lastAnswer.isEmpty() || format != lastFormat) {
+        static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+        lastFormat = format;
+        lastAnswer = QString(format).replace(twoDigitYear, QStringLiteral("yyyy"));
+    }
+    return lastAnswer;
 }
 
 QString LongTimeFormat()

@@ -42,6 +42,18 @@ private slots:
     void init() { m_previous = QLocale(); }
     void cleanup() { QLocale::setDefault(m_previous); }
 
+    // Asked every second, kept between calls: it still follows a change of locale.
+    void shortDateFormatFollowsTheLocale()
+    {
+        for (int round = 0; round < 2; ++round) {
+            UseLocale(QStringLiteral("en_US"));
+            QCOMPARE(ShortDateFormat(), QStringLiteral("M/d/yyyy"));
+            QCOMPARE(ShortDateFormat(), QStringLiteral("M/d/yyyy"));
+            UseLocale(QStringLiteral("de_DE"));
+            QCOMPARE(ShortDateFormat(), QStringLiteral("dd.MM.yyyy"));
+        }
+    }
+
     void dateTimeToText_data()
     {
         QTest::addColumn<QString>("locale");
