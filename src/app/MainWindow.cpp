@@ -56,7 +56,7 @@ TDesktopLauncher& DesktopLauncher()
 
 } // namespace
 
-TfrmClock::TfrmClock(QWidget* parent)
+TfrmClock::TfrmClock(QWidget* parent, PageBuild build)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint)
 {
@@ -103,12 +103,13 @@ TfrmClock::TfrmClock(QWidget* parent)
     m_pages->setObjectName(QStringLiteral("pages"));
     m_pages->setGeometry(kMenuPanelWidth + 4, top + 2, kClientWidth - kMenuPanelWidth - 8,
                          kClientHeight - top - kBottomBar - 2);
-    m_pageOptions = CreateOptionsPage();
     m_pageAlarms = CreateAlarmsPage();
     m_pageSkins = CreateSkinsPage();
-    m_pageAbout = CreateAboutPage();
-    for (QWidget* page : {m_pageOptions, m_pageAlarms, m_pageSkins, m_pageAbout}) {
+    for (QWidget* page : {m_pageAlarms, m_pageSkins}) {
         m_pages->addWidget(page);
+    }
+    if (build == PageBuild::Now) {
+        BuildPages();
     }
     m_timePage = new TTimePage(this, m_timerAtom);
 
@@ -136,6 +137,29 @@ TfrmClock::TfrmClock(QWidget* parent)
 TfrmClock::~TfrmClock()
 {
     DeleteTrayIcon();
+}
+
+void TfrmClock::BuildPages()
+{
+    if (PagesBuilt()) {
+        return;
+    }
+    m_pageOptions = CreateOptionsPage();
+    m_pageAbout = CreateAboutPage();
+    m_pages->insertWidget(0, m_pageOptions);
+    m_pages->addWidget(m_pageAbout);
+    if (m_page == PageOptions) {
+        m_pages->setCurrentWidget(m_pageOptions);
+    } else if (m_page == PageAbout) {
+        m_pages->setCurrentWidget(m_pageAbout);
+    }
+    ShowTab(m_tab);
+    if (m_timePage) {
+        m_timePage->AttachControls();
+    }
+    if (OnPagesBuilt) {
+        OnPagesBuilt(m_pageOptions);
+    }
 }
 
 void TfrmClock::SetLauncher(TLauncher* launcher)
@@ -183,11 +207,18 @@ void TfrmClock::SelectPage(int page)
             button->SetChosen(button == chosen);
         }
     }
-    m_pages->setCurrentWidget(shown);
+    m_page = Page(page);
+    // A page not made yet is shown when it is made.
+    if (shown) {
+        m_pages->setCurrentWidget(shown);
+    }
 }
 
 TfrmClock::Page TfrmClock::CurrentPage() const
 {
+    if (!PagesBuilt()) {
+        return m_page;
+    }
     QWidget* current = m_pages->currentWidget();
     if (current == m_pageSkins) {
         return PageSkins;
@@ -218,6 +249,9 @@ int TfrmClock::ActivePage() const
 void TfrmClock::ShowTab(OptionsTab tab)
 {
     m_tab = tab;
+    if (!PagesBuilt()) {
+        return;
+    }
     for (int i = 0; i < 3; ++i) {
         const bool active = i == int(tab);
         m_tabs[i][1]->setVisible(active);
@@ -246,6 +280,7 @@ void TfrmClock::ShowZoneTab()
 
 void TfrmClock::ShowTimeTab()
 {
+    BuildPages();
     m_timePage->ShowTimeTab();
     m_timerAtom->start();
     ShowTab(OptionsTab::Time);
@@ -260,6 +295,7 @@ void TfrmClock::ShowAtomicClock()
 
 void TfrmClock::ShowMainWindow()
 {
+    BuildPages();
     ShowDateTab();
     m_alarmsPage->UpdateButtons();
     // "Always on top" is taken up each time the window is shown.
@@ -365,6 +401,12 @@ void TfrmClock::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TfrmClock::showEvent(QShowEvent* event)
+{
+    BuildPages();
+    QWidget::showEvent(event);
 }
 
 void TfrmClock::customEvent(QEvent* event)

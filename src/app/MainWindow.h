@@ -47,8 +47,24 @@ public:
         Time
     };
 
-    explicit TfrmClock(QWidget* parent = nullptr);
+    // When the Options and About pages are made: at once, or the first time the window is
+    // shown. A program that idles all day in the notification area need not carry them until
+    // someone looks; until then their options live in the settings memory.
+    enum class PageBuild
+    {
+        Now,
+        OnFirstShow
+    };
+
+    explicit TfrmClock(QWidget* parent = nullptr, PageBuild build = PageBuild::Now);
     ~TfrmClock() override;
+
+    // Makes the pages that are not made yet; nothing when all exist.
+    void BuildPages();
+    bool PagesBuilt() const { return m_pageOptions != nullptr; }
+    // Runs once the Options page has been made, with that page, so that its controls can be
+    // filled and connected.
+    std::function<void(QWidget* optionsPage)> OnPagesBuilt;
 
     void SetClockLibrary(ClockLibrary* library) { m_clockLibrary = library; }
     // Documents, addresses and programs the window opens for the user; the desktop's by default.
@@ -132,6 +148,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void customEvent(QEvent* event) override;
 
 private:
@@ -154,6 +171,7 @@ private:
     TfrmOnAlarm* m_frmOnAlarm = nullptr;
     bool m_exiting = false;
     OptionsTab m_tab = OptionsTab::Date;
+    Page m_page = PageOptions; // the page shown, also while it is not made yet
     QMenuBar* m_mainMenu = nullptr;
     QStackedWidget* m_pages = nullptr;
     QWidget* m_pageOptions = nullptr;

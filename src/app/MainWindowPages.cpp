@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "firing/AlarmsPage.h"
 #include "platform/Launcher.h"
+#include "timesync/TimePage.h"
 #include "widgets/GradientPanel.h"
 
 #include <QAction>
@@ -219,17 +220,13 @@ QWidget* TfrmClock::CreateAtomPanel(QWidget* page)
     auto* server = new QComboBox(panel);
     server->setObjectName(QStringLiteral("cbServer"));
     server->setEditable(true);
-    server->addItems({QStringLiteral("pool.ntp.org"), QStringLiteral("time.google.com"),
-                      QStringLiteral("time.cloudflare.com"), QStringLiteral("ntp.ubuntu.com"),
-                      QStringLiteral("time.nist.gov")});
+    server->addItems(TimeServerNames());
     server->setGeometry(200, 117, 200, 22);
     Label(panel, "lbEvery", QStringLiteral("Adjust computer's time every:"), 8, 148);
     auto* every = new QComboBox(panel);
     every->setObjectName(QStringLiteral("cbEvery"));
     every->setEditable(true);
-    every->addItems({QStringLiteral("Never"), QStringLiteral("1 hour"), QStringLiteral("3 hours"),
-                     QStringLiteral("12 hours"), QStringLiteral("1 day"), QStringLiteral("3 days"),
-                     QStringLiteral("7 days")});
+    every->addItems(SyncIntervalTexts());
     every->setGeometry(200, 144, 120, 22);
     return panel;
 }

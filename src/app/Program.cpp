@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "BaseBackupCommands.h"
+#include "LatePages.h"
 #include "MainWindow.h"
 #include "Pictures.h"
 #include "alarmstore/Alarms.h"
@@ -100,7 +101,8 @@ int RunProgram(int argc, char** argv)
     // Sets the system clock for the time tab's "Adjust" and the automatic adjustment.
     TSystemClockSetter clockSetter;
 
-    auto frmClock = std::make_unique<TfrmClock>();
+    // The main window's Options and About pages are made the first time it is shown.
+    auto frmClock = std::make_unique<TfrmClock>(nullptr, TfrmClock::PageBuild::OnFirstShow);
     // The editor is made the first time it is opened, and kept: many days nobody opens it, and
     // a program that idles all day should not carry its pages meanwhile.
     std::unique_ptr<TfrmAlarm> frmAlarm;
@@ -164,6 +166,7 @@ int RunProgram(int argc, char** argv)
     settingsWindows.updateSkinOptions = [&trayClock] { trayClock->UpdateSkinOptions(); };
     settingsWindows.zoneOffset = [&zoneTab](int entry) { return zoneTab.ZoneOffsetOf(entry); };
     settingsWindows.zoneId = [&zoneTab](int entry) { return zoneTab.ZoneIdOf(entry); };
+    DescribeLateOptionsPage(settingsWindows, *frmClock, zoneTab);
     TTrayClockHost trayHost;
     trayHost.main = frmClock.get();
     trayHost.saveSettings = [settingsWindows] { return SaveSettings(settingsWindows); };
@@ -190,6 +193,11 @@ int RunProgram(int argc, char** argv)
     // The tray clock reads the options from the file, so it restarts after each save.
     frmClock->RefreshTrayClock = [&trayClock] { trayClock->RefreshTrayClock(); };
     ConnectImmediateApply(settingsWindows, [&frmClock] { frmClock->RefreshTrayClock(); });
+    // The Options page, made late, shows the options as they stand and acts like the others.
+    frmClock->OnPagesBuilt = [&frmClock, &zoneTab, &trayClock, settingsWindows](QWidget* page) {
+        TakeUpOptionsPage(page, *frmClock, zoneTab, trayClock.get(), settingsWindows,
+                          [&frmClock] { frmClock->RefreshTrayClock(); });
+    };
     frmClock->BackupBase = [&frmClock] { BackupBase(frmClock.get()); };
     frmClock->RestoreBase = [&](const QString& fileName) {
         RestoreBase(fileName, settingsWindows, *frmClock, *alarmStore);

@@ -25,9 +25,10 @@ const char* const kSkinOptions[] = {
 } // namespace
 
 void ConnectImmediateApply(const TSettingsWindows& windows,
-                           const std::function<void()>& refreshTrayClock)
+                           const std::function<void()>& refreshTrayClock, QWidget* within)
 {
-    if (!windows.main) {
+    QWidget* const root = within ? within : windows.main;
+    if (!root) {
         return;
     }
     auto saveAndRefresh = [windows, refreshTrayClock] {
@@ -37,7 +38,7 @@ void ConnectImmediateApply(const TSettingsWindows& windows,
     };
     // "clicked" comes from the user only (mouse release or the keyboard), never from a load.
     for (const char* name : kDateOptions) {
-        if (auto* button = windows.main->findChild<QAbstractButton*>(QLatin1String(name))) {
+        if (auto* button = root->findChild<QAbstractButton*>(QLatin1String(name))) {
             QObject::connect(button, &QAbstractButton::clicked, button, [windows, saveAndRefresh] {
                 if (windows.updateDateOptions) {
                     windows.updateDateOptions();
@@ -47,7 +48,7 @@ void ConnectImmediateApply(const TSettingsWindows& windows,
         }
     }
     for (const char* name : kSkinOptions) {
-        if (auto* button = windows.main->findChild<QAbstractButton*>(QLatin1String(name))) {
+        if (auto* button = root->findChild<QAbstractButton*>(QLatin1String(name))) {
             QObject::connect(button, &QAbstractButton::clicked, button, [windows, saveAndRefresh] {
                 if (windows.updateSkinOptions) {
                     windows.updateSkinOptions();
@@ -56,7 +57,7 @@ void ConnectImmediateApply(const TSettingsWindows& windows,
             });
         }
     }
-    if (auto* zones = windows.main->findChild<QListWidget*>(QStringLiteral("ListZones"))) {
+    if (auto* zones = root->findChild<QListWidget*>(QStringLiteral("ListZones"))) {
         QObject::connect(zones, &QListWidget::itemClicked, zones, saveAndRefresh);
     }
 }

@@ -9,8 +9,10 @@
 namespace qv {
 
 // Connects the user-change signals of the controls that exist now; missing ones are skipped.
-// refreshTrayClock runs after each successful save.
+// refreshTrayClock runs after each successful save. within: where to look for the controls,
+// the main window when not given (a page built later is connected on its own).
 void ConnectImmediateApply(const TSettingsWindows& windows,
-                           const std::function<void()>& refreshTrayClock);
+                           const std::function<void()>& refreshTrayClock,
+                           QWidget* within = nullptr);
 
 } // namespace qv

@@ -136,6 +136,35 @@ void SetText(QWidget* root, const char* name, const QString& text)
 
 const char* const kTransparencyItems[] = {"imn0", "imn20", "imn40", "imn60", "imn80"};
 
+// What the Options page's controls would make of the loaded values had they been built: the
+// zone chosen at start-up stays chosen, and a list index that names no entry becomes typed
+// text -- for the server its name, which counts as the entry it names.
+void TakeAsOptionsPage(const TSettingsWindows& w, TOptionValues& v)
+{
+    const int zones = w.zoneCount ? w.zoneCount() : 0;
+    v.ZoneSelected = v.ItemZone >= 0 && v.ItemZone < zones;
+    v.Gmt.reset();
+    v.ZoneId.reset();
+    if (v.ZoneSelected) {
+        if (w.zoneOffset) {
+            v.Gmt = w.zoneOffset(v.ItemZone);
+        }
+        if (w.zoneId) {
+            v.ZoneId = w.zoneId(v.ItemZone);
+        }
+    }
+    if (v.Server < 0 || v.Server >= w.timeServers.size()) {
+        v.Server = int(w.timeServers.indexOf(v.ServerName));
+        if (v.Server == -1) {
+            v.ServerName = v.ServerName.trimmed();
+        }
+    }
+    if (v.Every < 0 || v.Every >= w.syncIntervals) {
+        v.Every = -1;
+    }
+    v.Mode = v.Mode == 1 ? 1 : 0;
+}
+
 } // namespace
 
 void ApplyToWindows(const TOptionValues& v, const TSettingsWindows& w)
@@ -229,6 +258,9 @@ TOptionValues CollectFromWindows(const TSettingsWindows& w, TOptionValues v)
 {
     QWidget* const m = w.main;
     QWidget* const cal = w.calendar;
+    if (w.optionsPending && w.optionsPending()) {
+        TakeAsOptionsPage(w, v);
+    }
     if (auto* zones = Find<QListWidget>(m, "ListZones")) {
         const QList<QListWidgetItem*> selected = zones->selectedItems();
         v.ZoneSelected = !selected.isEmpty();

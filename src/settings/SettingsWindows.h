@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,6 +37,14 @@ struct TSettingsWindows
     std::function<double(int entry)> zoneOffset;
     // Its tz database name, empty when it has none.
     std::function<QString(int entry)> zoneId;
+    // How many entries the time-zone list has (or will have once it is built).
+    std::function<int()> zoneCount;
+    // True while the Options page is not built: its options are then saved from the memory,
+    // taken as its controls would hold them.
+    std::function<bool()> optionsPending;
+    // The entries of the time-server and adjustment-interval lists.
+    QStringList timeServers;
+    int syncIntervals = 0;
 };
 
 } // namespace qv

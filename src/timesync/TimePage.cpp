@@ -47,24 +47,29 @@ QString DifferenceText(double days)
                .arg(ms % 1000);
 }
 
+const QStringList& TimeServerNames()
+{
+    static const QStringList names = {
+        QStringLiteral("pool.ntp.org"), QStringLiteral("time.google.com"),
+        QStringLiteral("time.cloudflare.com"), QStringLiteral("ntp.ubuntu.com"),
+        QStringLiteral("time.nist.gov")};
+    return names;
+}
+
+const QStringList& SyncIntervalTexts()
+{
+    static const QStringList texts = {QStringLiteral("Never"),   QStringLiteral("1 hour"),
+                                      QStringLiteral("3 hours"), QStringLiteral("12 hours"),
+                                      QStringLiteral("1 day"),   QStringLiteral("3 days"),
+                                      QStringLiteral("7 days")};
+    return texts;
+}
+
 TTimePage::TTimePage(QWidget* root, QTimer* timerAtom)
-    : QObject(root), m_root(root), m_sntp(new TIdSNTP(this)), m_timerSync(new QTimer(this)),
-      m_lbLocalTime(Control<QLabel>(root, "lbLocalTime")),
-      m_lbServerTime(Control<QLabel>(root, "lbServerTime")),
-      m_lbDiff(Control<QLabel>(root, "lbDiff")), m_lbLastSync(Control<QLabel>(root, "lbLastSync")),
-      m_cbServer(Control<QComboBox>(root, "cbServer")),
-      m_cbEvery(Control<QComboBox>(root, "cbEvery"))
+    : QObject(root), m_root(root), m_sntp(new TIdSNTP(this)), m_timerSync(new QTimer(this))
 {
     m_sntp->setObjectName(QStringLiteral("SNTP"));
-    // Typed text stays typed text: it must not turn into a new entry with an index that
-    // means something else.
-    m_cbServer->setInsertPolicy(QComboBox::NoInsert);
-    m_cbEvery->setInsertPolicy(QComboBox::NoInsert);
-
-    connect(Control<QAbstractButton>(root, "bGet"), &QAbstractButton::clicked, this,
-            &TTimePage::bGetClick);
-    connect(Control<QAbstractButton>(root, "bUpdate"), &QAbstractButton::clicked, this,
-            &TTimePage::bUpdateClick);
+    AttachControls();
     connect(timerAtom, &QTimer::timeout, this, &TTimePage::TimerAtomTimer);
     connect(m_sntp, &TIdSNTP::QueryFinished, this, &TTimePage::GetFinished);
     connect(m_sntp, &TIdSNTP::AdjustFinished, this, &TTimePage::AdjustFinished);
@@ -80,12 +85,52 @@ TTimePage::TTimePage(QWidget* root, QTimer* timerAtom)
     m_timerSync->start();
 }
 
+void TTimePage::AttachControls()
+{
+    if (m_cbServer || !m_root->findChild<QComboBox*>(QStringLiteral("cbServer"))) {
+        return;
+    }
+    m_lbLocalTime = Control<QLabel>(m_root, "lbLocalTime");
+    m_lbServerTime = Control<QLabel>(m_root, "lbServerTime");
+    m_lbDiff = Control<QLabel>(m_root, "lbDiff");
+    m_lbLastSync = Control<QLabel>(m_root, "lbLastSync");
+    m_cbServer = Control<QComboBox>(m_root, "cbServer");
+    m_cbEvery = Control<QComboBox>(m_root, "cbEvery");
+    // Typed text stays typed text: it must not turn into a new entry with an index that
+    // means something else.
+    m_cbServer->setInsertPolicy(QComboBox::NoInsert);
+    m_cbEvery->setInsertPolicy(QComboBox::NoInsert);
+    connect(Control<QAbstractButton>(m_root, "bGet"), &QAbstractButton::clicked, this,
+            &TTimePage::bGetClick);
+    connect(Control<QAbstractButton>(m_root, "bUpdate"), &QAbstractButton::clicked, this,
+            &TTimePage::bUpdateClick);
+}
+
+void TTimePage::SetText(QLabel* label, const QString& text)
+{
+    if (label) {
+        label->setText(text);
+    }
+}
+
+QString TTimePage::ServerText() const
+{
+    if (m_cbServer) {
+        return m_cbServer->currentText();
+    }
+    // What the list shows once built: the chosen entry, or the name typed into it.
+    const TOptionValues& memory = SettingsMemory();
+    const QStringList& names = TimeServerNames();
+    return memory.Server >= 0 && memory.Server < names.size() ? names[memory.Server]
+                                                              : memory.ServerName;
+}
+
 void TTimePage::ShowTimeTab()
 {
-    m_lbServerTime->clear();
-    m_lbDiff->clear();
+    SetText(m_lbServerTime, QString());
+    SetText(m_lbDiff, QString());
     ServerTime = 0;
-    m_lbLocalTime->setText(DateTimeToText(Now()));
+    SetText(m_lbLocalTime, DateTimeToText(Now()));
 }
 
 void TTimePage::bGetClick()
@@ -93,10 +138,10 @@ void TTimePage::bGetClick()
     if (m_sntp->Busy()) {
         return; // an exchange is running already; its outcome will show
     }
-    m_sntp->Host = m_cbServer->currentText();
+    m_sntp->Host = ServerText();
     m_sntp->QueryServerTime();
-    m_lbServerTime->setText(QStringLiteral("Processing server ") + m_cbServer->currentText());
-    m_lbDiff->clear();
+    SetText(m_lbServerTime, QStringLiteral("Processing server ") + m_sntp->Host);
+    SetText(m_lbDiff, QString());
 }
 
 void TTimePage::GetFinished(double serverTime)
@@ -109,10 +154,10 @@ void TTimePage::GetFinished(double serverTime)
     }
     ServerTime = serverTime;
     const TDateTime now = Now();
-    m_lbLocalTime->setText(DateTimeToText(now));
-    m_lbServerTime->setText(DateTimeToText(serverTime));
+    SetText(m_lbLocalTime, DateTimeToText(now));
+    SetText(m_lbServerTime, DateTimeToText(serverTime));
     ClockDifference = now - serverTime;
-    m_lbDiff->setText(DifferenceText(ClockDifference));
+    SetText(m_lbDiff, DifferenceText(ClockDifference));
 }
 
 void TTimePage::bUpdateClick()
@@ -125,11 +170,11 @@ void TTimePage::Adjust(bool interactive)
     if (m_sntp->Busy()) {
         return;
     }
-    m_sntp->Host = m_cbServer->currentText();
+    m_sntp->Host = ServerText();
     m_settingClock = false;
     m_sntp->AdjustClock(interactive);
-    m_lbServerTime->setText(QStringLiteral("Processing server ") + m_cbServer->currentText());
-    m_lbDiff->clear();
+    SetText(m_lbServerTime, QStringLiteral("Processing server ") + m_sntp->Host);
+    SetText(m_lbDiff, QString());
 }
 
 void TTimePage::AdjustFinished(bool adjusted)
@@ -144,29 +189,33 @@ void TTimePage::AdjustFinished(bool adjusted)
         return;
     }
     m_settingClock = false;
-    m_lbDiff->setText(kAdjusted);
-    m_lbServerTime->clear();
+    SetText(m_lbDiff, kAdjusted);
+    SetText(m_lbServerTime, QString());
     ServerTime = 0;
     RecordLastSync();
 }
 
 void TTimePage::ShowFailure()
 {
-    m_lbServerTime->clear();
-    m_lbDiff->setText(kFailed);
+    SetText(m_lbServerTime, QString());
+    SetText(m_lbDiff, kFailed);
 }
 
 void TTimePage::TimerAtomTimer()
 {
-    m_lbLocalTime->setText(DateTimeToText(Now()));
+    SetText(m_lbLocalTime, DateTimeToText(Now()));
     // While an exchange runs, its progress text stays.
     if (ServerTime != 0 && !m_sntp->Busy()) {
-        m_lbServerTime->setText(DateTimeToText(Now() - ClockDifference));
+        SetText(m_lbServerTime, DateTimeToText(Now() - ClockDifference));
     }
 }
 
 int TTimePage::EveryIndex() const
 {
+    if (!m_cbEvery) {
+        const int every = SettingsMemory().Every;
+        return every >= 0 && every < SyncIntervalTexts().size() ? every : -1;
+    }
     return m_cbEvery->findText(m_cbEvery->currentText(),
                                Qt::MatchFixedString | Qt::MatchCaseSensitive);
 }
@@ -196,7 +245,7 @@ void TTimePage::RecordLastSync()
 {
     const TDateTime now = Now();
     SettingsMemory().LastSync = now;
-    m_lbLastSync->setText(kAdjusted + QStringLiteral(": ") + DateTimeToText(now));
+    SetText(m_lbLastSync, kAdjusted + QStringLiteral(": ") + DateTimeToText(now));
     WriteKey("LastSync", now);
 }
 

@@ -6,6 +6,7 @@
 #include "common/DateTime.h"
 
 #include <QObject>
+#include <QStringList>
 
 class QComboBox;
 class QLabel;
@@ -20,6 +21,9 @@ double SyncIntervals(int index);
 // "+ 00:00:01.500" for a clock 1.5 s ahead, "- " when behind; whole days are dropped and the
 // milliseconds have no leading zeros (".50" is 50 ms, ".5" is 5 ms).
 QString DifferenceText(double days);
+// The entries of the time-server list and of the adjustment-interval list, in order.
+const QStringList& TimeServerNames();
+const QStringList& SyncIntervalTexts();
 
 class TTimePage : public QObject
 {
@@ -27,7 +31,11 @@ class TTimePage : public QObject
 public:
     // root: the window that holds the tab's controls, found by name. timerAtom ticks the tab's
     // clocks while it is shown.
+    // The automatic adjustment runs from the start; the tab's controls may come later
+    // (AttachControls), and until then the server and the interval come from the settings.
     TTimePage(QWidget* root, QTimer* timerAtom);
+    // Takes up the tab's controls once they exist; nothing when they do not yet, or already did.
+    void AttachControls();
 
     TIdSNTP* SNTP() { return m_sntp; }
     QTimer* TimerSync() const { return m_timerSync; }
@@ -57,16 +65,18 @@ private:
     void AdjustFinished(bool adjusted);
     void ShowFailure();
     void WriteKey(const char* key, TDateTime value);
+    QString ServerText() const;
+    static void SetText(QLabel* label, const QString& text);
 
     QWidget* m_root;
     TIdSNTP* m_sntp;
     QTimer* m_timerSync;
-    QLabel* m_lbLocalTime;
-    QLabel* m_lbServerTime;
-    QLabel* m_lbDiff;
-    QLabel* m_lbLastSync;
-    QComboBox* m_cbServer;
-    QComboBox* m_cbEvery;
+    QLabel* m_lbLocalTime = nullptr;
+    QLabel* m_lbServerTime = nullptr;
+    QLabel* m_lbDiff = nullptr;
+    QLabel* m_lbLastSync = nullptr;
+    QComboBox* m_cbServer = nullptr;
+    QComboBox* m_cbEvery = nullptr;
     bool m_settingClock = false;
 };
 

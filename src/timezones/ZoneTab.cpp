@@ -10,6 +10,22 @@ namespace qv {
 
 TZoneTab::TZoneTab(QWidget* main)
 {
+    TakeList(main);
+}
+
+void TZoneTab::AttachList(QWidget* main, int itemZone)
+{
+    if (m_list || !TakeList(main)) {
+        return;
+    }
+    m_list->addItems(m_table.EntryTexts());
+    if (itemZone >= 0 && itemZone < m_list->count()) {
+        m_list->setCurrentRow(itemZone);
+    }
+}
+
+bool TZoneTab::TakeList(QWidget* main)
+{
     m_list = main->findChild<QListWidget*>(QStringLiteral("ListZones"));
     if (auto* prefix = main->findChild<QLineEdit*>(QStringLiteral("edPrefix"))) {
         prefix->setPlaceholderText(QStringLiteral("LONDON, MOSCOW, NEW YORK or PARIS"));
@@ -23,6 +39,7 @@ TZoneTab::TZoneTab(QWidget* main)
                          colours.color(QPalette::Active, QPalette::HighlightedText));
         m_list->setPalette(colours);
     }
+    return m_list != nullptr;
 }
 
 void TZoneTab::BuildZoneList(int itemZone, const QString& fileName)

@@ -16,6 +16,10 @@ class TZoneTab
 public:
     // main holds the tab's controls (ListZones, edPrefix), found by name.
     explicit TZoneTab(QWidget* main);
+    // Takes up the list once its tab is built: fills it from the loaded table and selects the
+    // entry given. Nothing when the list does not exist yet or is already taken up.
+    void AttachList(QWidget* main, int itemZone);
+    bool ListAttached() const { return m_list != nullptr; }
 
     // Fills the list from the zone file and selects the stored entry when it exists.
     void BuildZoneList(int itemZone, const QString& fileName = TimeZonesFileName());
@@ -29,6 +33,8 @@ public:
     const TZoneTable& Table() const { return m_table; }
 
 private:
+    bool TakeList(QWidget* main);
+
     QListWidget* m_list = nullptr;
     TZoneTable m_table;
 };

@@ -3,6 +3,7 @@
 #include "common/FullScreenWindow.h"
 #include "common/Now.h"
 #include "platform/ClockLibrary.h"
+#include "settings/OptionSwitches.h"
 #include "settings/Settings.h"
 
 #include <QAbstractButton>
@@ -39,15 +40,30 @@ TTrayClock::TTrayClock(ClockLibrary* library, const char* skinsFolder, const cha
         auto* watch = new FullScreenWatch(this);
         m_host.isFullScreen = [watch] { return watch->IsFullScreen(); };
     }
-    m_trayClockBox = Button("chbTrayClock");
-    m_upTimeBox = Button("chbUpTime");
-    m_twelveHourBox = Button("chbEnglishTime");
+    ControlsBuilt();
     m_clockTimer = new QTimer(this);
     m_clockTimer->setObjectName(QStringLiteral("ClockTimer"));
     m_clockTimer->setInterval(kSecondMs);
     // A minute-long wait may not end early: the tick would find the old minute.
     m_clockTimer->setTimerType(Qt::PreciseTimer);
     connect(m_clockTimer, &QTimer::timeout, this, &TTrayClock::ClockTimerTick);
+}
+
+void TTrayClock::ControlsBuilt()
+{
+    m_trayClockBox = Button("chbTrayClock");
+    m_upTimeBox = Button("chbUpTime");
+    m_twelveHourBox = Button("chbEnglishTime");
+}
+
+bool TTrayClock::Checked(const char* name) const
+{
+    return OptionChecked(m_host.main, name);
+}
+
+void TTrayClock::SetChecked(const char* name, bool on)
+{
+    SetOptionChecked(m_host.main, name, on);
 }
 
 QAbstractButton* TTrayClock::Button(const char* name) const
@@ -185,9 +201,7 @@ void TTrayClock::UpdateSkinOptions()
 
 void TTrayClock::ToggleUptime()
 {
-    if (QAbstractButton* upTime = Button("chbUpTime")) {
-        upTime->setChecked(!upTime->isChecked());
-    }
+    SetChecked("chbUpTime", !Checked("chbUpTime"));
     UpdateDateOptions();
     if (Save()) {
         RefreshTrayClock();
@@ -196,12 +210,11 @@ void TTrayClock::ToggleUptime()
 
 void TTrayClock::ShowUptimeBriefly()
 {
-    QAbstractButton* upTime = Button("chbUpTime");
-    if (!upTime || upTime->isChecked()) {
+    if (Checked("chbUpTime")) {
         return;
     }
     m_uptimeCountdown = 5;
-    upTime->setChecked(true);
+    SetChecked("chbUpTime", true);
     if (Save()) {
         RefreshTrayClock();
     }
@@ -216,9 +229,7 @@ void TTrayClock::ClockTimerTick()
         return;
     }
     if (m_uptimeCountdown > 0 && --m_uptimeCountdown == 0) {
-        if (m_upTimeBox) {
-            m_upTimeBox->setChecked(false);
-        }
+        SetChecked("chbUpTime", false);
         if (Save()) {
             RefreshTrayClock();
         }
@@ -230,7 +241,10 @@ void TTrayClock::ClockTimerTick()
     // The clock grows or shrinks by a digit at 10 and at 0 (or 1 in 12-hour display); the
     // library then lays itself out anew.
     int hour = HourOf(Now());
-    if (m_twelveHourBox && m_twelveHourBox->isChecked() && hour > 12) {
+    // Without its box (the page is not built) the option is read from the settings memory.
+    const bool twelveHour =
+        m_twelveHourBox ? m_twelveHourBox->isChecked() : OptionChecked(nullptr, "chbEnglishTime");
+    if (twelveHour && hour > 12) {
         hour -= 12;
     }
     if (DecimalDigits(hour) != DecimalDigits(m_lastHour)) {
@@ -242,9 +256,7 @@ void TTrayClock::ClockTimerTick()
 
 void TTrayClock::SetOptionAndApply(const char* name, bool on, bool skinOption)
 {
-    if (QAbstractButton* box = Button(name)) {
-        box->setChecked(on);
-    }
+    SetChecked(name, on);
     if (skinOption) {
         UpdateSkinOptions();
     } else {
@@ -288,9 +300,7 @@ bool TTrayClock::HandleMessage(int message, qintptr wParam)
         SetTrayClockEnabled(false);
         return true;
     case kToggleZone:
-        if (QAbstractButton* zone = Button("chbShowTimeZone")) {
-            zone->setChecked(!zone->isChecked());
-        }
+        SetChecked("chbShowTimeZone", !Checked("chbShowTimeZone"));
         if (Save()) {
             RefreshTrayClock();
         }

@@ -85,8 +85,15 @@ public:
 
     int UptimeCountdown() const { return m_uptimeCountdown; }
 
+    // The option boxes were made (a page built after start-up): the timer takes them up.
+    void ControlsBuilt();
+
 private:
     QAbstractButton* Button(const char* name) const;
+    // An on/off option by its control's name, from the control or, while it is not built,
+    // from the settings memory.
+    bool Checked(const char* name) const;
+    void SetChecked(const char* name, bool on);
     void SetOptionAndApply(const char* name, bool on, bool skinOption);
     bool Save();
 

@@ -2,6 +2,7 @@
 // wires them, on a private data folder and program folder, with a recording library.
 #pragma once
 
+#include "app/LatePages.h"
 #include "app/MainWindow.h"
 #include "common/Folders.h"
 #include "common/FullScreenWindow.h"
@@ -41,10 +42,12 @@ struct TrayClockFixture
     char skinsBuffer[64] = "skins/";
     char coloredBuffer[20] = "Colored";
 
-    // options: lines for section "Options" of the settings file before loading.
+    // options: lines for section "Options" of the settings file before loading. build: when
+    // the main window makes its Options and About pages, wired as the program wires them.
     explicit TrayClockFixture(const QDateTime& now = QDateTime(QDate(2026, 12, 14), QTime(8, 0)),
-                              const QByteArray& options = {})
-        : clock(now)
+                              const QByteArray& options = {},
+                              TfrmClock::PageBuild build = TfrmClock::PageBuild::Now)
+        : clock(now), main(nullptr, build)
     {
         SetProgramFolder(programFolder.path());
         QDir().mkpath(SkinsFolder());
@@ -61,6 +64,9 @@ struct TrayClockFixture
         windows.updateSkinOptions = [this] { tray->UpdateSkinOptions(); };
         windows.zoneOffset = [this](int entry) { return zones->ZoneOffsetOf(entry); };
         windows.zoneId = [this](int entry) { return zones->ZoneIdOf(entry); };
+        if (build == TfrmClock::PageBuild::OnFirstShow) {
+            DescribeLateOptionsPage(windows, main, *zones);
+        }
         TTrayClockHost host;
         host.main = &main;
         host.saveSettings = [this] { return SaveSettings(windows); };
@@ -83,6 +89,10 @@ struct TrayClockFixture
         };
         LoadSettings(windows);
         ConnectImmediateApply(windows, [this] { tray->RefreshTrayClock(); });
+        main.OnPagesBuilt = [this](QWidget* page) {
+            TakeUpOptionsPage(page, main, *zones, tray.get(), windows,
+                              [this] { tray->RefreshTrayClock(); });
+        };
     }
 
     ~TrayClockFixture()

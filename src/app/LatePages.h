@@ -1,0 +1,29 @@
+// The main window's pages that are made the first time it is shown: what they need from the
+// rest of the program once they exist.
+#pragma once
+
+#include "settings/SettingsWindows.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace qv {
+
+class TfrmClock;
+class TTrayClock;
+class TZoneTab;
+
+// Lets the settings save the Options page's options from the memory while the page is not made,
+// taken as its controls would hold them.
+void DescribeLateOptionsPage(TSettingsWindows& windows, const TfrmClock& main,
+                             const TZoneTab& zoneTab);
+
+// The Options page just made: the zone list filled, every control set from the options as they
+// stand, the tray clock's boxes taken up and the immediate-apply handlers connected.
+// trayClock may be null.
+void TakeUpOptionsPage(QWidget* page, TfrmClock& main, TZoneTab& zoneTab, TTrayClock* trayClock,
+                       const TSettingsWindows& windows,
+                       const std::function<void()>& refreshTrayClock);
+
+} // namespace qv
