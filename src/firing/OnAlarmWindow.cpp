@@ -103,17 +103,62 @@ TfrmOnAlarm::TfrmOnAlarm(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmOnAlarm"));
     setWindowTitle(QStringLiteral("Alarm message"));
+    // Most days no alarm rings: the window's body is made when the first one does. The two
+    // controls that decide how narrow it may be exist from the start, so that the size the
+    // settings keep is the same either way.
+    CreateSizingControls();
+
+    // Narrower than this and the buttons would run into each other.
+    setMinimumSize(m_bRemind->x() + m_bRemind->width() + 8 + kOkWidth + kFrameLeft, kMinimumHeight);
+    ApplySize(kDefaultWidth, kDefaultHeight);
+}
+
+void TfrmOnAlarm::EnsureControls()
+{
+    if (m_Shape3) {
+        return; // made already, or being made
+    }
     CreateControls();
+    // The two made first lie on top of the body, as if made after it.
+    m_chbDelete->raise();
+    m_bRemind->raise();
+    setTabOrder(m_bOK, m_bRemind);
+    setTabOrder(m_bRemind, m_chbDelete);
+    setTabOrder(m_chbDelete, m_mmMessage);
+
+    m_pmReminder = new TReminderMenu(this);
+    connect(m_pmReminder, &TReminderMenu::ReminderChosen, this, &TfrmOnAlarm::ReminderChosen);
 
     auto* dragger = new TWindowDragger(this);
     dragger->AddHandle(m_Shape3, TWindowDragger::Mode::Move);
     dragger->AddHandle(m_grpnMessage, TWindowDragger::Mode::Move);
     dragger->AddHandle(m_Shape2, TWindowDragger::Mode::ResizeCorner);
     dragger->AddHandle(m_pnGradDown, TWindowDragger::Mode::ResizeCorner);
+    LayOutControls();
+}
 
-    // Narrower than this and the buttons would run into each other.
-    setMinimumSize(m_bRemind->x() + m_bRemind->width() + 8 + kOkWidth + kFrameLeft, kMinimumHeight);
-    ApplySize(kDefaultWidth, kDefaultHeight);
+void TfrmOnAlarm::CreateSizingControls()
+{
+    m_chbDelete = new QCheckBox(QStringLiteral("Delete"), this);
+    m_chbDelete->setObjectName(QStringLiteral("chbDelete"));
+    m_chbDelete->resize(m_chbDelete->sizeHint());
+    m_chbDelete->move(kFrameLeft + 2, 0);
+
+    m_bRemind = new TRemindButton(this);
+    m_bRemind->setObjectName(QStringLiteral("bRemind"));
+    m_bRemind->setText(ReminderButtonCaption(QStringLiteral("none")));
+    int remindWidth = 0;
+    for (const TReminderItem& item : kReminderItems) {
+        remindWidth =
+            std::max(remindWidth,
+                     m_bRemind->WidthFor(ReminderButtonCaption(QString::fromLatin1(item.caption))));
+    }
+    m_bRemind->resize(remindWidth, kRemindHeight);
+    m_bRemind->move(m_chbDelete->x() + m_chbDelete->width() + 12, 0);
+    m_bRemind->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_bRemind, &QPushButton::clicked, this, &TfrmOnAlarm::bRemindClick);
+    connect(m_bRemind, &QWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { m_pmReminder->popup(m_bRemind->mapToGlobal(pos)); });
 }
 
 void TfrmOnAlarm::CreateControls()
@@ -173,38 +218,13 @@ void TfrmOnAlarm::CreateControls()
     m_bOK->setDefault(true);
     m_bOK->resize(kOkWidth, kOkHeight);
     connect(m_bOK, &QPushButton::clicked, this, &TfrmOnAlarm::bOKClick);
-
-    m_chbDelete = new QCheckBox(QStringLiteral("Delete"), this);
-    m_chbDelete->setObjectName(QStringLiteral("chbDelete"));
-    m_chbDelete->resize(m_chbDelete->sizeHint());
-    m_chbDelete->move(kFrameLeft + 2, 0);
-
-    m_pmReminder = new TReminderMenu(this);
-    connect(m_pmReminder, &TReminderMenu::ReminderChosen, this, &TfrmOnAlarm::ReminderChosen);
-
-    m_bRemind = new TRemindButton(this);
-    m_bRemind->setObjectName(QStringLiteral("bRemind"));
-    m_bRemind->setText(ReminderButtonCaption(QStringLiteral("none")));
-    int remindWidth = 0;
-    for (const TReminderItem& item : kReminderItems) {
-        remindWidth =
-            std::max(remindWidth,
-                     m_bRemind->WidthFor(ReminderButtonCaption(QString::fromLatin1(item.caption))));
-    }
-    m_bRemind->resize(remindWidth, kRemindHeight);
-    m_bRemind->move(m_chbDelete->x() + m_chbDelete->width() + 12, 0);
-    m_bRemind->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_bRemind, &QPushButton::clicked, this, &TfrmOnAlarm::bRemindClick);
-    connect(m_bRemind, &QWidget::customContextMenuRequested, this,
-            [this](QPoint pos) { m_pmReminder->popup(m_bRemind->mapToGlobal(pos)); });
-
-    setTabOrder(m_bOK, m_bRemind);
-    setTabOrder(m_bRemind, m_chbDelete);
-    setTabOrder(m_chbDelete, m_mmMessage);
 }
 
 void TfrmOnAlarm::LayOutControls()
 {
+    if (!m_bOK) {
+        return; // laid out when made
+    }
     const int w = width();
     const int h = height();
     const int sideHeight = h - kCaptionHeight - kStrip;
@@ -236,6 +256,7 @@ void TfrmOnAlarm::ApplySize(int width, int height)
 
 void TfrmOnAlarm::SetCaptionText(const QString& text)
 {
+    EnsureControls();
     m_grpnMessage->SetCaption(text);
     // The window manager and assistive tools see the same title as the caption strip.
     setWindowTitle(text);
@@ -243,11 +264,12 @@ void TfrmOnAlarm::SetCaptionText(const QString& text)
 
 QString TfrmOnAlarm::CaptionText() const
 {
-    return m_grpnMessage->Caption();
+    return m_grpnMessage ? m_grpnMessage->Caption() : QStringLiteral("Alarm message");
 }
 
 void TfrmOnAlarm::ShowAlarmIcon(int index)
 {
+    EnsureControls();
     QPixmap picture(kIconSize, kIconSize);
     picture.fill(Qt::white);
     const QPixmap icon = AlarmIconPixmap(index);
@@ -260,11 +282,13 @@ void TfrmOnAlarm::ShowAlarmIcon(int index)
 
 void TfrmOnAlarm::SetMessageText(const QString& text)
 {
+    EnsureControls();
     m_mmMessage->setPlainText(ForDisplay(text));
 }
 
 void TfrmOnAlarm::AppendMessageText(const QString& text)
 {
+    EnsureControls();
     QTextCursor cursor(m_mmMessage->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(ForDisplay(text));
@@ -272,6 +296,7 @@ void TfrmOnAlarm::AppendMessageText(const QString& text)
 
 void TfrmOnAlarm::AdjustScrollBars()
 {
+    EnsureControls();
     m_mmMessage->setVerticalScrollBarPolicy(
         VisibleLineCount(m_mmMessage) < DisplayedLineCount(m_mmMessage) ? Qt::ScrollBarAlwaysOn
                                                                         : Qt::ScrollBarAlwaysOff);
@@ -284,6 +309,7 @@ void TfrmOnAlarm::HideRemindButton()
 
 void TfrmOnAlarm::showEvent(QShowEvent* event)
 {
+    EnsureControls();
     QWidget::showEvent(event);
     if (event->spontaneous()) {
         return;
@@ -318,6 +344,7 @@ void TfrmOnAlarm::resizeEvent(QResizeEvent* event)
 void TfrmOnAlarm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        EnsureControls();
         m_bOK->click();
         return;
     }
@@ -377,6 +404,7 @@ void TfrmOnAlarm::ReminderChosen(int minutes, const QString& buttonCaption)
 
 void TfrmOnAlarm::ChooseReminder(int minutes)
 {
+    EnsureControls();
     QString caption = QStringLiteral("%1 min").arg(minutes);
     for (const TReminderItem& item : kReminderItems) {
         if (item.minutes == minutes) {
@@ -388,6 +416,7 @@ void TfrmOnAlarm::ChooseReminder(int minutes)
 
 void TfrmOnAlarm::PressOK()
 {
+    EnsureControls();
     m_bOK->click();
 }
 

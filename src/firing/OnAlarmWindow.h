@@ -32,6 +32,8 @@ public:
     explicit TfrmOnAlarm(QWidget* parent = nullptr);
 
     void SetAlarmStore(TAlarms* store) { m_store = store; }
+    // Makes the window's body; every command that fills or presses it does so first.
+    void EnsureControls();
 
     // The id of the alarm shown; 0 while no single alarm is shown (a trial run, or several
     // alarms in one window). Every command that touches an alarm does nothing for 0.
@@ -76,6 +78,7 @@ private:
     void imgEditClick();
     void ReminderChosen(int minutes, const QString& buttonCaption);
 
+    void CreateSizingControls();
     void CreateControls();
     void LayOutControls();
     void StopSound();

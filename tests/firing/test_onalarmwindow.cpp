@@ -560,6 +560,35 @@ private slots:
         QCOMPARE(f.Child(QStringLiteral("pnGradDown"))->geometry().bottom(), h - 1);
     }
 
+    // The body is made when the first alarm rings; the size the settings keep does not depend
+    // on whether it was, and the body made late fits the size given before.
+    void bodyMadeWhenFirstFilled_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("default") << QSize(371, 287);
+        QTest::addRow("below the smallest") << QSize(100, 100);
+        QTest::addRow("larger") << QSize(500, 400);
+    }
+    void bodyMadeWhenFirstFilled()
+    {
+        QFETCH(QSize, size);
+        TfrmOnAlarm early;
+        early.EnsureControls();
+        early.ApplySize(size.width(), size.height());
+        TfrmOnAlarm late;
+        QVERIFY(!late.findChild<QPlainTextEdit*>(QStringLiteral("mmMessage")));
+        late.ApplySize(size.width(), size.height());
+        QCOMPARE(late.size(), early.size());
+
+        late.SetMessageText(QStringLiteral("Tea"));
+        QCOMPARE(late.size(), early.size());
+        for (const char* name : {"shpMessage", "mmMessage", "bOK", "bRemind", "chbDelete"}) {
+            const auto* made = late.findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(made, name);
+            QCOMPARE(made->geometry(), early.findChild<QWidget*>(QLatin1String(name))->geometry());
+        }
+    }
+
     // Offscreen there is no window manager to take the drag over, so the window follows the
     // mouse itself.
     void dragging_data()
