@@ -1,11 +1,13 @@
 #include "LatePages.h"
 
 #include "MainWindow.h"
+#include "alarmstore/Alarms.h"
 #include "settings/ImmediateApply.h"
 #include "settings/Settings.h"
 #include "settings/SettingsBinding.h"
 #include "timesync/TimePage.h"
 #include "timezones/ZoneTab.h"
+#include "trayclock/SkinsPage.h"
 #include "trayclock/TrayClock.h"
 
 namespace qv {
@@ -19,19 +21,33 @@ void DescribeLateOptionsPage(TSettingsWindows& windows, const TfrmClock& main,
     windows.syncIntervals = int(SyncIntervalTexts().size());
 }
 
+void DescribeLateAlarmSwitch(TSettingsWindows& windows, TAlarms* store)
+{
+    windows.setAlarmsEnabled = [store](bool on) { store->SetAlarmsEnabled(on); };
+}
+
 void TakeUpOptionsPage(QWidget* page, TfrmClock& main, TZoneTab& zoneTab, TTrayClock* trayClock,
-                       const TSettingsWindows& windows,
+                       TSkinsPage* skinsPage, const TSettingsWindows& windows,
                        const std::function<void()>& refreshTrayClock)
 {
     zoneTab.AttachList(&main, SettingsMemory().ItemZone);
+    if (skinsPage) {
+        skinsPage->AttachControls();
+    }
     TSettingsWindows pageOnly;
     pageOnly.main = page;
-    ApplyToWindows(SettingsMemory(), pageOnly);
+    TOptionValues values = SettingsMemory();
+    // The skins header names the skin last chosen, which a choice writes to the file itself.
+    values.SkinName = main.CurrentSkinName;
+    ApplyToWindows(values, pageOnly);
     if (trayClock) {
         trayClock->ControlsBuilt();
     }
     if (windows.updateDateOptions) {
         windows.updateDateOptions();
+    }
+    if (windows.updateSkinOptions) {
+        windows.updateSkinOptions();
     }
     ConnectImmediateApply(windows, refreshTrayClock, page);
 }

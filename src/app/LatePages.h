@@ -10,6 +10,8 @@ class QWidget;
 
 namespace qv {
 
+class TAlarms;
+class TSkinsPage;
 class TfrmClock;
 class TTrayClock;
 class TZoneTab;
@@ -19,11 +21,14 @@ class TZoneTab;
 void DescribeLateOptionsPage(TSettingsWindows& windows, const TfrmClock& main,
                              const TZoneTab& zoneTab);
 
-// The Options page just made: the zone list filled, every control set from the options as they
-// stand, the tray clock's boxes taken up and the immediate-apply handlers connected.
-// trayClock may be null.
+// The alarm check follows the loaded "Enable alarms" option while its box does not exist.
+void DescribeLateAlarmSwitch(TSettingsWindows& windows, TAlarms* store);
+
+// The pages just made (page: the window that holds them): the zone and skin lists filled,
+// every control set from the options as they stand, the tray clock's boxes taken up and the
+// immediate-apply handlers connected. trayClock and skinsPage may be null.
 void TakeUpOptionsPage(QWidget* page, TfrmClock& main, TZoneTab& zoneTab, TTrayClock* trayClock,
-                       const TSettingsWindows& windows,
+                       TSkinsPage* skinsPage, const TSettingsWindows& windows,
                        const std::function<void()>& refreshTrayClock);
 
 } // namespace qv

@@ -10,6 +10,7 @@
 #include "firing/OnAlarmWindow.h"
 #include "platform/ClockLibrary.h"
 #include "platform/Launcher.h"
+#include "settings/OptionSwitches.h"
 #include "timesync/TimePage.h"
 
 #include <QApplication>
@@ -70,6 +71,40 @@ TfrmClock::TfrmClock(QWidget* parent, PageBuild build)
     m_timerAtom->setObjectName(QStringLiteral("TimerAtom"));
     m_timerAtom->setInterval(1000);
 
+    // The alarm list's sort state and its binding to the store live from the start; its
+    // controls come with the pages.
+    m_alarmsPage = new TAlarmsPage(this);
+    m_alarmsPage->hide();
+    m_alarmsPage->ShowAlarmEditor = [this](bool isNew, int id) {
+        if (ShowAlarmEditor) {
+            ShowAlarmEditor(isNew, id);
+        }
+    };
+    m_timePage = new TTimePage(this, m_timerAtom);
+    if (build == PageBuild::Now) {
+        BuildPages();
+    }
+
+    CreateTrayMenu();
+    CreateFastMenu();
+    SelectPage(PageOptions);
+    ShowDateTab();
+
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+TfrmClock::~TfrmClock()
+{
+    DeleteTrayIcon();
+}
+
+void TfrmClock::BuildPages()
+{
+    if (PagesBuilt()) {
+        return;
+    }
     CreateMenus();
     const int top = m_mainMenu->sizeHint().height();
     m_mainMenu->setGeometry(0, 0, kClientWidth, top);
@@ -103,15 +138,13 @@ TfrmClock::TfrmClock(QWidget* parent, PageBuild build)
     m_pages->setObjectName(QStringLiteral("pages"));
     m_pages->setGeometry(kMenuPanelWidth + 4, top + 2, kClientWidth - kMenuPanelWidth - 8,
                          kClientHeight - top - kBottomBar - 2);
+    m_pageOptions = CreateOptionsPage();
     m_pageAlarms = CreateAlarmsPage();
     m_pageSkins = CreateSkinsPage();
-    for (QWidget* page : {m_pageAlarms, m_pageSkins}) {
+    m_pageAbout = CreateAboutPage();
+    for (QWidget* page : {m_pageOptions, m_pageAlarms, m_pageSkins, m_pageAbout}) {
         m_pages->addWidget(page);
     }
-    if (build == PageBuild::Now) {
-        BuildPages();
-    }
-    m_timePage = new TTimePage(this, m_timerAtom);
 
     auto* bevel = new QFrame(this);
     bevel->setObjectName(QStringLiteral("Bevel1"));
@@ -124,41 +157,21 @@ TfrmClock::TfrmClock(QWidget* parent, PageBuild build)
     bOK->setGeometry(kClientWidth - 88, kClientHeight - 32, 80, 25);
     connect(bOK, &QPushButton::clicked, this, &TfrmClock::bOKClick);
 
-    CreateTrayMenu();
-    CreateFastMenu();
-    SelectPage(PageOptions);
-    ShowDateTab();
-
-    if (const QScreen* screen = QApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+    // The page and the menu button chosen before the pages existed.
+    for (TMenuButton* button : {m_mbOptions, m_mbAlarms, m_mbSkins}) {
+        button->SetChosen(ChosenPage(button) == m_chosen);
     }
-}
-
-TfrmClock::~TfrmClock()
-{
-    DeleteTrayIcon();
-}
-
-void TfrmClock::BuildPages()
-{
-    if (PagesBuilt()) {
-        return;
-    }
-    m_pageOptions = CreateOptionsPage();
-    m_pageAbout = CreateAboutPage();
-    m_pages->insertWidget(0, m_pageOptions);
-    m_pages->addWidget(m_pageAbout);
-    if (m_page == PageOptions) {
-        m_pages->setCurrentWidget(m_pageOptions);
-    } else if (m_page == PageAbout) {
-        m_pages->setCurrentWidget(m_pageAbout);
-    }
+    SelectPage(m_page);
     ShowTab(m_tab);
     if (m_timePage) {
         m_timePage->AttachControls();
     }
     if (OnPagesBuilt) {
-        OnPagesBuilt(m_pageOptions);
+        OnPagesBuilt(this);
+    }
+    // After the options are in place, so the store sees only the switch's real state.
+    if (m_alarmStore) {
+        ConnectAlarmSwitch();
     }
 }
 
@@ -174,12 +187,38 @@ void TfrmClock::BindAlarmStore(TAlarms* store, TfrmOnAlarm* notificationWindow)
     notificationWindow->SetAlarmStore(store);
     store->OnAlarm = [this](QObject* sender, const TAlRecord& alarm) { AlarmFired(sender, alarm); };
     m_alarmsPage->SetAlarmStore(store, notificationWindow);
-    connect(m_chbEnAlarms, &QCheckBox::toggled, store, &TAlarms::SetAlarmsEnabled);
-    store->SetAlarmsEnabled(m_chbEnAlarms->isChecked());
+    if (m_chbEnAlarms) {
+        ConnectAlarmSwitch();
+    } else {
+        store->SetAlarmsEnabled(OptionChecked(this, "chbEnAlarms"));
+    }
+}
+
+void TfrmClock::ConnectAlarmSwitch()
+{
+    connect(m_chbEnAlarms, &QCheckBox::toggled, m_alarmStore, &TAlarms::SetAlarmsEnabled);
+    m_alarmStore->SetAlarmsEnabled(m_chbEnAlarms->isChecked());
+}
+
+int TfrmClock::ChosenPage(const TMenuButton* button) const
+{
+    return button == m_mbOptions  ? PageOptions
+           : button == m_mbAlarms ? PageAlarms
+           : button == m_mbSkins  ? PageSkins
+                                  : 0;
 }
 
 void TfrmClock::SelectPage(int page)
 {
+    if (page >= PageOptions && page <= PageAbout) {
+        m_page = Page(page);
+        if (page != PageAbout) {
+            m_chosen = page;
+        }
+    }
+    if (!PagesBuilt()) {
+        return; // shown when made
+    }
     TMenuButton* chosen = nullptr;
     QWidget* shown = nullptr;
     switch (page) {
@@ -207,11 +246,7 @@ void TfrmClock::SelectPage(int page)
             button->SetChosen(button == chosen);
         }
     }
-    m_page = Page(page);
-    // A page not made yet is shown when it is made.
-    if (shown) {
-        m_pages->setCurrentWidget(shown);
-    }
+    m_pages->setCurrentWidget(shown);
 }
 
 TfrmClock::Page TfrmClock::CurrentPage() const
@@ -234,6 +269,9 @@ TfrmClock::Page TfrmClock::CurrentPage() const
 
 int TfrmClock::ActivePage() const
 {
+    if (!PagesBuilt()) {
+        return m_chosen;
+    }
     if (m_mbOptions->font().bold()) {
         return PageOptions;
     }
@@ -405,7 +443,15 @@ void TfrmClock::keyPressEvent(QKeyEvent* event)
 
 void TfrmClock::showEvent(QShowEvent* event)
 {
-    BuildPages();
+    if (!PagesBuilt()) {
+        BuildPages();
+        // Made while the window is being shown: its children are shown with it.
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+                child->show();
+            }
+        }
+    }
     QWidget::showEvent(event);
 }
 

@@ -47,9 +47,9 @@ public:
         Time
     };
 
-    // When the Options and About pages are made: at once, or the first time the window is
-    // shown. A program that idles all day in the notification area need not carry them until
-    // someone looks; until then their options live in the settings memory.
+    // When the menu, the menu panel and the pages are made: at once, or the first time the
+    // window is shown. A program that idles all day in the notification area need not carry
+    // them until someone looks; until then their options live in the settings memory.
     enum class PageBuild
     {
         Now,
@@ -61,10 +61,10 @@ public:
 
     // Makes the pages that are not made yet; nothing when all exist.
     void BuildPages();
-    bool PagesBuilt() const { return m_pageOptions != nullptr; }
-    // Runs once the Options page has been made, with that page, so that its controls can be
+    bool PagesBuilt() const { return m_pages != nullptr; }
+    // Runs once the pages have been made, with the window, so that their controls can be
     // filled and connected.
-    std::function<void(QWidget* optionsPage)> OnPagesBuilt;
+    std::function<void(QWidget* window)> OnPagesBuilt;
 
     void SetClockLibrary(ClockLibrary* library) { m_clockLibrary = library; }
     // Documents, addresses and programs the window opens for the user; the desktop's by default.
@@ -163,6 +163,8 @@ private:
     QWidget* CreateSkinsPage();
     QWidget* CreateAboutPage();
     void ShowTab(OptionsTab tab);
+    void ConnectAlarmSwitch();
+    int ChosenPage(const TMenuButton* button) const;
     void Call(const std::function<void()>& routine) const;
 
     ClockLibrary* m_clockLibrary = nullptr;
@@ -172,6 +174,7 @@ private:
     bool m_exiting = false;
     OptionsTab m_tab = OptionsTab::Date;
     Page m_page = PageOptions; // the page shown, also while it is not made yet
+    int m_chosen = 0;          // the page whose menu button is chosen, 0 for none
     QMenuBar* m_mainMenu = nullptr;
     QStackedWidget* m_pages = nullptr;
     QWidget* m_pageOptions = nullptr;

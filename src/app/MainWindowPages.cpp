@@ -241,13 +241,10 @@ QWidget* TfrmClock::CreateAlarmsPage()
     m_chbEnAlarms->setChecked(true);
     strip->SetCheckBox(m_chbEnAlarms);
 
-    m_alarmsPage = new TAlarmsPage(page);
+    m_alarmsPage->setParent(page);
+    m_alarmsPage->EnsureControls();
     m_alarmsPage->setGeometry(0, 82, kPageWidth, m_pages->height() - 82);
-    m_alarmsPage->ShowAlarmEditor = [this](bool isNew, int id) {
-        if (ShowAlarmEditor) {
-            ShowAlarmEditor(isNew, id);
-        }
-    };
+    m_alarmsPage->show();
     connect(m_chbEnAlarms, &QCheckBox::toggled, m_alarmsPage, &TAlarmsPage::SetAlarmsEnabled);
     return page;
 }

@@ -101,7 +101,7 @@ int RunProgram(int argc, char** argv)
     // Sets the system clock for the time tab's "Adjust" and the automatic adjustment.
     TSystemClockSetter clockSetter;
 
-    // The main window's Options and About pages are made the first time it is shown.
+    // The main window's menu and pages are made the first time it is shown.
     auto frmClock = std::make_unique<TfrmClock>(nullptr, TfrmClock::PageBuild::OnFirstShow);
     // The editor is made the first time it is opened, and kept: many days nobody opens it, and
     // a program that idles all day should not carry its pages meanwhile.
@@ -167,6 +167,7 @@ int RunProgram(int argc, char** argv)
     settingsWindows.zoneOffset = [&zoneTab](int entry) { return zoneTab.ZoneOffsetOf(entry); };
     settingsWindows.zoneId = [&zoneTab](int entry) { return zoneTab.ZoneIdOf(entry); };
     DescribeLateOptionsPage(settingsWindows, *frmClock, zoneTab);
+    DescribeLateAlarmSwitch(settingsWindows, alarmStore.get());
     TTrayClockHost trayHost;
     trayHost.main = frmClock.get();
     trayHost.saveSettings = [settingsWindows] { return SaveSettings(settingsWindows); };
@@ -194,9 +195,10 @@ int RunProgram(int argc, char** argv)
     frmClock->RefreshTrayClock = [&trayClock] { trayClock->RefreshTrayClock(); };
     ConnectImmediateApply(settingsWindows, [&frmClock] { frmClock->RefreshTrayClock(); });
     // The Options page, made late, shows the options as they stand and acts like the others.
-    frmClock->OnPagesBuilt = [&frmClock, &zoneTab, &trayClock, settingsWindows](QWidget* page) {
-        TakeUpOptionsPage(page, *frmClock, zoneTab, trayClock.get(), settingsWindows,
-                          [&frmClock] { frmClock->RefreshTrayClock(); });
+    frmClock->OnPagesBuilt = [&frmClock, &zoneTab, &trayClock, &skinsPage,
+                              settingsWindows](QWidget* page) {
+        TakeUpOptionsPage(page, *frmClock, zoneTab, trayClock.get(), skinsPage.get(),
+                          settingsWindows, [&frmClock] { frmClock->RefreshTrayClock(); });
     };
     frmClock->BackupBase = [&frmClock] { BackupBase(frmClock.get()); };
     frmClock->RestoreBase = [&](const QString& fileName) {

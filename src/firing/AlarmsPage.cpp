@@ -214,6 +214,13 @@ private:
 TAlarmsPage::TAlarmsPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnAlarmsBody"));
+}
+
+void TAlarmsPage::EnsureControls()
+{
+    if (m_lvAlarms) {
+        return;
+    }
     m_lvAlarms = new QTreeView(this);
     m_lvAlarms->setObjectName(QStringLiteral("lvAlarms"));
     m_header = new TAlarmsHeader(m_lvAlarms);
@@ -299,12 +306,24 @@ TAlarmsPage::TAlarmsPage(QWidget* parent) : QWidget(parent)
     buttons->addStretch();
     layout->addLayout(buttons);
     UpdateButtons();
+    if (m_store) {
+        ShowStore();
+    }
 }
 
 void TAlarmsPage::SetAlarmStore(TAlarms* store, TfrmOnAlarm* notificationWindow)
 {
     m_store = store;
     m_frmOnAlarm = notificationWindow;
+    // The list shows the store once it is made.
+    if (m_lvAlarms) {
+        ShowStore();
+    }
+}
+
+void TAlarmsPage::ShowStore()
+{
+    TAlarms* const store = m_store;
     m_lvAlarms->setModel(store->ListModel());
     // Setting a model resets the header's clickability to the view's sorting, which is ours.
     m_header->setSectionsClickable(true);
@@ -333,7 +352,7 @@ QStandardItemModel* TAlarmsPage::Model() const
 
 int TAlarmsPage::SelectedRow() const
 {
-    if (!Model() || !m_lvAlarms->selectionModel()) {
+    if (!Model() || !m_lvAlarms || !m_lvAlarms->selectionModel()) {
         return -1;
     }
     const QModelIndexList rows = m_lvAlarms->selectionModel()->selectedRows();
@@ -348,6 +367,7 @@ int TAlarmsPage::RowId(int row) const
 
 void TAlarmsPage::SetAlarmsEnabled(bool enabled)
 {
+    EnsureControls();
     m_lvAlarms->setEnabled(enabled);
     for (QPushButton* button : {m_bNew, m_bEdit, m_bDelete, m_bTest}) {
         button->setEnabled(enabled);
@@ -359,6 +379,9 @@ void TAlarmsPage::SetAlarmsEnabled(bool enabled)
 
 void TAlarmsPage::UpdateButtons()
 {
+    if (!m_lvAlarms) {
+        return;
+    }
     // While the master switch is off the page stays grey, whatever is selected.
     const bool selected = SelectedRow() >= 0 && m_lvAlarms->isEnabled();
     for (QPushButton* button : {m_bEdit, m_bDelete, m_bTest}) {
@@ -475,6 +498,7 @@ int TAlarmsPage::CompareAlarms(int row1, int row2, int mode) const
 
 void TAlarmsPage::ApplyAlarmSort(int column, bool toggle)
 {
+    EnsureControls();
     int arrow = kArrowUp;
     int mode = 0;
     switch (column) {
@@ -537,12 +561,13 @@ void TAlarmsPage::ApplyAlarmSort(int column, bool toggle)
 
 void TAlarmsPage::SetSortArrow(int column, bool sorted, int image)
 {
+    EnsureControls();
     m_header->SetImage(column, sorted ? image : -1);
 }
 
 int TAlarmsPage::SortArrow(int column) const
 {
-    return m_header->Image(column);
+    return m_header ? m_header->Image(column) : -1;
 }
 
 } // namespace qv

@@ -29,6 +29,9 @@ public:
 
     explicit TAlarmsPage(QWidget* parent = nullptr);
 
+    // The list, buttons and menu are made on the first call, or by the first command that
+    // needs them; until then the page holds only the sort state and the store.
+    void EnsureControls();
     void SetAlarmStore(TAlarms* store, TfrmOnAlarm* notificationWindow);
 
     // The sort state; the settings keep it.
@@ -63,6 +66,7 @@ public:
 
 private:
     void CheckMarkChanged(int id, bool checked);
+    void ShowStore();
     int SelectedRow() const;
     int RowId(int row) const;
     void ColumnClicked(int column);

@@ -209,7 +209,11 @@ void ApplyToWindows(const TOptionValues& v, const TSettingsWindows& w)
         server->setEditText(v.ServerName);
     }
     SetComboIndex(m, "cbEvery", v.Every);
-    SetChecked(m, "chbEnAlarms", v.EnAlarms);
+    if (Find<QAbstractButton>(m, "chbEnAlarms")) {
+        SetChecked(m, "chbEnAlarms", v.EnAlarms);
+    } else if (w.setAlarmsEnabled) {
+        w.setAlarmsEnabled(v.EnAlarms);
+    }
     if (v.ActivePage && w.selectPage) {
         w.selectPage(*v.ActivePage);
     }

@@ -42,6 +42,8 @@ struct TSettingsWindows
     // True while the Options page is not built: its options are then saved from the memory,
     // taken as its controls would hold them.
     std::function<bool()> optionsPending;
+    // Switches the alarm check on or off while the "Enable alarms" box does not exist.
+    std::function<void(bool on)> setAlarmsEnabled;
     // The entries of the time-server and adjustment-interval lists.
     QStringList timeServers;
     int syncIntervals = 0;

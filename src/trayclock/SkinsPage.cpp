@@ -4,6 +4,7 @@
 #include "common/Folders.h"
 #include "common/IniFile.h"
 #include "platform/MessageBox.h"
+#include "settings/OptionSwitches.h"
 #include "settings/OptionValues.h"
 #include "settings/Settings.h"
 #include "widgets/GradientPanel.h"
@@ -84,8 +85,16 @@ TSkinsPage::TSkinsPage(QWidget* main, TTrayClock* trayClock,
     : QObject(parent), m_main(main), m_trayClock(trayClock), m_setSkinName(std::move(setSkinName)),
       m_saveSettings(std::move(saveSettings))
 {
-    m_list = main->findChild<QListWidget*>(QStringLiteral("lbSkins"));
-    if (m_list) {
+    AttachControls();
+}
+
+void TSkinsPage::AttachControls()
+{
+    QWidget* const main = m_main;
+    if (m_list || !(m_list = main->findChild<QListWidget*>(QStringLiteral("lbSkins")))) {
+        return;
+    }
+    {
         m_list->setSelectionMode(QAbstractItemView::SingleSelection);
         m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         // The chosen skin stays marked while another control has the focus.
@@ -117,20 +126,31 @@ TSkinsPage::TSkinsPage(QWidget* main, TTrayClock* trayClock,
         }
         connect(box, &QAbstractButton::clicked, this, &TSkinsPage::TrayClockSwitched);
     }
+    // The skins listed and chosen before the page was made.
+    FillList();
+    SelectSkin(m_selected);
 }
 
-void TSkinsPage::ListSkins(const QString& folder)
+void TSkinsPage::FillList()
 {
-    if (!m_list) {
-        return;
-    }
     m_list->clear();
     // Sorted once at the end rather than at every entry.
     const bool sorting = m_list->isSortingEnabled();
     m_list->setSortingEnabled(false);
-    AddFolder(folder, 0);
+    for (const QString& name : m_names) {
+        m_list->addItem(new TSkinItem(SkinIcon(), name));
+    }
     m_list->setSortingEnabled(sorting);
     m_list->sortItems();
+}
+
+void TSkinsPage::ListSkins(const QString& folder)
+{
+    m_names.clear();
+    AddFolder(folder, 0);
+    if (m_list) {
+        FillList();
+    }
 }
 
 void TSkinsPage::AddFolder(const QString& folder, int depth)
@@ -141,7 +161,7 @@ void TSkinsPage::AddFolder(const QString& folder, int depth)
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo& entry : entries) {
-        m_list->addItem(new TSkinItem(SkinIcon(), entry.fileName()));
+        m_names.append(entry.fileName());
         // A linked folder is a skin too, but its insides are not walked: a link back up would
         // never end.
         if (!entry.isSymLink()) {
@@ -152,6 +172,7 @@ void TSkinsPage::AddFolder(const QString& folder, int depth)
 
 void TSkinsPage::SelectSkin(const QString& name)
 {
+    m_selected = name;
     if (!m_list) {
         return;
     }
@@ -200,11 +221,12 @@ void TSkinsPage::ChooseSkin()
 
 void TSkinsPage::RandomSkin()
 {
-    if (!m_list || m_list->count() == 0) {
+    const int count = m_list ? m_list->count() : int(m_names.size());
+    if (count == 0) {
         return;
     }
-    const int row = int(QRandomGenerator::global()->bounded(m_list->count()));
-    const QString name = m_list->item(row)->text();
+    const int row = int(QRandomGenerator::global()->bounded(count));
+    const QString name = m_list ? m_list->item(row)->text() : m_names[row];
     const QString options = QLatin1String(kOptionsSection);
     if (!WriteSkinKeys([&](IniDocument& doc) {
             doc.SetBool(options, QStringLiteral("TransparentClock"), false);
@@ -214,12 +236,9 @@ void TSkinsPage::RandomSkin()
         return;
     }
     m_trayClock->RefreshTrayClock();
-    if (auto* transparent = m_main->findChild<QAbstractButton*>(QStringLiteral("chbTransparent"))) {
-        transparent->setChecked(false);
-    }
-    if (auto* borders = m_main->findChild<QAbstractButton*>(QStringLiteral("chbBorders"))) {
-        borders->setChecked(true);
-    }
+    // On the page, or in the memory while the page is not made.
+    SetOptionChecked(m_main, "chbTransparent", false);
+    SetOptionChecked(m_main, "chbBorders", true);
     // The colour and border controls follow the two boxes just changed.
     m_trayClock->UpdateSkinOptions();
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -27,6 +28,9 @@ public:
                std::function<void(const QString& name)> setSkinName,
                std::function<bool()> saveSettings, QObject* parent = nullptr);
 
+    // Takes up the page's controls once they exist and shows the skins listed so far; nothing
+    // when they do not exist yet or were taken up already.
+    void AttachControls();
     // Refills the list: every folder at any depth below folder is a skin under its own name.
     void ListSkins(const QString& folder);
     // Selects the last entry whose caption is exactly name; none when no entry matches.
@@ -45,6 +49,7 @@ private:
     void ChooseColour(QWidget* swatch);
     void TrayClockSwitched();
     void AddFolder(const QString& folder, int depth);
+    void FillList();
     bool WriteSkinKeys(const std::function<void(IniDocument&)>& edit);
 
     QWidget* m_main;
@@ -52,6 +57,8 @@ private:
     std::function<void(const QString&)> m_setSkinName;
     std::function<bool()> m_saveSettings;
     QListWidget* m_list = nullptr;
+    QStringList m_names; // the skins found, in the order found
+    QString m_selected;  // the skin last asked to be selected
 };
 
 } // namespace qv

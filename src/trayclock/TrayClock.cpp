@@ -73,7 +73,7 @@ QAbstractButton* TTrayClock::Button(const char* name) const
 
 bool TTrayClock::IsOn() const
 {
-    return m_trayClockBox && m_trayClockBox->isChecked();
+    return m_trayClockBox ? m_trayClockBox->isChecked() : OptionChecked(nullptr, "chbTrayClock");
 }
 
 bool TTrayClock::LibraryReady() const
@@ -129,9 +129,7 @@ void TTrayClock::SetTrayClockEnabled(bool on)
 {
     // A pending uptime display goes on counting seconds once the clock is back.
     const auto paced = qScopeGuard([this] { PaceClockTimer(); });
-    if (QAbstractButton* box = Button("chbTrayClock")) {
-        box->setChecked(on);
-    }
+    SetChecked("chbTrayClock", on);
     UpdateSkinOptions();
     // A refused save is already reported; the switch goes on regardless, or the user could be
     // left with neither a clock nor an icon to reach the program.

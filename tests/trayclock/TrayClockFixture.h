@@ -90,7 +90,7 @@ struct TrayClockFixture
         LoadSettings(windows);
         ConnectImmediateApply(windows, [this] { tray->RefreshTrayClock(); });
         main.OnPagesBuilt = [this](QWidget* page) {
-            TakeUpOptionsPage(page, main, *zones, tray.get(), windows,
+            TakeUpOptionsPage(page, main, *zones, tray.get(), skins.get(), windows,
                               [this] { tray->RefreshTrayClock(); });
         };
     }

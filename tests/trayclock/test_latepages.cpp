@@ -3,6 +3,9 @@
 // gets the same keys and values, and the page, once made, shows what the options became.
 #include "TrayClockFixture.h"
 
+#include "alarmstore/Alarms.h"
+#include "firing/AlarmsPage.h"
+#include "firing/OnAlarmWindow.h"
 #include "settings/Settings.h"
 
 #include <QAbstractButton>
@@ -10,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTreeView>
 
 using namespace qv;
 using namespace qv::test;
@@ -24,11 +28,13 @@ const QByteArray kZones = "[Moscow]\nGMT=GMT+03:00\nGmtSummer=4\nGmtWinter=3\n"
 
 // The Options page's controls, as a list of what each shows.
 const char* const kControls[] = {
-    "chbShowSeconds", "chbShowDate", "rbSmall",    "rbLarge",         "chbShowZero",
-    "chbEnglishTime", "chbWeekShow", "rbWeekName", "rbWeekNumber",    "chbUpTime",
-    "chbBlink",       "chbOnTop",    "chbStartup", "chbShowTimeZone", "chbShowZDate",
-    "cbClick",        "cbServer",    "cbEvery",    "edPrefix",        "ListZones",
-    "lbLastSync",
+    "chbShowSeconds", "chbShowDate",  "rbSmall",        "rbLarge",         "chbShowZero",
+    "chbEnglishTime", "chbWeekShow",  "rbWeekName",     "rbWeekNumber",    "chbUpTime",
+    "chbBlink",       "chbOnTop",     "chbStartup",     "chbShowTimeZone", "chbShowZDate",
+    "cbClick",        "cbServer",     "cbEvery",        "edPrefix",        "ListZones",
+    "lbLastSync",     "chbTrayClock", "chbTransparent", "chbGradient",     "rbHorizontal",
+    "chbBorders",     "rbLowered",    "chbLonghorn",    "chbEnAlarms",     "lbSkins",
+    "grpnSkins",
 };
 
 QStringList Shown(TfrmClock& main)
@@ -69,6 +75,7 @@ std::unique_ptr<TrayClockFixture> Start(const QByteArray& options, Build build)
     auto f = std::make_unique<TrayClockFixture>(QDateTime(QDate(2026, 12, 14), QTime(8, 0)),
                                                 options, build);
     WriteFile(TimeZonesFileName(), kZones);
+    f->MakeSkins({QStringLiteral("Gold"), QStringLiteral("Ice"), QStringLiteral("Ice/Blue")});
     f->CompleteStartup();
     SaveSettings(f->windows);
     return f;
@@ -88,7 +95,8 @@ private slots:
         QTest::addRow("chosen zone and odd values")
             << QByteArray("ItemZone=1\nClick=9\nServer=7\nServerName= time.nist.gov\n"
                           "Every=12\nMode=2\nShowDate=0\nBigDate=1\nEnglishTime=1\n"
-                          "Prefix=PARIS\nShowZone=1\nOnTop=1\nStartup=0\n");
+                          "Prefix=PARIS\nShowZone=1\nOnTop=1\nStartup=0\n"
+                          "EnAlarms=0\nTransparentClock=1\nSkinName=Ice\nAllUser=1\n");
         QTest::addRow("typed server, no such zone")
             << QByteArray("ItemZone=500\nServer=-1\nServerName=clock.example\nEvery=3\n"
                           "Mode=1\nWeekShow=0\nNameWeek=0\n");
@@ -144,6 +152,52 @@ private slots:
         QTest::mouseClick(f->Find<QAbstractButton>(QStringLiteral("chbShowDate")), Qt::LeftButton);
         QCOMPARE(f->Value("ShowDate"), QStringLiteral("1"));
         QCOMPARE(f->Value("Mode"), QStringLiteral("0"));
+    }
+
+    // A random skin while the Skins page is not made: the style it sets survives the next
+    // save, and the page, once made, lists the skins and shows the style.
+    void randomSkinBeforeThePageIsMade()
+    {
+        auto f = Start("TransparentClock=1\nBorderClock=0\n", Build::OnFirstShow);
+        f->tray->HandleMessage(TTrayClock::kRandomSkin, 0);
+        SaveSettings(f->windows);
+        QVERIFY(QStringList({"Gold", "Ice", "Blue"}).contains(f->Value("SkinName")));
+        QCOMPARE(f->Value("TransparentClock"), QStringLiteral("0"));
+        QCOMPARE(f->Value("BorderClock"), QStringLiteral("1"));
+
+        f->main.BuildPages();
+        auto* skins = f->Find<QListWidget>(QStringLiteral("lbSkins"));
+        QCOMPARE(skins->count(), 3);
+        QCOMPARE(skins->currentItem()->text(), QStringLiteral("Gold"));
+        QVERIFY(!f->Find<QAbstractButton>(QStringLiteral("chbTransparent"))->isChecked());
+        QVERIFY(f->Find<QAbstractButton>(QStringLiteral("chbBorders"))->isChecked());
+        QVERIFY(f->Find(QStringLiteral("shpColor1"))->isEnabled());
+    }
+
+    // "Enable alarms" switches the alarm check whether or not its box exists yet.
+    void alarmSwitchBeforeThePageIsMade()
+    {
+        auto f = Start("EnAlarms=0\n", Build::OnFirstShow);
+        IniFile alarmFile(f->home.DataFolder() + QStringLiteral("alarms.ini"));
+        TAlarms store(&alarmFile);
+        TfrmOnAlarm onAlarm;
+        f->main.BindAlarmStore(&store, &onAlarm);
+        // Bound after loading: the loaded option holds.
+        QVERIFY(!store.AlarmsEnabled());
+        // A load (as after a restore) reaches the store too.
+        DescribeLateAlarmSwitch(f->windows, &store);
+        store.SetAlarmsEnabled(true);
+        LoadSettings(f->windows);
+        QVERIFY(!store.AlarmsEnabled());
+
+        f->main.BuildPages();
+        auto* box = f->Find<QAbstractButton>(QStringLiteral("chbEnAlarms"));
+        QVERIFY(!box->isChecked());
+        QVERIFY(!store.AlarmsEnabled());
+        QVERIFY(!f->main.AlarmsPage()->List()->isEnabled());
+        box->click();
+        QVERIFY(store.AlarmsEnabled());
+        QVERIFY(f->main.AlarmsPage()->List()->isEnabled());
     }
 
     // The five-second uptime display ends on its own while the page is not made.
