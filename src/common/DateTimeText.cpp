@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <QMutex>
-#include <QRegularExpression>
 
 #include <charconv>
 #include <cmath>
@@ -40,6 +39,27 @@ QTime TimeOfDay(TDateTime value)
     return QTime(hour, minute, second, msec);
 }
 
+// A two-digit year ("yy" alone, not part of a longer run of y) becomes four digits. Scanned
+// by hand: a regular expression would bring its whole engine into memory for this.
+QString WithFourDigitYear(const QString& format)
+{
+    QString result;
+    result.reserve(format.size() + 2);
+    for (qsizetype i = 0; i < format.size();) {
+        qsizetype run = 0;
+        while (i + run < format.size() && format[i + run] == u'y') {
+            ++run;
+        }
+        if (run == 0) {
+            result += format[i++];
+            continue;
+        }
+        result += run == 2 ? QStringLiteral("yyyy") : format.mid(i, run);
+        i += run;
+    }
+    return result;
+}
+
 } // namespace
 
 QString ShortDateFormat()
@@ -52,9 +72,8 @@ QString ShortDateFormat()
     static QString lastAnswer;
     const QMutexLocker lock(&mutex);
     if (lastAnswer.isEmpty() || format != lastFormat) {
-        static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
         lastFormat = format;
-        lastAnswer = QString(format).replace(twoDigitYear, QStringLiteral("yyyy"));
+        lastAnswer = WithFourDigitYear(format);
     }
     return lastAnswer;
 }

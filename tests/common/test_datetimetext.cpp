@@ -40,6 +40,38 @@ private:
 
 private slots:
     void init() { m_previous = QLocale(); }
+
+    // A two-digit year in the locale's short date becomes four digits; other runs of y stay.
+    void shortDateFormatHasFourDigitYears_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char* name : {"en_US", "de_DE", "ja_JP", "fr_FR", "en_GB", "ko_KR"}) {
+            QTest::addRow("%s", name) << QString::fromLatin1(name);
+        }
+    }
+    void shortDateFormatHasFourDigitYears()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        QString expected = QLocale().dateFormat(QLocale::ShortFormat);
+        // An independent reading of the rule: exactly two y, not next to another y.
+        for (qsizetype at = expected.indexOf(QStringLiteral("yy")); at >= 0;
+             at = expected.indexOf(QStringLiteral("yy"), at + 2)) {
+            const bool before = at > 0 && expected[at - 1] == u'y';
+            const bool after = at + 2 < expected.size() && expected[at + 2] == u'y';
+            if (!before && !after) {
+                expected.replace(at, 2, QStringLiteral("yyyy"));
+                at += 2;
+            } else {
+                while (at < expected.size() && expected[at] == u'y') {
+                    ++at;
+                }
+                at -= 2;
+            }
+        }
+        QCOMPARE(ShortDateFormat(), expected);
+        QVERIFY(ShortDateFormat().contains(QStringLiteral("yyyy")));
+    }
     void cleanup() { QLocale::setDefault(m_previous); }
 
     // Asked every second, kept between calls: it still follows a change of locale.
