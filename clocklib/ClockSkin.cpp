@@ -70,6 +70,8 @@ QColor ReadSolidColor(const IniDocument& ini, const QString& section, const char
 QImage ReadPicture(const QString& fileName)
 {
     QImageReader reader(fileName, "png");
+    // Skins are PNG; guessing would load every image plugin there is.
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
         return {};

@@ -5,8 +5,6 @@
 #include "common/DateTimeText.h"
 #include "common/Now.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace qv {
@@ -47,10 +45,26 @@ template <typename DayTest> TAlRecord SearchDay(TAlRecord alarm, TDateTime now, 
 
 int TAlarms::SectionNumber(const QString& section)
 {
-    static const QRegularExpression pattern(QStringLiteral("^Alarm(0|[1-9][0-9]{0,8})$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const auto match = pattern.match(section.trimmed());
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
+    // "Alarm" in any case, then 0 or a number of up to nine digits without leading zeros.
+    // Read by hand: a regular expression would load its whole engine into a program that idles
+    // all day, for this alone.
+    const QString name = section.trimmed();
+    const QLatin1String prefix("Alarm");
+    if (!name.startsWith(prefix, Qt::CaseInsensitive)) {
+        return -1;
+    }
+    const QStringView digits = QStringView(name).mid(prefix.size());
+    if (digits.isEmpty() || digits.size() > 9 || (digits.size() > 1 && digits.front() == u'0')) {
+        return -1;
+    }
+    int number = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9') {
+            return -1;
+        }
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number;
 }
 
 TAlRecord TAlarms::NextAlarmTime(const TAlRecord& alarm)

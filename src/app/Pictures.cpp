@@ -1,6 +1,8 @@
 #include "Pictures.h"
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -163,8 +165,14 @@ QIcon AppIcon()
     // launchers, which take them from the installed icon theme.
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64}) {
-        icon.addFile(QStringLiteral(":/appicon/%1x%1/org.quorvel.Quorvel.png").arg(size),
-                     QSize(size, size));
+        // Read as what they are: guessing the format would load every image plugin there is.
+        QImageReader reader(QStringLiteral(":/appicon/%1x%1/org.quorvel.Quorvel.png").arg(size),
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
+        if (!picture.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(picture));
+        }
     }
     return icon;
 }

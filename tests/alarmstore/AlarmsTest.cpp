@@ -197,10 +197,37 @@ private slots:
     void messageCoding();
     void setAlarmEnabledZeroWritesNothing_data();
     void setAlarmEnabledZeroWritesNothing();
+    void sectionNumber_data();
+    void sectionNumber();
     void setAlarmEnabledStoresAndRefreshes();
     void refusedWriteLeavesFileAlone_data();
     void refusedWriteLeavesFileAlone();
 };
+
+void AlarmsTest::sectionNumber_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<int>("number");
+    QTest::addRow("Alarm1") << "Alarm1" << 1;
+    QTest::addRow("Alarm0") << "Alarm0" << 0;
+    QTest::addRow("any case, spaces around") << "  aLARM42 " << 42;
+    QTest::addRow("nine digits") << "Alarm999999999" << 999999999;
+    QTest::addRow("ten digits") << "Alarm1000000000" << -1;
+    QTest::addRow("leading zero") << "Alarm01" << -1;
+    QTest::addRow("no number") << "Alarm" << -1;
+    QTest::addRow("sign") << "Alarm-1" << -1;
+    QTest::addRow("trailing text") << "Alarm1x" << -1;
+    QTest::addRow("inner space") << "Alarm 1" << -1;
+    QTest::addRow("other digits") << QStringLiteral(u"Alarm\u0663") << -1;
+    QTest::addRow("other name") << "Notes" << -1;
+}
+
+void AlarmsTest::sectionNumber()
+{
+    QFETCH(QString, section);
+    QFETCH(int, number);
+    QCOMPARE(TAlarms::SectionNumber(section), number);
+}
 
 void AlarmsTest::listAndScheduleFollowTheFile()
 {
