@@ -1,36 +1,30 @@
 #include "MasterMute.h"
 
-#include <alsa/asoundlib.h>
+#include "MediaBackend.h"
+#include "ProgramLibrary.h"
+#include "common/Folders.h"
 
-#include <cstdlib>
+#include <QLibrary>
 
 namespace qv {
 
+TAlsaMasterMute::TAlsaMasterMute() = default;
+// The module stays loaded, as it does for the player.
+TAlsaMasterMute::~TAlsaMasterMute() = default;
+
 int TAlsaMasterMute::SetMute(bool mute)
 {
-    snd_mixer_t* mixer = nullptr;
-    if (snd_mixer_open(&mixer, 0) < 0) {
-        return 0;
+    if (!m_module) {
+        m_module = std::make_unique<QLibrary>(
+            FindProgramLibrary(ExecutableFolder(), QLatin1String(kMediaModuleFileName)));
     }
-    int result = 0;
-    // A machine without a reachable mixer has nothing to unmute; the sound still gets its chance.
-    if (snd_mixer_attach(mixer, "default") >= 0 &&
-        snd_mixer_selem_register(mixer, nullptr, nullptr) >= 0 && snd_mixer_load(mixer) >= 0) {
-        snd_mixer_selem_id_t* id = nullptr;
-        snd_mixer_selem_id_alloca(&id);
-        snd_mixer_selem_id_set_index(id, 0);
-        snd_mixer_selem_id_set_name(id, "Master");
-        snd_mixer_elem_t* master = snd_mixer_find_selem(mixer, id);
-        if (master && snd_mixer_selem_has_playback_switch(master)) {
-            // The switch is "on" when sound passes.
-            const int rc = snd_mixer_selem_set_playback_switch_all(master, mute ? 0 : 1);
-            if (rc < 0) {
-                result = std::abs(rc);
-            }
-        }
-    }
-    snd_mixer_close(mixer);
-    return result;
+    const auto setMute =
+        m_module->load()
+            ? reinterpret_cast<SetMasterMuteFn>(m_module->resolve(kMasterMuteEntryPoint))
+            : nullptr;
+    // Without the sound module there is no sound to let through either; the player says why
+    // when it tries.
+    return setMute ? setMute(kMediaBackendVersion, mute ? 1 : 0) : 0;
 }
 
 } // namespace qv

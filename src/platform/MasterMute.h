@@ -2,6 +2,10 @@
 // the default ALSA mixer (with a sound server, the mixer stands for the server's default sink).
 #pragma once
 
+#include <memory>
+
+class QLibrary;
+
 namespace qv {
 
 class TMasterMute
@@ -13,10 +17,16 @@ public:
     virtual int SetMute(bool mute) = 0;
 };
 
+// ALSA itself is in the sound module, loaded on first use.
 class TAlsaMasterMute : public TMasterMute
 {
 public:
+    TAlsaMasterMute();
+    ~TAlsaMasterMute() override;
     int SetMute(bool mute) override;
+
+private:
+    std::unique_ptr<QLibrary> m_module;
 };
 
 } // namespace qv

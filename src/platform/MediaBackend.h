@@ -23,5 +23,10 @@ inline constexpr char kMediaModuleFileName[] = "libQuorvelMedia.so";
 inline constexpr char kMediaModuleEntryPoint[] = "QuorvelCreateMediaBackend";
 inline constexpr int kMediaBackendVersion = 1;
 using CreateMediaBackendFn = TMediaBackend* (*)(int version);
+// The speakers' mute switch (see MasterMute.h), in the module so that ALSA too is mapped only
+// when an alarm needs it. Returns what TMasterMute::SetMute returns; a module of another
+// version does nothing and returns 0.
+inline constexpr char kMasterMuteEntryPoint[] = "QuorvelSetMasterMute";
+using SetMasterMuteFn = int (*)(int version, int mute);
 
 } // namespace qv
