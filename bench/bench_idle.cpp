@@ -768,18 +768,24 @@ int main(int argc, char** argv)
     std::printf("# resident memory with the seconds hidden: %.1f MB\n", withoutSeconds->rssMb);
     std::fflush(stdout);
 
-    std::optional<IdleCost> bareCost;
-    {
+    const auto measureBare = [&](const QStringList& arguments,
+                                 const QString& what) -> std::optional<IdleCost> {
         Launch launch;
-        if (!StartBare(launch, bare, display.Display(), bus.Address(), watcher)) {
-            return 1;
+        if (!StartBare(launch, bare, display.Display(), bus.Address(), watcher, arguments)) {
+            return std::nullopt;
         }
-        bareCost = MeasureIdle(launch.process.processId(), display.ProcessId(), seconds);
-        if (!bareCost) {
-            launch.FailWithLog(QStringLiteral("no idle figures for the bare program"));
-            return 1;
+        const std::optional<IdleCost> cost =
+            MeasureIdle(launch.process.processId(), display.ProcessId(), seconds);
+        if (!cost) {
+            launch.FailWithLog(QStringLiteral("no idle figures for ") + what);
+            return std::nullopt;
         }
         launch.Stop();
+        return cost;
+    };
+    const std::optional<IdleCost> bareCost = measureBare({}, QStringLiteral("the bare program"));
+    if (!bareCost) {
+        return 1;
     }
     PrintThreads("bare program", *bareCost);
     Result("idle_cpu_pct_bare", bareCost->cpuPct, 4);
@@ -787,19 +793,10 @@ int main(int argc, char** argv)
     Result("idle_rss_mb_bare", bareCost->rssMb, 1);
 
     // What two timers running all day cost: the same bare program with a 900 ms and a 1 s timer.
-    std::optional<IdleCost> floorCost;
-    {
-        Launch launch;
-        if (!StartBare(launch, bare, display.Display(), bus.Address(), watcher,
-                       {QStringLiteral("--timers")})) {
-            return 1;
-        }
-        floorCost = MeasureIdle(launch.process.processId(), display.ProcessId(), seconds);
-        if (!floorCost) {
-            launch.FailWithLog(QStringLiteral("no idle figures for the bare program with timers"));
-            return 1;
-        }
-        launch.Stop();
+    const std::optional<IdleCost> floorCost =
+        measureBare({QStringLiteral("--timers")}, QStringLiteral("the bare program with timers"));
+    if (!floorCost) {
+        return 1;
     }
     Result("idle_cpu_pct_timers_floor", floorCost->cpuPct, 4);
     Result("idle_wakeups_per_s_timers_floor", floorCost->wakeupsPerS, 2);

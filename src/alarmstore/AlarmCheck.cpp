@@ -68,9 +68,8 @@ void TAlarms::ArmPreciseTimer()
     // An alarm clock idles all day: with nothing due soon, the pass has nothing to find, and
     // every wake-up of the process costs power. Clock changes, waking from sleep and every
     // change of the table come back here, so the pass is never asleep when it is needed.
-    const auto passSleeps = [this] { m_alarmTimer.stop(); };
     if (!m_alarmsEnabled) {
-        passSleeps();
+        m_alarmTimer.stop();
         return;
     }
     TDateTime earliest = std::numeric_limits<double>::infinity();
@@ -86,7 +85,7 @@ void TAlarms::ArmPreciseTimer()
         }
     }
     if (!std::isfinite(earliest)) {
-        passSleeps();
+        m_alarmTimer.stop();
         return;
     }
     // Local date-time to a real instant, so a daylight-saving change in between does not shift
@@ -101,7 +100,7 @@ void TAlarms::ArmPreciseTimer()
         }
         return;
     }
-    passSleeps();
+    m_alarmTimer.stop();
     m_passWake.start(static_cast<int>(std::min<qint64>(wait - kPassLeadMs, kLongestWaitMs)));
 }
 

@@ -220,8 +220,7 @@ int RunProgram(int argc, char** argv)
     frmCalendar2->ListCalendarSkins(CalendarsFolder());
     frmCalendar2->CheckSkinMenuItem(frmCalendar2->CalendarSkin);
     alarmStore->RefreshList();
-    trayClock->ClockTimer()->start();
-    trayClock->PaceClockTimer();
+    trayClock->StartClockTimer();
 
     // A restarted panel forgets what it showed.
     NotificationAreaWatcher notificationArea;

@@ -1,7 +1,7 @@
 #include "MasterMute.h"
 
 #include "MediaBackend.h"
-#include "ProgramLibrary.h"
+#include "MediaPlayer.h"
 #include "common/Folders.h"
 
 #include <QLibrary>
@@ -15,8 +15,8 @@ TAlsaMasterMute::~TAlsaMasterMute() = default;
 int TAlsaMasterMute::SetMute(bool mute)
 {
     if (!m_module) {
-        m_module = std::make_unique<QLibrary>(
-            FindProgramLibrary(ExecutableFolder(), QLatin1String(kMediaModuleFileName)));
+        m_module =
+            std::make_unique<QLibrary>(TQtMediaPlayer::FindModuleFileName(ExecutableFolder()));
     }
     const auto setMute =
         m_module->load()

@@ -96,6 +96,12 @@ void TTrayClock::RefreshTrayClock()
     PaceClockTimer();
 }
 
+void TTrayClock::StartClockTimer()
+{
+    m_clockTimer->start();
+    PaceClockTimer();
+}
+
 void TTrayClock::PaceClockTimer()
 {
     if (!m_clockTimer->isActive()) {

@@ -78,6 +78,7 @@ public:
     // ticks just before each full second while the clock changes every second, else just after
     // each full minute: see PaceClockTimer.
     QTimer* ClockTimer() const { return m_clockTimer; }
+    void StartClockTimer();
     void ClockTimerTick();
     // Sets the running timer's next tick for what the clock shows now. Every change of the
     // options passes through here.

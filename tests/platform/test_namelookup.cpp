@@ -2,6 +2,7 @@
 // come back on the asking object's thread, and a dropped lookup never reports.
 #include "platform/NameLookup.h"
 #include "platform/SocketAddress.h"
+#include "support/ResolverFakes.h"
 
 #include <QDeadlineTimer>
 #include <QSemaphore>
@@ -12,36 +13,10 @@
 #include <sys/socket.h>
 
 using namespace qv;
+using qv::test::HeldResolver;
+using qv::test::ResolverScope;
 
 namespace {
-
-// A resolver that stays in the lookup until the test lets it go.
-struct HeldResolver
-{
-    QSemaphore entered;
-    QSemaphore release;
-    TNameLookup::Resolver Function()
-    {
-        return [this](const QString&) {
-            entered.release();
-            release.acquire();
-            return TLookupResult{{*TSocketAddress::FromNumeric(QStringLiteral("127.0.0.1"))}, {}};
-        };
-    }
-};
-
-class ResolverScope
-{
-public:
-    explicit ResolverScope(TNameLookup::Resolver resolver)
-        : m_previous(TNameLookup::SetResolver(std::move(resolver)))
-    {
-    }
-    ~ResolverScope() { TNameLookup::SetResolver(std::move(m_previous)); }
-
-private:
-    TNameLookup::Resolver m_previous;
-};
 
 // Waits for the worker threads without running the event loop, so that what they handed back
 // stays queued.

@@ -3,6 +3,7 @@
 #include "FakeSntpServer.h"
 #include "common/Now.h"
 #include "platform/NameLookup.h"
+#include "support/ResolverFakes.h"
 #include "support/TestSupport.h"
 #include "timesync/Sntp.h"
 
@@ -44,20 +45,6 @@ FakeReply Reply(qint64 offsetMs)
     r.offsetMs = offsetMs;
     return r;
 }
-
-// Puts a scripted resolver in for the test's duration.
-class ResolverScope
-{
-public:
-    explicit ResolverScope(TNameLookup::Resolver resolver)
-        : m_previous(TNameLookup::SetResolver(std::move(resolver)))
-    {
-    }
-    ~ResolverScope() { TNameLookup::SetResolver(std::move(m_previous)); }
-
-private:
-    TNameLookup::Resolver m_previous;
-};
 
 TSocketAddress Numeric(const char* text)
 {
@@ -342,7 +329,7 @@ private slots:
         FakeSntpServer server; // on 127.0.0.1 only
         server.replies = {Reply(100)};
         QStringList asked;
-        const ResolverScope scope([&asked](const QString& host) {
+        const test::ResolverScope scope([&asked](const QString& host) {
             asked << host;
             return TLookupResult{{Numeric("::1"), Numeric("127.0.0.1")}, {}};
         });
@@ -358,21 +345,16 @@ private slots:
 
     void destroyedWhileTheNameIsLookedUp()
     {
-        QSemaphore entered;
-        QSemaphore release;
-        const ResolverScope scope([&](const QString&) {
-            entered.release();
-            release.acquire();
-            return TLookupResult{{Numeric("127.0.0.1")}, {}};
-        });
+        test::HeldResolver held;
+        const test::ResolverScope scope(held.Function());
         auto sntp = std::make_unique<TIdSNTP>();
         sntp->Host = QStringLiteral("slow.example.org");
         bool finished = false;
         connect(sntp.get(), &TIdSNTP::QueryFinished, this, [&finished] { finished = true; });
         QVERIFY(sntp->QueryServerTime());
-        QTRY_VERIFY_WITH_TIMEOUT(entered.available() > 0, 20000); // it starts from the loop
+        QTRY_VERIFY_WITH_TIMEOUT(held.entered.available() > 0, 20000); // it starts from the loop
         sntp.reset();
-        release.release();
+        held.release.release();
         QTRY_COMPARE_WITH_TIMEOUT(TNameLookup::Unfinished(), 0, 20000);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();

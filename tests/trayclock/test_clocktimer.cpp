@@ -88,8 +88,7 @@ private slots:
         TrayClockFixture f(QDateTime(kDay, QTime(9, 59, 20, 250)), options);
         f.CompleteStartup();
         QTimer* timer = f.tray->ClockTimer();
-        timer->start();
-        f.tray->PaceClockTimer();
+        f.tray->StartClockTimer();
         QVERIFY(timer->isActive());
         // 0.75 s to the next second, 39.75 s to the full minute; 3 ms before, 5 ms after.
         QCOMPARE(timer->interval(), everySecond ? 747 : 39755);
@@ -118,8 +117,7 @@ private slots:
         TrayClockFixture f(QDateTime(kDay, QTime(8, 0, 30)), "ShowSeconds=0\n");
         f.CompleteStartup();
         QTimer* timer = f.tray->ClockTimer();
-        timer->start();
-        f.tray->PaceClockTimer();
+        f.tray->StartClockTimer();
         QCOMPARE(timer->interval(), 30005);
 
         f.Send(0x0469);
