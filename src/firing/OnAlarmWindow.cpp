@@ -103,13 +103,10 @@ TfrmOnAlarm::TfrmOnAlarm(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmOnAlarm"));
     setWindowTitle(QStringLiteral("Alarm message"));
-    // Most days no alarm rings: the window's body is made when the first one does. The two
-    // controls that decide how narrow it may be exist from the start, so that the size the
-    // settings keep is the same either way.
-    CreateSizingControls();
-
-    // Narrower than this and the buttons would run into each other.
-    setMinimumSize(m_bRemind->x() + m_bRemind->width() + 8 + kOkWidth + kFrameLeft, kMinimumHeight);
+    // Most days no alarm rings: the controls are made when the first one does. Until then the
+    // window keeps the size it was given as it is; how narrow it may be depends on the
+    // controls' text, and measuring that would load a font that nothing else shows at idle.
+    setMinimumHeight(kMinimumHeight);
     ApplySize(kDefaultWidth, kDefaultHeight);
 }
 
@@ -119,9 +116,10 @@ void TfrmOnAlarm::EnsureControls()
         return; // made already, or being made
     }
     CreateControls();
-    // The two made first lie on top of the body, as if made after it.
-    m_chbDelete->raise();
-    m_bRemind->raise();
+    CreateDeleteAndRemind();
+    // Narrower than this and the buttons would run into each other; a smaller size kept from
+    // before grows to it here.
+    setMinimumWidth(m_bRemind->x() + m_bRemind->width() + 8 + kOkWidth + kFrameLeft);
     setTabOrder(m_bOK, m_bRemind);
     setTabOrder(m_bRemind, m_chbDelete);
     setTabOrder(m_chbDelete, m_mmMessage);
@@ -137,7 +135,7 @@ void TfrmOnAlarm::EnsureControls()
     LayOutControls();
 }
 
-void TfrmOnAlarm::CreateSizingControls()
+void TfrmOnAlarm::CreateDeleteAndRemind()
 {
     m_chbDelete = new QCheckBox(QStringLiteral("Delete"), this);
     m_chbDelete->setObjectName(QStringLiteral("chbDelete"));
@@ -159,6 +157,12 @@ void TfrmOnAlarm::CreateSizingControls()
     connect(m_bRemind, &QPushButton::clicked, this, &TfrmOnAlarm::bRemindClick);
     connect(m_bRemind, &QWidget::customContextMenuRequested, this,
             [this](QPoint pos) { m_pmReminder->popup(m_bRemind->mapToGlobal(pos)); });
+}
+
+QCheckBox* TfrmOnAlarm::DeleteCheckBox()
+{
+    EnsureControls();
+    return m_chbDelete;
 }
 
 void TfrmOnAlarm::CreateControls()
@@ -304,6 +308,7 @@ void TfrmOnAlarm::AdjustScrollBars()
 
 void TfrmOnAlarm::HideRemindButton()
 {
+    EnsureControls();
     m_bRemind->hide();
 }
 
@@ -330,7 +335,9 @@ void TfrmOnAlarm::showEvent(QShowEvent* event)
 
 void TfrmOnAlarm::closeEvent(QCloseEvent* event)
 {
-    m_bRemind->setVisible(true);
+    if (m_bRemind) {
+        m_bRemind->setVisible(true);
+    }
     event->accept();
 }
 

@@ -40,7 +40,8 @@ public:
     int Tag() const { return m_tag; }
     void SetTag(int id) { m_tag = id; }
 
-    // The size the settings keep; the window's size() is what they save back.
+    // The size the settings keep; the window's size() is what they save back. Until the
+    // controls are made only the height has a smallest value.
     void ApplySize(int width, int height);
 
     void SetCaptionText(const QString& text);
@@ -50,7 +51,7 @@ public:
     // Message text may hold CR LF line breaks, as alarm messages are stored.
     void SetMessageText(const QString& text);
     void AppendMessageText(const QString& text);
-    QCheckBox* DeleteCheckBox() const { return m_chbDelete; }
+    QCheckBox* DeleteCheckBox();
     // A vertical scroll bar only while the message has more lines than the memo shows.
     void AdjustScrollBars();
     // A trial run cannot be postponed; closing the window brings the button back.
@@ -78,7 +79,7 @@ private:
     void imgEditClick();
     void ReminderChosen(int minutes, const QString& buttonCaption);
 
-    void CreateSizingControls();
+    void CreateDeleteAndRemind();
     void CreateControls();
     void LayOutControls();
     void StopSound();

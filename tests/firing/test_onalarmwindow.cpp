@@ -560,25 +560,28 @@ private slots:
         QCOMPARE(f.Child(QStringLiteral("pnGradDown"))->geometry().bottom(), h - 1);
     }
 
-    // The body is made when the first alarm rings; the size the settings keep does not depend
-    // on whether it was, and the body made late fits the size given before.
+    // The controls are made when the first alarm rings. Until then the window keeps the size
+    // it was given (only the height has a floor); made late, they fit it as if made at once,
+    // and a width below the smallest grows to it.
     void bodyMadeWhenFirstFilled_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::addRow("default") << QSize(371, 287);
-        QTest::addRow("below the smallest") << QSize(100, 100);
-        QTest::addRow("larger") << QSize(500, 400);
+        QTest::addColumn<QSize>("keptUnmade");
+        QTest::addRow("default") << QSize(371, 287) << QSize(371, 287);
+        QTest::addRow("below the smallest") << QSize(100, 100) << QSize(100, 160);
+        QTest::addRow("larger") << QSize(500, 400) << QSize(500, 400);
     }
     void bodyMadeWhenFirstFilled()
     {
         QFETCH(QSize, size);
+        QFETCH(QSize, keptUnmade);
         TfrmOnAlarm early;
         early.EnsureControls();
         early.ApplySize(size.width(), size.height());
         TfrmOnAlarm late;
-        QVERIFY(!late.findChild<QPlainTextEdit*>(QStringLiteral("mmMessage")));
         late.ApplySize(size.width(), size.height());
-        QCOMPARE(late.size(), early.size());
+        QVERIFY(late.children().isEmpty());
+        QCOMPARE(late.size(), keptUnmade);
 
         late.SetMessageText(QStringLiteral("Tea"));
         QCOMPARE(late.size(), early.size());
