@@ -120,21 +120,9 @@ void IniDocument::Reindex()
     m_sectionIndex.clear();
     for (int i = 0; i < static_cast<int>(m_sections.size()); ++i) {
         Section& section = m_sections[i];
-        section.keyIndex.clear();
-        section.keyCount = 0;
-        for (int e = 0; e < static_cast<int>(section.entries.size()); ++e) {
-            const Entry& entry = section.entries[e];
-            if (!entry.key.isEmpty()) {
-                ++section.keyCount;
-                section.keyIndex.insert(Fold(entry.key), e); // replaced below if a duplicate
-            }
-        }
-        // The first of duplicate keys wins, as readers have always seen it.
-        for (int e = static_cast<int>(section.entries.size()) - 1; e >= 0; --e) {
-            if (!section.entries[e].key.isEmpty()) {
-                section.keyIndex.insert(Fold(section.entries[e].key), e);
-            }
-        }
+        section.keyCount = static_cast<int>(
+            std::count_if(section.entries.begin(), section.entries.end(),
+                          [](const Entry& entry) { return !entry.key.isEmpty(); }));
         const QString folded = Fold(section.name);
         if (!m_sectionIndex.contains(folded)) {
             m_sectionIndex.insert(folded, i);
@@ -160,6 +148,21 @@ QByteArray IniDocument::Serialize() const
     return out.toUtf8();
 }
 
+int IniDocument::Section::FindKey(const QString& key) const
+{
+    const QString wanted = key.trimmed();
+    if (wanted.isEmpty()) {
+        return -1;
+    }
+    // The first of duplicate keys wins, as readers have always seen it.
+    for (int e = 0; e < static_cast<int>(entries.size()); ++e) {
+        if (entries[e].key.compare(wanted, Qt::CaseInsensitive) == 0) {
+            return e;
+        }
+    }
+    return -1;
+}
+
 const IniDocument::Section* IniDocument::FindSection(const QString& section) const
 {
     const auto it = m_sectionIndex.constFind(Fold(section));
@@ -172,11 +175,11 @@ std::optional<QString> IniDocument::Value(const QString& section, const QString&
     if (!s) {
         return std::nullopt;
     }
-    const auto it = s->keyIndex.constFind(Fold(key));
-    if (it == s->keyIndex.constEnd()) {
+    const int e = s->FindKey(key);
+    if (e < 0) {
         return std::nullopt;
     }
-    return s->entries[*it].value.left(kMaxValueLength);
+    return s->entries[e].value.left(kMaxValueLength);
 }
 
 QString IniDocument::ReadString(const QString& section, const QString& key,
@@ -254,9 +257,8 @@ void IniDocument::SetValue(const QString& section, const QString& key, const QSt
         it = m_sectionIndex.insert(folded, static_cast<int>(m_sections.size()) - 1);
     }
     Section& s = m_sections[*it];
-    const QString foldedKey = Fold(key);
-    if (const auto k = s.keyIndex.constFind(foldedKey); k != s.keyIndex.constEnd()) {
-        Entry& entry = s.entries[*k];
+    if (const int e = s.FindKey(key); e >= 0) {
+        Entry& entry = s.entries[e];
         entry.value = storedValue;
         entry.line = entry.key + u'=' + storedValue;
         return;
@@ -274,12 +276,6 @@ void IniDocument::SetValue(const QString& section, const QString& key, const QSt
     entry.value = storedValue;
     entry.line = entry.key + u'=' + storedValue;
     s.entries.insert(s.entries.begin() + insertAt, std::move(entry));
-    for (auto& index : s.keyIndex) {
-        if (index >= insertAt) {
-            ++index;
-        }
-    }
-    s.keyIndex.insert(foldedKey, insertAt);
     ++s.keyCount;
 }
 

@@ -60,8 +60,8 @@ public:
 private:
     struct Entry
     {
-        QString line;     // the line as it stands in the file
-        QString key;      // empty for comments, blanks and other non-key lines
+        QString line; // the line as it stands in the file
+        QString key;  // empty for comments, blanks and other non-key lines
         QString value;
     };
     struct Section
@@ -69,8 +69,10 @@ private:
         QString name;
         QString header;
         std::vector<Entry> entries;
-        QHash<QString, int> keyIndex; // folded key -> first entry with that key
         int keyCount = 0;
+        // The first entry with this key, or -1. Sections hold a few dozen keys at most, so a
+        // scan costs less than an index would in memory: many files stay parsed all day.
+        int FindKey(const QString& key) const;
     };
 
     const Section* FindSection(const QString& section) const;

@@ -143,6 +143,10 @@ private slots:
         QTest::addRow("key name in other case") << alarm << "alarm1"
                                                 << "tYPE"
                                                 << "Daily";
+        QTest::addRow("non-ASCII key name in other case")
+            << QByteArray("[A]\n\xc3\x84nderung=yes\n") << "a"
+            << "\xc3\xa4NDERUNG"
+            << "yes";
         QTest::addRow("empty value is not the default") << alarm << "Alarm1"
                                                         << "Empty"
                                                         << "";
