@@ -98,21 +98,37 @@ IniDocument IniDocument::Parse(const QByteArray& bytes)
             doc.m_sections.push_back(std::move(section));
             continue;
         }
-        Entry entry;
-        entry.line = line;
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0 && !trimmed.startsWith(u';') && !doc.m_sections.empty()) {
-            entry.key = line.left(eq).trimmed();
-            entry.value = line.mid(eq + 1).trimmed();
-        }
         if (doc.m_sections.empty()) {
-            doc.m_preamble.push_back(entry.line);
+            doc.m_preamble.push_back(line);
         } else {
-            doc.m_sections.back().entries.push_back(std::move(entry));
+            doc.m_sections.back().entries.push_back(Entry::FromLine(line));
         }
     }
     doc.Reindex();
     return doc;
+}
+
+IniDocument::Entry IniDocument::Entry::FromLine(QString text)
+{
+    Entry entry;
+    entry.line = std::move(text);
+    const QStringView line(entry.line);
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq <= 0 || line.trimmed().startsWith(u';')) {
+        return entry;
+    }
+    const QStringView key = line.first(eq).trimmed();
+    const QStringView value = line.sliced(eq + 1).trimmed();
+    if (key.isEmpty()) {
+        return entry;
+    }
+    entry.keyStart = key.data() - line.data();
+    entry.keyLength = key.size();
+    if (!value.isEmpty()) {
+        entry.valueStart = value.data() - line.data();
+        entry.valueLength = value.size();
+    }
+    return entry;
 }
 
 void IniDocument::Reindex()
@@ -120,9 +136,9 @@ void IniDocument::Reindex()
     m_sectionIndex.clear();
     for (int i = 0; i < static_cast<int>(m_sections.size()); ++i) {
         Section& section = m_sections[i];
-        section.keyCount = static_cast<int>(
-            std::count_if(section.entries.begin(), section.entries.end(),
-                          [](const Entry& entry) { return !entry.key.isEmpty(); }));
+        section.keyCount =
+            static_cast<int>(std::count_if(section.entries.begin(), section.entries.end(),
+                                           [](const Entry& entry) { return entry.IsKey(); }));
         const QString folded = Fold(section.name);
         if (!m_sectionIndex.contains(folded)) {
             m_sectionIndex.insert(folded, i);
@@ -156,7 +172,7 @@ int IniDocument::Section::FindKey(const QString& key) const
     }
     // The first of duplicate keys wins, as readers have always seen it.
     for (int e = 0; e < static_cast<int>(entries.size()); ++e) {
-        if (entries[e].key.compare(wanted, Qt::CaseInsensitive) == 0) {
+        if (entries[e].Key().compare(wanted, Qt::CaseInsensitive) == 0) {
             return e;
         }
     }
@@ -179,7 +195,7 @@ std::optional<QString> IniDocument::Value(const QString& section, const QString&
     if (e < 0) {
         return std::nullopt;
     }
-    return s->entries[e].value.left(kMaxValueLength);
+    return s->entries[e].Value().left(kMaxValueLength).toString();
 }
 
 QString IniDocument::ReadString(const QString& section, const QString& key,
@@ -226,8 +242,8 @@ QStringList IniDocument::Keys(const QString& section) const
     QStringList keys;
     if (const Section* s = FindSection(section)) {
         for (const Entry& entry : s->entries) {
-            if (!entry.key.isEmpty()) {
-                keys.append(entry.key);
+            if (entry.IsKey()) {
+                keys.append(entry.Key().toString());
             }
         }
     }
@@ -259,23 +275,19 @@ void IniDocument::SetValue(const QString& section, const QString& key, const QSt
     Section& s = m_sections[*it];
     if (const int e = s.FindKey(key); e >= 0) {
         Entry& entry = s.entries[e];
-        entry.value = storedValue;
-        entry.line = entry.key + u'=' + storedValue;
+        entry = Entry::FromLine(entry.Key().toString() + u'=' + storedValue);
         return;
     }
     // A new key goes right after the section's last key, before any trailing blank lines.
     int insertAt = 0;
     for (int e = static_cast<int>(s.entries.size()) - 1; e >= 0; --e) {
-        if (!s.entries[e].key.isEmpty()) {
+        if (s.entries[e].IsKey()) {
             insertAt = e + 1;
             break;
         }
     }
-    Entry entry;
-    entry.key = key.trimmed();
-    entry.value = storedValue;
-    entry.line = entry.key + u'=' + storedValue;
-    s.entries.insert(s.entries.begin() + insertAt, std::move(entry));
+    s.entries.insert(s.entries.begin() + insertAt,
+                     Entry::FromLine(key.trimmed() + u'=' + storedValue));
     ++s.keyCount;
 }
 

@@ -58,11 +58,20 @@ public:
     void EraseSection(const QString& section);
 
 private:
+    // A line of a section. Key and value are read from the line where they stand, so a parse
+    // that stays cached all day holds each line once.
     struct Entry
     {
         QString line; // the line as it stands in the file
-        QString key;  // empty for comments, blanks and other non-key lines
-        QString value;
+        qsizetype keyStart = 0;
+        qsizetype keyLength = 0; // 0 for comments, blanks and other non-key lines
+        qsizetype valueStart = 0;
+        qsizetype valueLength = 0;
+
+        static Entry FromLine(QString line);
+        bool IsKey() const { return keyLength > 0; }
+        QStringView Key() const { return QStringView(line).sliced(keyStart, keyLength); }
+        QStringView Value() const { return QStringView(line).sliced(valueStart, valueLength); }
     };
     struct Section
     {
