@@ -166,7 +166,7 @@ QByteArray IniDocument::Serialize() const
 
 int IniDocument::Section::FindKey(const QString& key) const
 {
-    const QString wanted = key.trimmed();
+    const QStringView wanted = QStringView(key).trimmed();
     if (wanted.isEmpty()) {
         return -1;
     }
