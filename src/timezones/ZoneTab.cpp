@@ -18,10 +18,7 @@ void TZoneTab::AttachList(QWidget* main, int itemZone)
     if (m_list || !TakeList(main)) {
         return;
     }
-    m_list->addItems(m_table.EntryTexts());
-    if (itemZone >= 0 && itemZone < m_list->count()) {
-        m_list->setCurrentRow(itemZone);
-    }
+    FillList(itemZone);
 }
 
 bool TZoneTab::TakeList(QWidget* main)
@@ -45,9 +42,13 @@ bool TZoneTab::TakeList(QWidget* main)
 void TZoneTab::BuildZoneList(int itemZone, const QString& fileName)
 {
     m_table.Load(fileName);
-    if (!m_list) {
-        return;
+    if (m_list) {
+        FillList(itemZone);
     }
+}
+
+void TZoneTab::FillList(int itemZone)
+{
     m_list->clear();
     m_list->addItems(m_table.EntryTexts());
     if (itemZone >= 0 && itemZone < m_list->count()) {

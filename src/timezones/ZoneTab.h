@@ -34,6 +34,8 @@ public:
 
 private:
     bool TakeList(QWidget* main);
+    // The list shows the table's zones, with entry itemZone chosen if there is one.
+    void FillList(int itemZone);
 
     QListWidget* m_list = nullptr;
     TZoneTable m_table;

@@ -27,6 +27,13 @@ constexpr qint64 kAfterMinuteMs = 5;
 // close to its change as the change.
 constexpr qint64 kBeforeSecondMs = 3;
 
+// An option read every tick: from its box, kept so that no tick searches the window for it,
+// or from the settings memory while the page is not built.
+bool KeptChecked(const QAbstractButton* box, const char* name)
+{
+    return box ? box->isChecked() : OptionChecked(nullptr, name);
+}
+
 } // namespace
 
 TTrayClock::TTrayClock(ClockLibrary* library, const char* skinsFolder, const char* colored,
@@ -52,7 +59,6 @@ TTrayClock::TTrayClock(ClockLibrary* library, const char* skinsFolder, const cha
 void TTrayClock::ControlsBuilt()
 {
     m_trayClockBox = Button("chbTrayClock");
-    m_upTimeBox = Button("chbUpTime");
     m_twelveHourBox = Button("chbEnglishTime");
 }
 
@@ -73,7 +79,7 @@ QAbstractButton* TTrayClock::Button(const char* name) const
 
 bool TTrayClock::IsOn() const
 {
-    return m_trayClockBox ? m_trayClockBox->isChecked() : OptionChecked(nullptr, "chbTrayClock");
+    return KeptChecked(m_trayClockBox, "chbTrayClock");
 }
 
 bool TTrayClock::LibraryReady() const
@@ -245,10 +251,7 @@ void TTrayClock::ClockTimerTick()
     // The clock grows or shrinks by a digit at 10 and at 0 (or 1 in 12-hour display); the
     // library then lays itself out anew.
     int hour = HourOf(Now());
-    // Without its box (the page is not built) the option is read from the settings memory.
-    const bool twelveHour =
-        m_twelveHourBox ? m_twelveHourBox->isChecked() : OptionChecked(nullptr, "chbEnglishTime");
-    if (twelveHour && hour > 12) {
+    if (KeptChecked(m_twelveHourBox, "chbEnglishTime") && hour > 12) {
         hour -= 12;
     }
     if (DecimalDigits(hour) != DecimalDigits(m_lastHour)) {

@@ -105,7 +105,6 @@ private:
     QTimer* m_clockTimer = nullptr;
     // The boxes the clock timer reads every second, found once.
     QPointer<QAbstractButton> m_trayClockBox;
-    QPointer<QAbstractButton> m_upTimeBox;
     QPointer<QAbstractButton> m_twelveHourBox;
     quint8 m_uptimeCountdown = 0;
     quint16 m_lastHour = 0;
