@@ -1,6 +1,7 @@
 #include "ZoneTab.h"
 
 #include "common/Now.h"
+#include "widgets/SelectionColours.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,12 +30,7 @@ bool TZoneTab::TakeList(QWidget* main)
     }
     if (m_list) {
         // The chosen zone stays marked while the focus is elsewhere on the tab.
-        QPalette colours = m_list->palette();
-        colours.setColor(QPalette::Inactive, QPalette::Highlight,
-                         colours.color(QPalette::Active, QPalette::Highlight));
-        colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                         colours.color(QPalette::Active, QPalette::HighlightedText));
-        m_list->setPalette(colours);
+        KeepSelectionMarked(m_list);
     }
     return m_list != nullptr;
 }

@@ -8,6 +8,7 @@
 #include "settings/OptionValues.h"
 #include "settings/Settings.h"
 #include "widgets/GradientPanel.h"
+#include "widgets/SelectionColours.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -91,22 +92,19 @@ TSkinsPage::TSkinsPage(QWidget* main, TTrayClock* trayClock,
 void TSkinsPage::AttachControls()
 {
     QWidget* const main = m_main;
-    if (m_list || !(m_list = main->findChild<QListWidget*>(QStringLiteral("lbSkins")))) {
+    if (m_list) {
         return;
     }
-    {
-        m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-        m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        // The chosen skin stays marked while another control has the focus.
-        QPalette colours = m_list->palette();
-        colours.setColor(QPalette::Inactive, QPalette::Highlight,
-                         colours.color(QPalette::Active, QPalette::Highlight));
-        colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                         colours.color(QPalette::Active, QPalette::HighlightedText));
-        m_list->setPalette(colours);
-        m_list->installEventFilter(this);
-        m_list->viewport()->installEventFilter(this);
+    m_list = main->findChild<QListWidget*>(QStringLiteral("lbSkins"));
+    if (!m_list) {
+        return;
     }
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The chosen skin stays marked while another control has the focus.
+    KeepSelectionMarked(m_list);
+    m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
     if (auto* refresh = main->findChild<QAction*>(QStringLiteral("pmiRefresh"))) {
         connect(refresh, &QAction::triggered, this, [this] { ListSkins(SkinsFolder()); });
     }
