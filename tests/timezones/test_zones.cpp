@@ -6,8 +6,10 @@
 #include "platform/MessageBox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace qv;
@@ -60,6 +62,27 @@ private slots:
         }
         QCOMPARE(texts, QStringList({"(GMT+03:00) Moscow", "(00:00) Nowhere", "(GMT+10:00) Sydney",
                                      "(GMT+01:00) Broken", "(GMT-01:00) Atlantis"}));
+    }
+
+    // The chosen zone and skin stay marked while another control has the focus.
+    void chosenEntryStaysMarkedWithoutTheFocus()
+    {
+        // A desktop whose unfocused selection is grey, as many are.
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QPalette greyed = before;
+        greyed.setColor(QPalette::Inactive, QPalette::Highlight, Qt::lightGray);
+        greyed.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::darkGray);
+        QApplication::setPalette(greyed);
+        TrayClockFixture f;
+        f.CompleteStartup();
+        for (const char* name : {"ListZones", "lbSkins"}) {
+            const QPalette colours = f.Find<QListWidget>(name)->palette();
+            for (const auto role : {QPalette::Highlight, QPalette::HighlightedText}) {
+                QCOMPARE(colours.color(QPalette::Inactive, role),
+                         colours.color(QPalette::Active, role));
+            }
+        }
     }
 
     void missingFileLeavesTheStoredZone()
