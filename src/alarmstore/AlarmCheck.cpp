@@ -3,16 +3,13 @@
 
 #include "common/Now.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 namespace qv {
 namespace {
-
-// Processed more than this after its due time (8.64 s), an alarm counts as missed.
-constexpr double kMissedAfter = 0.0001;
 
 // Never wait longer than this on one timer: a long wait would only drift with clock changes.
 constexpr qint64 kLongestWaitMs = 60 * 60 * 1000;
@@ -25,6 +22,25 @@ void TAlarms::SetAlarmsEnabled(bool enabled)
     ArmPreciseTimer();
 }
 
+bool TAlarms::IsStuck(const TAlScheduleItem& entry) const
+{
+    return std::find(m_stuck.begin(), m_stuck.end(), entry) != m_stuck.end();
+}
+
+void TAlarms::ForgetUnstuck()
+{
+    // An entry that changed in any way is worth another try.
+    std::erase_if(m_stuck, [this](const TAlScheduleItem& stuck) {
+        return std::find(m_schedule.begin(), m_schedule.end(), stuck) == m_schedule.end();
+    });
+}
+
+void TAlarms::CatchUp()
+{
+    CheckAlarms();
+    ArmPreciseTimer();
+}
+
 void TAlarms::CheckAlarms()
 {
     if (!m_alarmsEnabled || m_checking) {
@@ -32,26 +48,33 @@ void TAlarms::CheckAlarms()
     }
     // A message box shown from a handler would run this again from its own event loop.
     QScopedValueRollback<bool> checking(m_checking, true);
+    // However the pass ends (a handler may throw), the timer is aimed at what is left.
+    const auto rearm = qScopeGuard([this] { ArmPreciseTimer(); });
 
+    // One moment for the whole pass: alarms due together are judged together, however long the
+    // earlier ones take to handle.
+    const Instant passStart = CurrentMSecsSinceEpoch();
     // Each processed alarm rebuilds the table; the walk goes on in the rebuilt one.
     for (size_t i = 0; i < m_schedule.size(); ++i) {
         TAlScheduleItem entry = m_schedule[i];
-        TDateTime now = Now();
-        if (now > entry.DateTime && entry.Enabled && entry.id >= 0) {
-            if (entry.id == 0) {
-                return;
-            }
+        // No alarm has an id of 0 or below: such a section is somebody's hand-edit, and the
+        // alarms after it still ring.
+        if (entry.id <= 0) {
+            continue;
+        }
+        if (entry.Enabled && passStart > entry.due && !IsStuck(entry)) {
+            m_stuck.push_back(entry);
             TAlRecord alarm = ReadAlarm(entry.id);
             alarm.id = entry.id;
-            alarm.Missed = now - entry.DateTime > kMissedAfter;
+            alarm.Missed = passStart - entry.due > kMissedAfterMs;
             ProcessDueAlarm(alarm);
         }
         if (i >= m_schedule.size()) {
             break;
         }
         entry = m_schedule[i];
-        now = Now();
-        if (entry.RDateTime != 0 && now > entry.RDateTime && entry.id > 0) {
+        if (entry.id > 0 && passStart > entry.reminderDue && !IsStuck(entry)) {
+            m_stuck.push_back(entry);
             PostponeAlarm(entry.id, 0, true);
             TAlRecord alarm = ReadAlarm(entry.id);
             alarm.id = entry.id;
@@ -72,26 +95,23 @@ void TAlarms::ArmPreciseTimer()
         m_alarmTimer.stop();
         return;
     }
-    TDateTime earliest = std::numeric_limits<double>::infinity();
+    // Due times are real instants, so a daylight-saving change in between does not shift them.
+    Instant earliest = kNeverInstant;
     for (const TAlScheduleItem& entry : m_schedule) {
-        if (entry.id <= 0) {
+        if (entry.id <= 0 || IsStuck(entry)) {
             continue;
         }
-        if (entry.Enabled && entry.DateTime < earliest) {
-            earliest = entry.DateTime;
+        if (entry.Enabled) {
+            earliest = std::min(earliest, entry.due);
         }
-        if (entry.RDateTime != 0 && entry.RDateTime < earliest) {
-            earliest = entry.RDateTime;
-        }
+        earliest = std::min(earliest, entry.reminderDue);
     }
-    if (!std::isfinite(earliest)) {
+    if (earliest >= kNeverInstant) {
         m_alarmTimer.stop();
         return;
     }
-    // Local date-time to a real instant, so a daylight-saving change in between does not shift
-    // the alarm; one millisecond after it, as an alarm is due only once its time has passed.
-    const qint64 due = ToQDateTime(earliest).toMSecsSinceEpoch();
-    const qint64 wait = due - CurrentMSecsSinceEpoch() + 1;
+    // One millisecond after it, as an alarm is due only once its time has passed.
+    const qint64 wait = earliest - CurrentMSecsSinceEpoch() + 1;
     m_preciseTimer.start(static_cast<int>(std::clamp<qint64>(wait, 0, kLongestWaitMs)));
     if (wait <= kPassLeadMs) {
         // Started only when asleep: a restart would put the next pass off.

@@ -25,15 +25,28 @@ bool WeeksHasDay(const QString& weeks, int weekday)
     return weekday >= 1 && weekday <= weeks.size() && weeks.at(weekday - 1) == u'1';
 }
 
+// Whether a wall time is still ahead of the instant now. Compared as instants, a wall time that
+// a spring-forward change skips is ahead until one gap-length after it.
+bool Ahead(TDateTime wall, Instant now)
+{
+    return InstantOf(wall) > now;
+}
+
+bool Passed(TDateTime wall, Instant now)
+{
+    return now > InstantOf(wall);
+}
+
 // Steps day by day from today (tomorrow when the alarm is already past) until a day passes the
 // test and the alarm's time of day on it is still ahead.
-template <typename DayTest> TAlRecord SearchDay(TAlRecord alarm, TDateTime now, DayTest matches)
+template <typename DayTest>
+TAlRecord SearchDay(TAlRecord alarm, TDateTime now, Instant nowInstant, DayTest matches)
 {
     const TDateTime today = DateOf(now);
     const TDateTime timeOfDay = TimeOf(alarm.DateTime);
-    for (int c = now > alarm.DateTime ? 1 : 0; c <= kSearchDays; ++c) {
+    for (int c = Passed(alarm.DateTime, nowInstant) ? 1 : 0; c <= kSearchDays; ++c) {
         const TDateTime day = today + c;
-        if (matches(day) && day + timeOfDay > now) {
+        if (matches(day) && Ahead(day + timeOfDay, nowInstant)) {
             alarm.DateTime = day + timeOfDay;
             return alarm;
         }
@@ -69,7 +82,8 @@ int TAlarms::SectionNumber(const QString& section)
 
 TAlRecord TAlarms::NextAlarmTime(const TAlRecord& alarm)
 {
-    const TDateTime now = Now();
+    const Instant nowInstant = CurrentMSecsSinceEpoch();
+    const TDateTime now = WallOf(nowInstant);
     TAlRecord next = alarm;
     const QString& type = alarm.Type;
 
@@ -87,12 +101,17 @@ TAlRecord TAlarms::NextAlarmTime(const TAlRecord& alarm)
         if (minute >= alarm.Min) {
             next.DateTime += 1.0 / kHoursPerDay;
         }
+        // In the second pass of a repeated autumn hour this hour's wall time names the first
+        // pass, which is over: the next hour is the next one that can still come.
+        for (int extra = 0; extra < 3 && !Ahead(next.DateTime, nowInstant); ++extra) {
+            next.DateTime += 1.0 / kHoursPerDay;
+        }
         return next;
     }
     if (type == QLatin1String("Daily")) {
         const TDateTime first = DateOf(now) + TimeOf(alarm.DateTime);
         for (int i = 0; i <= 7; ++i) {
-            if (first + i > now && WeeksHasDay(alarm.Weeks, DayOfWeek(now + i))) {
+            if (WeeksHasDay(alarm.Weeks, DayOfWeek(now + i)) && Ahead(first + i, nowInstant)) {
                 next.DateTime = first + i;
                 return next;
             }
@@ -103,20 +122,22 @@ TAlRecord TAlarms::NextAlarmTime(const TAlRecord& alarm)
         if (alarm.Week < 1 || alarm.Week > 7) {
             return SwitchedOff(next);
         }
-        return SearchDay(next, now, [&](TDateTime day) { return DayOfWeek(day) == alarm.Week; });
+        return SearchDay(next, now, nowInstant,
+                         [&](TDateTime day) { return DayOfWeek(day) == alarm.Week; });
     }
     if (type == QLatin1String("Monthly")) {
         if (alarm.DayOfMonth < 1 || alarm.DayOfMonth > 31) {
             return SwitchedOff(next);
         }
-        return SearchDay(next, now, [&](TDateTime day) { return DayOf(day) == alarm.DayOfMonth; });
+        return SearchDay(next, now, nowInstant,
+                         [&](TDateTime day) { return DayOf(day) == alarm.DayOfMonth; });
     }
     if (type == QLatin1String("Annualy")) {
         // 29 February is a real date (of leap years); 30 February is not.
         if (!IsValidDate(2000, alarm.Month, alarm.Day)) {
             return SwitchedOff(next);
         }
-        return SearchDay(next, now, [&](TDateTime day) {
+        return SearchDay(next, now, nowInstant, [&](TDateTime day) {
             return MonthOf(day) == alarm.Month && DayOf(day) == alarm.Day;
         });
     }
@@ -125,8 +146,9 @@ TAlRecord TAlarms::NextAlarmTime(const TAlRecord& alarm)
         if (alarm.Min < 1) {
             return SwitchedOff(next);
         }
-        if (now > alarm.DateTime) {
-            next.DateTime = now + alarm.Min / kMinutesPerDay;
+        // The interval is real time, also across a daylight-saving change.
+        if (Passed(alarm.DateTime, nowInstant)) {
+            next.DateTime = WallNotBefore(nowInstant + qint64(alarm.Min) * 60 * 1000);
         }
         return next;
     }
@@ -182,7 +204,9 @@ void TAlarms::PostponeAlarm(int id, int minutes, bool clear)
         return;
     }
     const QString value =
-        clear ? QStringLiteral("0") : FloatToIniText(Now() + minutes / kMinutesPerDay);
+        clear
+            ? QStringLiteral("0")
+            : FloatToIniText(WallNotBefore(CurrentMSecsSinceEpoch() + qint64(minutes) * 60 * 1000));
     m_file->WriteString(SectionName(id), QStringLiteral("RDateTime"), value);
     RefreshList();
 }

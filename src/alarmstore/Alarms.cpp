@@ -151,6 +151,8 @@ void TAlarms::RefreshList()
         entry.DateTime = due ? *due : (dateText ? std::numeric_limits<double>::infinity() : 0.0);
         entry.RDateTime =
             DateTimeValue(doc->Value(section, QStringLiteral("RDateTime"))).value_or(0.0);
+        entry.due = InstantOf(entry.DateTime);
+        entry.reminderDue = entry.RDateTime != 0 ? InstantOf(entry.RDateTime) : kNeverInstant;
         schedule.push_back(entry);
 
         const QString caption =
@@ -178,6 +180,7 @@ void TAlarms::RefreshList()
         m_model.appendRow(row);
     }
     m_schedule = std::move(schedule);
+    ForgetUnstuck();
     ArmPreciseTimer();
     emit ListRefreshed();
 }

@@ -88,6 +88,11 @@ public:
     void ArmPreciseTimer();
     QTimer* PassWakeTimer() { return &m_passWake; }
     static constexpr int kPassLeadMs = 60 * 1000;
+    // Processed more than this after its due time (8.64 s), an alarm counts as missed.
+    static constexpr qint64 kMissedAfterMs = 8640;
+    // The pass and the precise timer at once: after a wake-up or a small clock step, what came
+    // due meanwhile is handled as any late alarm is.
+    void CatchUp();
     static QString EncodeMessage(const QString& text);
     static QString DecodeMessage(const QString& text);
     static QString MessageCaption(const QString& text);
@@ -112,6 +117,13 @@ private:
     std::vector<TAlScheduleItem> m_schedule;
     QTimer m_alarmTimer;
     QTimer m_passWake;
+
+    // Entries that a pass took up but that are still due as they were (a hand-edited section
+    // the store cannot reschedule, a write that failed). They wait until they change, rather
+    // than have every pass and timer come back to them at once.
+    std::vector<TAlScheduleItem> m_stuck;
+    bool IsStuck(const TAlScheduleItem& entry) const;
+    void ForgetUnstuck();
 };
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "Now.h"
 
+#include "LocalInstant.h"
+
 #include <QMutex>
 
 #include <ctime>
@@ -50,16 +52,8 @@ QDateTime CurrentDateTime()
 
 TDateTime Now()
 {
-    if (const auto instant = Pinned()) {
-        return FromQDateTime(*instant);
-    }
-    // Asked several times a second all day long.
-    timespec instant{};
-    tm local{};
-    if (!ReadLocalTime(instant, local)) {
-        return FromQDateTime(QDateTime::currentDateTime());
-    }
-    return FromQDate(DateOf(local)) + MsecOfDay(instant, local) / kMsPerDay;
+    // Asked several times a second all day long: the C library's zone rules, read once.
+    return WallOf(CurrentMSecsSinceEpoch());
 }
 
 QDateTime CurrentLocalDateTime()

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <ctime>
+
 namespace qv::test {
 
 TempConfigHome::TempConfigHome()
@@ -32,6 +34,23 @@ PinnedClock::PinnedClock(const QDateTime& instant)
 PinnedClock::~PinnedClock()
 {
     TestClock::Release();
+}
+
+TimeZone::TimeZone(const QByteArray& zone)
+    : m_previous(qgetenv("TZ")), m_hadPrevious(qEnvironmentVariableIsSet("TZ"))
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
+TimeZone::~TimeZone()
+{
+    if (m_hadPrevious) {
+        qputenv("TZ", m_previous);
+    } else {
+        qunsetenv("TZ");
+    }
+    tzset();
 }
 
 void PinnedClock::Advance(qint64 msecs)

@@ -33,6 +33,20 @@ public:
     void Advance(qint64 msecs);
 };
 
+// Puts the process in a time zone for the life of the object (TZ, re-read by the C library).
+class TimeZone
+{
+public:
+    explicit TimeZone(const QByteArray& zone);
+    ~TimeZone();
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+private:
+    QByteArray m_previous;
+    bool m_hadPrevious = false;
+};
+
 QByteArray ReadFile(const QString& fileName);
 void WriteFile(const QString& fileName, const QByteArray& bytes);
 

@@ -1,0 +1,31 @@
+// Local wall times and the real instants they stand for. The alarm file keeps wall times; every
+// comparison and wait is worked out on instants, so a daylight-saving change neither makes an
+// alarm late nor rings it twice.
+#pragma once
+
+#include "DateTime.h"
+
+#include <QtGlobal>
+
+#include <limits>
+
+namespace qv {
+
+// Milliseconds since 1970-01-01 00:00 UTC.
+using Instant = qint64;
+
+// What no finite wall time reaches: a damaged or absent value never comes due.
+inline constexpr Instant kNeverInstant = std::numeric_limits<qint64>::max() / 2;
+
+// The instant a local wall time stands for. A wall time that a spring-forward change skips means
+// the instant one gap-length later (02:30 on the night clocks go from 02:00 to 03:00 is 03:30);
+// one that an autumn change repeats means its first occurrence.
+Instant InstantOf(TDateTime wall);
+// The local wall time of an instant.
+TDateTime WallOf(Instant instant);
+// The earliest wall time whose instant is not before the given one. Only the first pass of a
+// repeated autumn hour can be named by a wall time; an instant in the second pass is named by
+// the end of that hour, so whatever is stored for it can never be already past.
+TDateTime WallNotBefore(Instant instant);
+
+} // namespace qv
