@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QLocale>
 
+#include <cstdlib>
+
 namespace qv {
 namespace {
 
@@ -105,17 +107,30 @@ void TfrmClock::AlarmFired(QObject*, const TAlRecord& alarm)
     }
 }
 
-void TfrmClock::TimeChanged()
+void TfrmClock::TimeChanged(qint64 stepMs)
 {
-    if (OwnTimeChange) {
-        OwnTimeChange = false;
-        // The alarms stay as they are, but the wait for the next one was measured on the old
-        // clock.
-        if (m_alarmStore) {
-            m_alarmStore->ArmPreciseTimer();
-        }
+    if (!m_alarmStore) {
         return;
     }
+    // The program's own adjustment keeps the alarms as they are; only the wait for the next one
+    // was measured on the old clock.
+    if (OwnTimeChange.Claim(stepMs)) {
+        m_alarmStore->ArmPreciseTimer();
+        return;
+    }
+    // A step of a few seconds (NTP correcting drift) is no new time of day: recalculating would
+    // skip an alarm it stepped over or ring an hourly one twice. What it stepped over rings now.
+    if (std::abs(stepMs) <= TAlarms::kMissedAfterMs) {
+        m_alarmStore->CatchUp();
+        return;
+    }
+    m_alarmStore->RecalculateAlarms();
+    m_alarmStore->RefreshList();
+}
+
+void TfrmClock::ZoneChanged()
+{
+    // The alarms keep their local times of day, in the new zone.
     if (m_alarmStore) {
         m_alarmStore->RecalculateAlarms();
         m_alarmStore->RefreshList();

@@ -75,9 +75,11 @@ public:
 
     // A due alarm rings: message window, sound, then file and power action (not when missed).
     void AlarmFired(QObject* sender, const TAlRecord& alarm);
-    // The system clock was set or the zone changed: every alarm gets its due time anew,
-    // unless the program itself set the clock.
-    void TimeChanged();
+    // The system clock was set by stepMs: every alarm gets its due time anew, unless the
+    // program itself set the clock or the step was too small to be a new time of day.
+    void TimeChanged(qint64 stepMs);
+    // The time zone changed: every alarm gets its due time anew in the new zone.
+    void ZoneChanged();
 
     bool Exiting() const { return m_exiting; }
     void ExitProgram();

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -12,10 +14,57 @@
 
 namespace qv {
 
-bool OwnTimeChange = false;
+TOwnTimeChange OwnTimeChange;
+
+namespace {
+
+qint64 MonotonicNs()
+{
+    return Clocks().Read().monotonicNs;
+}
+
+} // namespace
+
+void TOwnTimeChange::Expect(qint64 stepMs)
+{
+    m_pending = true;
+    m_expectedMs = stepMs;
+    m_deadlineNs = MonotonicNs() + kRequestWindowMs * 1000000;
+}
+
+void TOwnTimeChange::Settled(bool set)
+{
+    if (!m_pending) {
+        return;
+    }
+    if (!set) {
+        m_pending = false;
+        return;
+    }
+    // The kernel's notice and the answer race each other; the notice is never far behind.
+    m_deadlineNs = std::min(m_deadlineNs, MonotonicNs() + kNoticeWindowMs * 1000000);
+}
+
+bool TOwnTimeChange::Pending() const
+{
+    return m_pending && MonotonicNs() <= m_deadlineNs;
+}
+
+bool TOwnTimeChange::Claim(qint64 stepMs)
+{
+    if (!Pending()) {
+        m_pending = false;
+        return false;
+    }
+    if (std::abs(stepMs - m_expectedMs) > kToleranceMs) {
+        return false;
+    }
+    m_pending = false;
+    return true;
+}
 
 ClockChangeWatcher::ClockChangeWatcher(QObject* parent, const QString& zoneFile)
-    : QObject(parent), m_zoneFile(zoneFile)
+    : QObject(parent), m_zoneFile(zoneFile), m_last(Clocks().Read())
 {
     // A timer on the real-time clock that is cancelled whenever that clock is set: the kernel's
     // own notice of a clock change.
@@ -59,12 +108,31 @@ void ClockChangeWatcher::OnTimerReadable()
 {
     uint64_t expirations = 0;
     const ssize_t n = ::read(m_timerFd, &expirations, sizeof expirations);
-    if (n < 0 && errno == ECANCELED) {
-        ArmTimer();
-        emit ClockChanged();
-        return;
-    }
     ArmTimer();
+    if (n < 0 && errno == ECANCELED) {
+        ClockNotice();
+    }
+}
+
+void ClockChangeWatcher::ClockNotice()
+{
+    const ClockReadings now = Clocks().Read();
+    const qint64 step = now.StepSince(m_last);
+    const qint64 slept = now.SleepSince(m_last);
+    m_last = now;
+    const bool set = std::abs(step) >= kNoticeThresholdNs;
+    const bool woke = slept >= kNoticeThresholdNs;
+    // A clock set while asleep (or right on waking) is handled before the catch-up of waking,
+    // so the catch-up sees the alarms as the new clock has them.
+    if (set) {
+        emit ClockSet(step / 1000000);
+    }
+    if (woke) {
+        emit Resumed(slept / 1000000);
+    }
+    if (set || woke) {
+        emit ClockChanged();
+    }
 }
 
 void ClockChangeWatcher::OnZoneFileChanged()
@@ -73,6 +141,7 @@ void ClockChangeWatcher::OnZoneFileChanged()
         m_zoneWatcher.addPath(m_zoneFile);
     }
     ReloadTimeZone();
+    emit ZoneChanged();
     emit ClockChanged();
 }
 

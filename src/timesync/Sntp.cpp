@@ -178,7 +178,7 @@ void TIdSNTP::Finish(Status status, const QString& error)
         return;
     }
     const auto offsetUsec = static_cast<qint64>(std::llround(ClockOffset * kSecondsPerDay * 1e6));
-    emit SettingClock();
+    emit SettingClock(offsetUsec);
     ClockSetter->StepClock(offsetUsec, m_interactive, [self = QPointer<TIdSNTP>(this)](bool set) {
         if (!self) {
             return;

@@ -67,8 +67,8 @@ public:
 signals:
     // serverTime: T3 in local time, 0 when no usable reply came.
     void QueryFinished(double serverTime);
-    // Right before the clock setter is asked to change the clock.
-    void SettingClock();
+    // Right before the clock setter is asked to move the clock by offsetUsec.
+    void SettingClock(qint64 offsetUsec);
     void AdjustFinished(bool adjusted);
 
 private:

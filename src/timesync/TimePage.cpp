@@ -73,9 +73,9 @@ TTimePage::TTimePage(QWidget* root, QTimer* timerAtom)
     connect(timerAtom, &QTimer::timeout, this, &TTimePage::TimerAtomTimer);
     connect(m_sntp, &TIdSNTP::QueryFinished, this, &TTimePage::GetFinished);
     connect(m_sntp, &TIdSNTP::AdjustFinished, this, &TTimePage::AdjustFinished);
-    connect(m_sntp, &TIdSNTP::SettingClock, this, [this] {
+    connect(m_sntp, &TIdSNTP::SettingClock, this, [this](qint64 offsetUsec) {
         // The clock change about to come is ours: the alarms keep their times.
-        OwnTimeChange = true;
+        OwnTimeChange.Expect(offsetUsec / 1000);
         m_settingClock = true;
     });
 
@@ -179,11 +179,11 @@ void TTimePage::Adjust(bool interactive)
 
 void TTimePage::AdjustFinished(bool adjusted)
 {
+    if (m_settingClock) {
+        // Refused: nothing of ours is coming. Made: its notice is not far behind.
+        OwnTimeChange.Settled(adjusted);
+    }
     if (!adjusted) {
-        if (m_settingClock) {
-            // Nothing changed, so the next clock change is somebody else's.
-            OwnTimeChange = false;
-        }
         m_settingClock = false;
         ShowFailure();
         return;

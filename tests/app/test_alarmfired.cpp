@@ -186,12 +186,13 @@ private slots:
         f.Add(daily);
         const QByteArray before = ReadFile(f.file.FileName());
 
-        OwnTimeChange = true;
-        f.main.TimeChanged();
-        QVERIFY(!OwnTimeChange);
+        const qint64 step = 3600 * 1000;
+        OwnTimeChange.Expect(step);
+        f.main.TimeChanged(step);
+        QVERIFY(!OwnTimeChange.Pending());
         QCOMPARE(ReadFile(f.file.FileName()), before);
 
-        f.main.TimeChanged();
+        f.main.TimeChanged(step);
         QVERIFY(ReadFile(f.file.FileName()) != before);
         QCOMPARE(ToQDateTime(f.store.ReadAlarm(1).DateTime), kNow.addDays(1));
     }

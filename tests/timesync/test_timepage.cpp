@@ -67,7 +67,7 @@ struct Fixture
     {
         SetProgramFolder(home.Path());
         SettingsMemory() = TOptionValues();
-        OwnTimeChange = false;
+        OwnTimeChange.Reset();
         page->SetClockSetter(&setter);
         page->SNTP()->ReceiveTimeout = 1500;
         Box("cbServer")->setEditText(server.Address());
@@ -200,7 +200,7 @@ private slots:
         }
         QCOMPARE(f.Text("lbServerTime"), QString());
         // Only a clock change that was made is the program's own.
-        QCOMPARE(OwnTimeChange, adjusted);
+        QCOMPARE(OwnTimeChange.Pending(), adjusted);
         if (adjusted) {
             QCOMPARE(f.Text("lbDiff"), kAdjusted);
             QCOMPARE(f.Text("lbLastSync"), kAdjusted + ": " + DateTimeToText(Now()));
