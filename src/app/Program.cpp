@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "BaseBackupCommands.h"
+#include "ClockEvents.h"
 #include "LatePages.h"
 #include "MainWindow.h"
 #include "Pictures.h"
@@ -227,21 +228,12 @@ int RunProgram(int argc, char** argv)
     QObject::connect(&notificationArea, &NotificationAreaWatcher::Returned, trayClock.get(),
                      &TTrayClock::NotificationAreaReturned);
 
-    // Clock changes move every alarm; after a wake-up the alarms that came due are found at once
-    // and handled as late ones, never recalculated away.
     ClockChangeWatcher clockChanges;
-    QObject::connect(&clockChanges, &ClockChangeWatcher::ClockSet, frmClock.get(),
-                     &TfrmClock::TimeChanged);
-    QObject::connect(&clockChanges, &ClockChangeWatcher::ZoneChanged, frmClock.get(),
-                     &TfrmClock::ZoneChanged);
-    QObject::connect(&clockChanges, &ClockChangeWatcher::Resumed, alarmStore.get(),
-                     &TAlarms::CatchUp);
+    SleepWatcher sleepWatcher;
+    ConnectClockEvents(clockChanges, &sleepWatcher, *frmClock, *alarmStore);
     // The clock works out its display only when it is due to change; a new time or zone is news.
     QObject::connect(&clockChanges, &ClockChangeWatcher::ClockChanged, trayClock.get(),
                      &TTrayClock::RefreshTrayClock);
-    SleepWatcher sleepWatcher;
-    // The precise timer counts only awake time, so it is aimed anew after the pass.
-    QObject::connect(&sleepWatcher, &SleepWatcher::Resumed, alarmStore.get(), &TAlarms::CatchUp);
 
     ExitSignals exitSignals;
     QObject::connect(&exitSignals, &ExitSignals::ExitRequested, frmClock.get(),

@@ -1,8 +1,10 @@
 // The alarm check with the clock pinned: what comes due, in which order, missed or not, and
 // the precise timer that makes alarms ring on time.
 #include "alarmstore/Alarms.h"
+#include "common/DateTimeText.h"
 #include "common/Folders.h"
 #include "common/Now.h"
+#include "support/AlarmTimeline.h"
 #include "support/TestSupport.h"
 
 #include <QTest>
@@ -149,14 +151,61 @@ private slots:
         QCOMPARE(ToQDateTime(f.store.ReadAlarm(id).DateTime), QDateTime(kNow.date(), QTime(8, 15)));
     }
 
-    void idZeroEndsThePass()
+    // Hand-edited sections the pass cannot process: the alarms after them still ring on time,
+    // and nothing makes the timer fire in a loop.
+    void oddSectionsNeitherStopNorSpin_data()
+    {
+        QTest::addColumn<QByteArray>("odd");
+        QTest::addRow("an enabled past-due [Alarm0]")
+            << QByteArray("[Alarm0]\nDateTime=1\nType=Once\nEnabled=1\nRDateTime=2\n");
+        QTest::addRow("a section without a number")
+            << QByteArray("[AlarmX]\nDateTime=1\nType=Daily\nEnabled=1\n");
+        QTest::addRow("a date that is no number")
+            << QByteArray("[Alarm7]\nDateTime=soon\nType=Once\nEnabled=1\n");
+        QTest::addRow("a date beyond any calendar")
+            << QByteArray("[Alarm7]\nDateTime=1e300\nType=Daily\nEnabled=1\nRDateTime=-1e300\n");
+        QTest::addRow("an unknown type, past due")
+            << QByteArray("[Alarm7]\nDateTime=1\nType=Sometimes\nEnabled=1\n");
+    }
+
+    void oddSectionsNeitherStopNorSpin()
+    {
+        QFETCH(QByteArray, odd);
+        Fixture f;
+        qv::test::AlarmTimeline timeline(f.store);
+        // Due a minute from now, after the odd section in the file.
+        WriteFile(f.file.FileName(), odd +
+                                         "[Alarm1]\nType=Once\nEnabled=1\nMessageEn=1\nDateTime=" +
+                                         FloatToIniText(f.now() + kOneMinute).toLatin1() + "\n");
+        f.store.RefreshList();
+
+        timeline.RunUntil(CurrentMSecsSinceEpoch() + 10 * 60 * 1000);
+
+        QVERIFY(!timeline.ranOut);
+        QVERIFY2(timeline.longestZeroRun <= 1, "the timer was re-armed at 0 ms in a loop");
+        QCOMPARE(timeline.rings.size(), size_t(1));
+        QCOMPARE(timeline.rings[0].id, 1);
+        QVERIFY(!timeline.rings[0].missed);
+        QCOMPARE(timeline.rings[0].at, kNow.addSecs(60).toMSecsSinceEpoch() + 1);
+    }
+
+    // Handling an alarm takes time (disk writes, a window, a sound): the ones due with it are
+    // still judged by when the pass began.
+    void alarmsDueTogetherAreJudgedTogether()
     {
         Fixture f;
-        WriteFile(f.file.FileName(), "[Alarm0]\nDateTime=1\nType=Once\nEnabled=1\n"
-                                     "[Alarm1]\nDateTime=1\nType=Once\nEnabled=1\n");
-        f.store.RefreshList();
+        for (const char* message : {"first", "second", "third"}) {
+            f.Add(Alarm(QStringLiteral("Once"), f.now() - kOneSecond, message));
+        }
+        f.store.OnAlarm = [&f](QObject*, const TAlRecord& r) {
+            f.fired.push_back(r);
+            f.clock.Advance(5000);
+        };
         f.store.CheckAlarms();
-        QVERIFY(f.fired.empty());
+        QCOMPARE(f.fired.size(), size_t(3));
+        for (const TAlRecord& r : f.fired) {
+            QVERIFY2(!r.Missed, qPrintable(r.Message));
+        }
     }
 
     void sectionWithWrongIdIsProcessedUnderItsOwnName()
