@@ -107,9 +107,10 @@ void ClockChangeWatcher::ArmTimer()
 void ClockChangeWatcher::OnTimerReadable()
 {
     uint64_t expirations = 0;
-    const ssize_t n = ::read(m_timerFd, &expirations, sizeof expirations);
+    const bool cancelled =
+        ::read(m_timerFd, &expirations, sizeof expirations) < 0 && errno == ECANCELED;
     ArmTimer();
-    if (n < 0 && errno == ECANCELED) {
+    if (cancelled) {
         ClockNotice();
     }
 }
