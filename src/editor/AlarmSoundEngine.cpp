@@ -237,8 +237,10 @@ void TAlarmSoundEngine::TimerSound2Timer()
         m_pauseFromMs = now;
     }
     if (RepeatCounter > 0) {
+        // A pause may last up to 10,000,000 s, far past what 32 bits of milliseconds hold.
+        const qint64 pauseMs = qint64{RepeatPauseSec} * 1000;
         const qint64 paused = now - m_pauseFromMs;
-        RepeatCounter = paused >= RepeatPauseSec * 1000 ? 0 : paused + 1;
+        RepeatCounter = paused >= pauseMs ? 0 : paused + 1;
         return;
     }
     if (PlaySoundFile(RepeatFile)) {

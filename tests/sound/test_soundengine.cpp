@@ -342,6 +342,44 @@ private slots:
         }
     }
 
+    void everyPauseTheFieldAllowsIsWaitedOutExactly_data()
+    {
+        QTest::addColumn<int>("pause");
+        QTest::addRow("1 s") << 1;
+        QTest::addRow("just past 2^31 ms") << 2147484;
+        QTest::addRow("3,000,000 s") << 3000000;
+        QTest::addRow("10,000,000 s, the most") << 10000000;
+    }
+    void everyPauseTheFieldAllowsIsWaitedOutExactly()
+    {
+        QFETCH(int, pause);
+        Rig rig;
+        TAlRecord alarm = Alarm(m_wav);
+        alarm.SoundTimes = 2;
+        alarm.SoundPause = pause;
+        rig.engine.PlayAlarmSound(alarm);
+        rig.clock.ms += kRepeatTickMs;
+        rig.engine.TimerSound2Timer();
+        QCOMPARE(rig.player.started.size(), 1);
+        // The last tick that finds the first play going; it ends right after.
+        rig.clock.ms += kRepeatTickMs;
+        rig.engine.TimerSound2Timer();
+        const qint64 endSeenMs = rig.clock.ms;
+        rig.player.mode = TMediaPlayer::Mode::Stopped;
+
+        rig.clock.ms = endSeenMs + qint64(pause) * 1000 - 1;
+        rig.engine.TimerSound2Timer();
+        rig.engine.TimerSound2Timer();
+        QCOMPARE(rig.player.started.size(), 1);
+        QVERIFY(rig.engine.TimerSound2.isActive());
+
+        rig.clock.ms += 1;
+        rig.engine.TimerSound2Timer();
+        rig.engine.TimerSound2Timer();
+        QCOMPARE(rig.player.started.size(), 2);
+        QVERIFY(!rig.engine.TimerSound2.isActive());
+    }
+
     void lateTicksTakeEveryFadeStepThatIsDue_data()
     {
         QTest::addColumn<QList<int>>("gapsMs");
