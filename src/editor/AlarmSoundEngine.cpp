@@ -7,6 +7,7 @@
 #include "platform/OutputVolume.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -30,6 +31,16 @@ int RoundHalfEven(double value)
     }
     return static_cast<int>(result);
 }
+
+class TSteadyClock final : public TElapsedClock
+{
+public:
+    TSteadyClock() { m_started.start(); }
+    qint64 ElapsedMs() const override { return m_started.elapsed(); }
+
+private:
+    QElapsedTimer m_started;
+};
 
 // The hour as a 12-hour dial shows it: 0 is 12, 13-23 are 1-11.
 int DialHour(int hour)
@@ -61,17 +72,25 @@ TAlarmSoundEngine::TAlarmSoundEngine(TSoundDevices devices, QObject* parent) : Q
         m_ownMute = std::make_unique<TAlsaMasterMute>();
         devices.mute = m_ownMute.get();
     }
+    if (!devices.clock) {
+        m_ownClock = std::make_unique<TSteadyClock>();
+        devices.clock = m_ownClock.get();
+    }
     m_player = devices.player;
     m_volume = devices.volume;
     m_mute = devices.mute;
+    m_clock = devices.clock;
     m_player->OnError = [this](const QString& fileName, const QString& error) {
         ReportPlayError(fileName, error);
     };
 
+    // A coarse timer may fire a little early, and such a tick would find its step not yet due.
     TimerSound2.setObjectName(QStringLiteral("TimerSound2"));
+    TimerSound2.setTimerType(Qt::PreciseTimer);
     TimerSound2.setInterval(kRepeatIntervalMs);
     connect(&TimerSound2, &QTimer::timeout, this, &TAlarmSoundEngine::TimerSound2Timer);
     TimerFadeIn.setObjectName(QStringLiteral("TimerFadeIn"));
+    TimerFadeIn.setTimerType(Qt::PreciseTimer);
     TimerFadeIn.setInterval(kFadeIntervalMs);
     connect(&TimerFadeIn, &QTimer::timeout, this, &TAlarmSoundEngine::TimerFadeInTimer);
 }
@@ -100,6 +119,8 @@ void TAlarmSoundEngine::PlayAlarmSound(const TAlRecord& alarm)
         FadeSecondsLeft = alarm.SoundFadeIn;
         FadeStep = static_cast<double>(alarm.SoundVolume) / alarm.SoundFadeIn *
                    (TimerFadeIn.interval() / 1000.0);
+        m_fadeFromMs = m_clock->ElapsedMs();
+        m_fadeStepsTaken = 0;
         TimerFadeIn.start();
     }
 
@@ -200,28 +221,31 @@ void TAlarmSoundEngine::SetMasterMute(bool mute)
 
 void TAlarmSoundEngine::TimerSound2Timer()
 {
+    const qint64 now = m_clock->ElapsedMs();
     if (RepeatCounter == -1) {
         RepeatCounter = 1;
+        m_pauseFromMs = now;
         PlaySoundFile(RepeatFile);
         if (RepeatRemaining == 1) {
             TimerSound2.stop();
             return;
         }
     }
-    // While a sound plays the counter stays at its start, so the pause runs from its end.
+    // While a sound plays the pause keeps starting again, so it runs from the sound's end.
     if (!PlaySoundFile(QString())) {
         RepeatCounter = 1;
+        m_pauseFromMs = now;
     }
     if (RepeatCounter > 0) {
-        if (RepeatPauseSec * 1000 > RepeatCounter) {
-            RepeatCounter += kRepeatIntervalMs;
-        } else {
-            RepeatCounter = 0;
-        }
+        // A pause may last up to 10,000,000 s, far past what 32 bits of milliseconds hold.
+        const qint64 pauseMs = qint64{RepeatPauseSec} * 1000;
+        const qint64 paused = now - m_pauseFromMs;
+        RepeatCounter = paused >= pauseMs ? 0 : paused + 1;
         return;
     }
     if (PlaySoundFile(RepeatFile)) {
         RepeatCounter = 1;
+        m_pauseFromMs = now;
         if (RepeatRemaining != -1) {
             --RepeatRemaining;
         }
@@ -234,6 +258,16 @@ void TAlarmSoundEngine::TimerSound2Timer()
 }
 
 void TAlarmSoundEngine::TimerFadeInTimer()
+{
+    // A late tick takes every step that has come due since the last one, in order.
+    const qint64 due = (m_clock->ElapsedMs() - m_fadeFromMs) / TimerFadeIn.interval();
+    while (m_fadeStepsTaken < due && TimerFadeIn.isActive()) {
+        ++m_fadeStepsTaken;
+        FadeInStep();
+    }
+}
+
+void TAlarmSoundEngine::FadeInStep()
 {
     if (FadeSecondsLeft < 0) {
         TimerFadeIn.stop();

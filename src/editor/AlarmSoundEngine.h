@@ -17,6 +17,16 @@ class TMasterMute;
 class TMediaPlayer;
 class TOutputVolume;
 
+// A clock that only moves forward, in milliseconds from an arbitrary start. Pauses and the
+// fade-in are measured on it rather than counted in timer ticks, so a tick that comes late
+// delays what is due by no more than its lateness and never stretches or drops a step.
+class TElapsedClock
+{
+public:
+    virtual ~TElapsedClock() = default;
+    virtual qint64 ElapsedMs() const = 0;
+};
+
 // The parts of the system the engine plays through. Parts left null are the running system's
 // own; the others are not owned.
 struct TSoundDevices
@@ -24,6 +34,7 @@ struct TSoundDevices
     TMediaPlayer* player = nullptr;
     TOutputVolume* volume = nullptr;
     TMasterMute* mute = nullptr;
+    TElapsedClock* clock = nullptr;
 };
 
 class TAlarmSoundEngine : public QObject, public TAlarmSound
@@ -62,8 +73,9 @@ public:
 
     QString RepeatFile;
     int RepeatPauseSec = 0;
-    // -1: first play not started yet; 0: next play due; above 0: milliseconds of pause so far.
-    int RepeatCounter = -1;
+    // -1: first play not started yet; 0: next play due; above 0: 1 + milliseconds of pause so
+    // far.
+    qint64 RepeatCounter = -1;
     // Plays still to start, the current one included; -1: until stopped.
     int RepeatRemaining = 0;
     double FadeLevel = 0;
@@ -71,14 +83,21 @@ public:
     double FadeStep = 0;
 
 private:
+    void FadeInStep();
     void ReportPlayError(const QString& fileName, const QString& error);
 
     std::unique_ptr<TMediaPlayer> m_ownPlayer;
     std::unique_ptr<TOutputVolume> m_ownVolume;
     std::unique_ptr<TMasterMute> m_ownMute;
+    std::unique_ptr<TElapsedClock> m_ownClock;
     TMediaPlayer* m_player;
     TOutputVolume* m_volume;
     TMasterMute* m_mute;
+    TElapsedClock* m_clock;
+    // When the pause began: the last tick that found the player busy, or the start of the play.
+    qint64 m_pauseFromMs = 0;
+    qint64 m_fadeFromMs = 0;
+    qint64 m_fadeStepsTaken = 0;
     // The volume from before the program first changed it, while it is not yet put back.
     int m_volumeBeforeChange = kNoSavedVolume;
     // An alarm whose file cannot be played says so once, not at every repetition.

@@ -1,6 +1,6 @@
 // The alarm sound engine's counting, pauses, volume and fade-in, against a player and volume
-// that record what they are asked. The repeat and fade timers are ticked by hand; the clock is
-// pinned.
+// that record what they are asked. The repeat and fade timers are ticked by hand, with the
+// engine's clock moved by hand between ticks; the date-time clock is pinned.
 #include "editor/AlarmSoundEngine.h"
 #include "platform/MasterMute.h"
 #include "platform/MediaPlayer.h"
@@ -22,16 +22,13 @@ namespace {
 
 constexpr std::uint32_t kFull = 0xFFFFFFFFu;
 
-struct Rig
-{
-    FakePlayer player;
-    FakeVolume volume;
-    FakeMute mute;
-    TAlarmSoundEngine engine{TSoundDevices{&player, &volume, &mute}};
-};
+using Rig = SoundRig;
 
-// One repeat-timer tick at a time, each play lasting playTicks ticks. Records the tick at which
-// each play started and ended and the volume just after each start.
+constexpr int kRepeatTickMs = 50;
+constexpr int kFadeTickMs = 200;
+
+// One repeat-timer tick at a time, on time, each play lasting playTicks ticks. Records the tick
+// at which each play started and ended and the volume just after each start.
 struct Run
 {
     std::vector<int> startTicks;
@@ -51,6 +48,7 @@ Run RunRepeats(Rig& rig, int playTicks, int maxTicks = 20000)
             playingSince = -1;
         }
         const qsizetype before = rig.player.started.size();
+        rig.clock.ms += kRepeatTickMs;
         rig.engine.TimerSound2Timer();
         run.ticks = tick;
         if (rig.player.started.size() > before) {
@@ -62,6 +60,56 @@ Run RunRepeats(Rig& rig, int playTicks, int maxTicks = 20000)
         }
     }
     return run;
+}
+
+// Repeat-timer ticks at the given gaps (in turn, over and over) on the engine's clock, each play
+// lasting playMs. Records on that clock when each tick came and each play started and ended.
+struct TimedRun
+{
+    std::vector<qint64> tickMs;
+    std::vector<qint64> startMs;
+    std::vector<qint64> endMs;
+};
+
+TimedRun RunRepeatsAtGaps(Rig& rig, qint64 playMs, const QList<int>& gapsMs)
+{
+    TimedRun run;
+    for (int tick = 0; tick < 100000 && rig.engine.TimerSound2.isActive(); ++tick) {
+        const qint64 now = rig.clock.ms + gapsMs[tick % gapsMs.size()];
+        if (rig.player.mode == TMediaPlayer::Mode::Playing && now >= run.startMs.back() + playMs) {
+            // The play ended between the ticks.
+            rig.player.mode = TMediaPlayer::Mode::Stopped;
+            run.endMs.push_back(run.startMs.back() + playMs);
+        }
+        rig.clock.ms = now;
+        const qsizetype before = rig.player.started.size();
+        rig.engine.TimerSound2Timer();
+        run.tickMs.push_back(now);
+        if (rig.player.started.size() > before) {
+            run.startMs.push_back(now);
+        }
+    }
+    return run;
+}
+
+// When the next play is to start: on the tick after the first one (after the previous start) at
+// which pauseMs have passed since the last tick that still found the previous play going, or
+// since that play's start if no tick did.
+qint64 DueStart(const TimedRun& run, qint64 previousStart, qint64 previousEnd, qint64 pauseMs)
+{
+    qint64 lastSeenPlaying = previousStart;
+    for (const qint64 tick : run.tickMs) {
+        if (tick > previousStart && tick < previousEnd) {
+            lastSeenPlaying = tick;
+        }
+    }
+    for (size_t i = 0; i + 1 < run.tickMs.size(); ++i) {
+        const qint64 tick = run.tickMs[i];
+        if (tick > previousStart && tick >= lastSeenPlaying && tick - lastSeenPlaying >= pauseMs) {
+            return run.tickMs[i + 1];
+        }
+    }
+    return -1;
 }
 
 TAlRecord Alarm(const QString& file)
@@ -229,6 +277,7 @@ private slots:
         QCOMPARE(rig.volume.set, std::vector<std::uint32_t>{0});
         rig.volume.set.clear();
         for (int i = 0; i < 100 && rig.engine.TimerFadeIn.isActive(); ++i) {
+            rig.clock.ms += kFadeTickMs;
             rig.engine.TimerFadeInTimer();
         }
         QVERIFY(!rig.engine.TimerFadeIn.isActive());
@@ -251,6 +300,7 @@ private slots:
         rig.engine.PlayAlarmSound(alarm);
         rig.volume.set.clear();
         while (rig.engine.TimerFadeIn.isActive()) {
+            rig.clock.ms += kFadeTickMs;
             rig.engine.TimerFadeInTimer();
         }
         std::vector<std::uint32_t> expected;
@@ -258,6 +308,124 @@ private slots:
             expected.push_back(TAlarmSoundEngine::VolumeWord(percent));
         }
         QCOMPARE(rig.volume.set, expected);
+    }
+
+    void lateTicksDelayPausesButNeverStretchOrDropThem_data()
+    {
+        QTest::addColumn<QList<int>>("gapsMs");
+        QTest::addColumn<int>("pause");
+        QTest::addRow("on time") << QList<int>{50} << 1;
+        QTest::addRow("each tick late") << QList<int>{130} << 1;
+        QTest::addRow("ticks further apart than a play lasts") << QList<int>{700} << 1;
+        QTest::addRow("now and then a stall longer than the pause")
+            << QList<int>{50, 50, 50, 50, 50, 50, 50, 2500} << 1;
+        QTest::addRow("uneven, no pause") << QList<int>{50, 170, 60, 340} << 0;
+        QTest::addRow("uneven, long pause") << QList<int>{50, 170, 60, 340} << 7;
+    }
+    void lateTicksDelayPausesButNeverStretchOrDropThem()
+    {
+        QFETCH(QList<int>, gapsMs);
+        QFETCH(int, pause);
+        Rig rig;
+        TAlRecord alarm = Alarm(m_wav);
+        alarm.SoundTimes = 4;
+        alarm.SoundPause = pause;
+        rig.engine.PlayAlarmSound(alarm);
+        const TimedRun run = RunRepeatsAtGaps(rig, 500, gapsMs);
+
+        QCOMPARE(rig.player.started.size(), 4);
+        QVERIFY(!rig.engine.TimerSound2.isActive());
+        QCOMPARE(run.startMs.front(), run.tickMs.front());
+        for (size_t i = 1; i < run.startMs.size(); ++i) {
+            QCOMPARE(run.startMs[i],
+                     DueStart(run, run.startMs[i - 1], run.endMs[i - 1], pause * 1000));
+        }
+    }
+
+    void everyPauseTheFieldAllowsIsWaitedOutExactly_data()
+    {
+        QTest::addColumn<int>("pause");
+        QTest::addRow("1 s") << 1;
+        QTest::addRow("just past 2^31 ms") << 2147484;
+        QTest::addRow("3,000,000 s") << 3000000;
+        QTest::addRow("10,000,000 s, the most") << 10000000;
+    }
+    void everyPauseTheFieldAllowsIsWaitedOutExactly()
+    {
+        QFETCH(int, pause);
+        Rig rig;
+        TAlRecord alarm = Alarm(m_wav);
+        alarm.SoundTimes = 2;
+        alarm.SoundPause = pause;
+        rig.engine.PlayAlarmSound(alarm);
+        rig.clock.ms += kRepeatTickMs;
+        rig.engine.TimerSound2Timer();
+        QCOMPARE(rig.player.started.size(), 1);
+        // The last tick that finds the first play going; it ends right after.
+        rig.clock.ms += kRepeatTickMs;
+        rig.engine.TimerSound2Timer();
+        const qint64 endSeenMs = rig.clock.ms;
+        rig.player.mode = TMediaPlayer::Mode::Stopped;
+
+        rig.clock.ms = endSeenMs + qint64(pause) * 1000 - 1;
+        rig.engine.TimerSound2Timer();
+        rig.engine.TimerSound2Timer();
+        QCOMPARE(rig.player.started.size(), 1);
+        QVERIFY(rig.engine.TimerSound2.isActive());
+
+        rig.clock.ms += 1;
+        rig.engine.TimerSound2Timer();
+        rig.engine.TimerSound2Timer();
+        QCOMPARE(rig.player.started.size(), 2);
+        QVERIFY(!rig.engine.TimerSound2.isActive());
+    }
+
+    void lateTicksTakeEveryFadeStepThatIsDue_data()
+    {
+        QTest::addColumn<QList<int>>("gapsMs");
+        QTest::addRow("on time") << QList<int>{200};
+        QTest::addRow("each tick late") << QList<int>{450};
+        QTest::addRow("a stall of seconds") << QList<int>{200, 200, 200, 3100};
+        QTest::addRow("uneven") << QList<int>{190, 260, 200, 530, 20};
+    }
+    void lateTicksTakeEveryFadeStepThatIsDue()
+    {
+        QFETCH(QList<int>, gapsMs);
+        Rig rig;
+        TAlRecord alarm = Alarm(m_wav);
+        alarm.SoundCustVol = true;
+        alarm.SoundVolume = 50;
+        alarm.SoundFadeIn = 10; // 51 steps of 1 %, one every 200 ms, the first at 200 ms
+        rig.engine.PlayAlarmSound(alarm);
+        rig.volume.set.clear();
+        std::vector<qint64> setAtMs;
+        for (int tick = 0; tick < 1000 && rig.engine.TimerFadeIn.isActive(); ++tick) {
+            rig.clock.ms += gapsMs[tick % gapsMs.size()];
+            rig.engine.TimerFadeInTimer();
+            setAtMs.resize(rig.volume.set.size(), rig.clock.ms);
+        }
+        QVERIFY(!rig.engine.TimerFadeIn.isActive());
+
+        // Not one level left out, and none kept back once it is due: step k comes with the
+        // first tick at or after (k + 1) x 200 ms.
+        std::vector<std::uint32_t> expected;
+        for (int percent = 0; percent <= 50; ++percent) {
+            expected.push_back(TAlarmSoundEngine::VolumeWord(percent));
+        }
+        QCOMPARE(rig.volume.set, expected);
+        qint64 tickAt = 0;
+        size_t step = 0;
+        for (int tick = 0; step < setAtMs.size(); ++tick) {
+            tickAt += gapsMs[tick % gapsMs.size()];
+            while (step < setAtMs.size() && qint64(step + 1) * kFadeTickMs <= tickAt) {
+                QVERIFY2(setAtMs[step] == tickAt,
+                         qPrintable(QStringLiteral("step %1 set at %2 ms, due with the tick at %3")
+                                        .arg(step)
+                                        .arg(setAtMs[step])
+                                        .arg(tickAt)));
+                ++step;
+            }
+        }
     }
 
     void closingDuringTheFadeStopsItAndPutsTheVolumeBack()
@@ -270,6 +438,7 @@ private slots:
         rig.engine.PlayAlarmSound(alarm);
         rig.engine.TimerSound2Timer();
         for (int i = 0; i < 10; ++i) {
+            rig.clock.ms += kFadeTickMs;
             rig.engine.TimerFadeInTimer();
         }
         rig.engine.StopAlarmSound();

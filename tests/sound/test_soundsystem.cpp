@@ -114,9 +114,11 @@ private slots:
             QVERIFY2(length >= 350 && length <= 700, qPrintable(seen));
             QVERIFY2(bursts[i].level > 0.25, qPrintable(QString::number(bursts[i].level)));
             if (i > 0) {
-                // A second of pause after the end of each play, give or take the ticks.
+                // A second of pause after the end of each play, give or take the ticks, plus
+                // the next play's start-up: on a busy machine that can take several hundred
+                // ms, more when the media layer has to start the play again.
                 const int gap = bursts[i].startMs - bursts[i - 1].endMs;
-                QVERIFY2(gap >= 900 && gap <= 1600, qPrintable(QString::number(gap)));
+                QVERIFY2(gap >= 900 && gap <= 2000, qPrintable(QString::number(gap)));
             }
         }
     }

@@ -1,5 +1,5 @@
 // Recording stand-ins for the sound devices: a player whose plays last until the test ends
-// them, an output volume and a speakers' switch.
+// them, an output volume, a speakers' switch and a clock that moves only when told.
 #pragma once
 
 #include "editor/AlarmSoundEngine.h"
@@ -78,13 +78,22 @@ public:
     Mode mode = Mode::Stopped;
 };
 
+// A clock that stands still until the test moves it.
+class FakeElapsedClock : public TElapsedClock
+{
+public:
+    qint64 ElapsedMs() const override { return ms; }
+    qint64 ms = 0;
+};
+
 // The engine on fake devices.
 struct SoundRig
 {
     FakePlayer player;
     FakeVolume volume;
     FakeMute mute;
-    TAlarmSoundEngine engine{TSoundDevices{&player, &volume, &mute}};
+    FakeElapsedClock clock;
+    TAlarmSoundEngine engine{TSoundDevices{&player, &volume, &mute, &clock}};
 };
 
 } // namespace qv::test
