@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace qv {
@@ -27,6 +28,9 @@ struct Shown
 };
 void AnswerAutomatically(bool on);
 void QueueAnswer(QMessageBox::StandardButton answer);
+// The answer comes from calling answer when the box is due, which stands for the time the box is
+// open: what it does happens while the user is still being asked.
+void QueueAnswer(std::function<QMessageBox::StandardButton()> answer);
 const std::vector<Shown>& History();
 void Clear();
 } // namespace MessageBoxHook
