@@ -8,13 +8,13 @@
 #include "common/Folders.h"
 #include "common/Now.h"
 #include "firing/AlarmIcons.h"
+#include "platform/FileDialog.h"
 #include "widgets/GradientPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QDateTimeEdit>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -353,7 +353,7 @@ void TfrmAlarm::trbVolumeChange()
 
 void TfrmAlarm::bOpenFileClick()
 {
-    const QString file = QFileDialog::getOpenFileName(this);
+    const QString file = GetOpenFileName(this, QString(), QString());
     if (!file.isEmpty()) {
         m_edFileName->setText(file);
     }

@@ -48,6 +48,9 @@ QMessageBox::StandardButton ShowMessage(QWidget* owner, const QString& text, con
     }
     QMessageBox box(icon, caption, text, buttons, owner);
     box.setObjectName(QStringLiteral("messageBox"));
+    // Modal to the whole program, a question on the main window would leave a ringing alarm's
+    // window deaf to the mouse and the keyboard until it is answered.
+    box.setWindowModality(Qt::WindowModal);
     if (defaultButton != QMessageBox::NoButton) {
         box.setDefaultButton(defaultButton);
     }

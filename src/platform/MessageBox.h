@@ -10,7 +10,8 @@
 
 namespace qv {
 
-// Shows a modal message box owned by owner and returns the button the user chose.
+// Shows a message box owned by owner and returns the button the user chose. The box blocks only
+// its owner's window (and the windows that window belongs to), never the whole program.
 QMessageBox::StandardButton
 ShowMessage(QWidget* owner, const QString& text, const QString& caption,
             QMessageBox::Icon icon = QMessageBox::Information,
