@@ -124,9 +124,11 @@ int RunProgram(int argc, char** argv)
     buffers.Fill(SkinsFolder());
     auto alarmStore = std::make_unique<TAlarms>(alarmFile.get());
     frmClock->BindAlarmStore(alarmStore.get(), frmOnAlarm.get());
-    const auto editor = [&frmAlarm, &alarmStore, &soundEngine]() -> TfrmAlarm& {
+    const auto editor = [&frmAlarm, &frmClock, &alarmStore, &soundEngine]() -> TfrmAlarm& {
         if (!frmAlarm) {
-            frmAlarm = std::make_unique<TfrmAlarm>();
+            // It belongs to the main window, whose alarms page must not change the alarms under
+            // an edit; every other window stays usable, a ringing alarm's above all.
+            frmAlarm = std::make_unique<TfrmAlarm>(frmClock.get());
             frmAlarm->SetAlarmStore(alarmStore.get());
             frmAlarm->SetSoundEngine(&soundEngine);
         }

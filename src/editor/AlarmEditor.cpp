@@ -2,19 +2,19 @@
 
 #include "ColumnMenu.h"
 #include "EditorParts.h"
-#include "widgets/GradientPanel.h"
 #include "SoundList.h"
 #include "alarmstore/Alarms.h"
 #include "alarmstore/NewAlarm.h"
 #include "common/Folders.h"
 #include "common/Now.h"
 #include "firing/AlarmIcons.h"
+#include "platform/FileDialog.h"
+#include "widgets/GradientPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QDateTimeEdit>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -67,7 +67,9 @@ TfrmAlarm::TfrmAlarm(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAlarm"));
     setWindowTitle(QStringLiteral("Alarm"));
-    setModal(true);
+    // It blocks only the window it belongs to: modal to the whole program, it would leave a
+    // ringing alarm's window deaf to the mouse and the keyboard until the edit is over.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(kClientWidth, kClientHeight);
 
     m_pages = new QTabWidget(this);
@@ -351,7 +353,7 @@ void TfrmAlarm::trbVolumeChange()
 
 void TfrmAlarm::bOpenFileClick()
 {
-    const QString file = QFileDialog::getOpenFileName(this);
+    const QString file = GetOpenFileName(this, QString(), QString());
     if (!file.isEmpty()) {
         m_edFileName->setText(file);
     }
@@ -406,6 +408,13 @@ QString TfrmAlarm::SelectedSoundFile() const
 
 void TfrmAlarm::ShowAlarmEditor(bool isNew, int alarmId)
 {
+    // Windows it does not block (the tray menu, the tray clock) may ask for it while it is
+    // open: the edit under way stays, the dialog comes to the front.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
     PrepareEditor(isNew, alarmId);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();

@@ -60,8 +60,9 @@ public:
 
     void SetAlarmStore(TAlarms* store) { m_store = store; }
 
-    // Resets the dialog, loads the alarm when it is not new, and shows the dialog modally;
-    // returns when it closes.
+    // Resets the dialog, loads the alarm when it is not new, and shows the dialog, modal to the
+    // window it belongs to; returns when it closes. While it is open, a further call brings it
+    // to the front and changes nothing.
     void ShowAlarmEditor(bool isNew, int alarmId);
     // The same without showing the dialog: what ShowAlarmEditor does before it shows it.
     void PrepareEditor(bool isNew, int alarmId);

@@ -3,9 +3,9 @@
 
 #include "AlarmSoundEngine.h"
 #include "SoundList.h"
+#include "platform/FileDialog.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,7 +17,7 @@ namespace qv {
 void TfrmAlarm::ConnectSoundPage()
 {
     BrowseForFolder = [](QWidget* owner, const QString& start) {
-        return QFileDialog::getExistingDirectory(owner, QStringLiteral(" "), start);
+        return GetExistingDirectory(owner, QStringLiteral(" "), start);
     };
     connect(m_bPlay, &QToolButton::clicked, this, &TfrmAlarm::bPlayClick);
     connect(m_lvSound, &QListWidget::itemDoubleClicked, this, &TfrmAlarm::bPlayClick);

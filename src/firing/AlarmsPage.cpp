@@ -365,6 +365,16 @@ int TAlarmsPage::RowId(int row) const
     return item ? item->data(TAlarms::IdRole).toInt() : 0;
 }
 
+int TAlarmsPage::RowOf(int id) const
+{
+    for (int row = 0; Model() && row < Model()->rowCount(); ++row) {
+        if (RowId(row) == id) {
+            return row;
+        }
+    }
+    return -1;
+}
+
 void TAlarmsPage::SetAlarmsEnabled(bool enabled)
 {
     EnsureControls();
@@ -425,6 +435,10 @@ void TAlarmsPage::bDeleteClick()
     if (row < 0 || !m_store) {
         return;
     }
+    // The list may be refilled and sorted anew while the question is open (an alarm rings, a
+    // one-off alarm deletes itself, a change comes over the session bus), so the row says
+    // nothing afterwards: the answer is about the alarm the question named.
+    const int id = RowId(row);
     const QString caption = Model()->item(row, TAlarms::ColumnAlarm)->text();
     const auto answer = ShowMessage(
         window(), QStringLiteral("Delete Alarm \"") + caption + QStringLiteral("\" ?"),
@@ -432,10 +446,17 @@ void TAlarmsPage::bDeleteClick()
     if (answer != QMessageBox::Yes) {
         return;
     }
-    m_store->DeleteAlarm(RowId(row));
+    // Gone meanwhile, nothing is deleted. A new alarm takes the lowest free id, so the id alone
+    // may name another alarm by now; the caption the user saw must still match.
+    const int rowNow = RowOf(id);
+    if (rowNow < 0 || Model()->item(rowNow, TAlarms::ColumnAlarm)->text() != caption ||
+        m_store->ReadAlarm(id).id != id) {
+        return;
+    }
+    m_store->DeleteAlarm(id);
     m_store->RefreshList();
-    if (row > 0 && row - 1 < Model()->rowCount()) {
-        const QModelIndex above = Model()->index(row - 1, 0);
+    if (rowNow > 0 && rowNow - 1 < Model()->rowCount()) {
+        const QModelIndex above = Model()->index(rowNow - 1, 0);
         m_lvAlarms->setCurrentIndex(above);
         m_lvAlarms->selectionModel()->select(above, QItemSelectionModel::ClearAndSelect |
                                                         QItemSelectionModel::Rows);

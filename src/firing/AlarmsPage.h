@@ -69,6 +69,8 @@ private:
     void ShowStore();
     int SelectedRow() const;
     int RowId(int row) const;
+    // The row that shows alarm id, -1 for none.
+    int RowOf(int id) const;
     void ColumnClicked(int column);
     QStandardItemModel* Model() const;
 

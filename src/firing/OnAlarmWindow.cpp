@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -335,6 +336,12 @@ void TfrmOnAlarm::showEvent(QShowEvent* event)
 
 void TfrmOnAlarm::closeEvent(QCloseEvent* event)
 {
+    // Closed other than by its own commands (the window manager's close, Esc, the program), the
+    // alarm falls silent all the same. The commands have silenced it already, and doing it twice
+    // would put back a volume that may have changed since.
+    if (!m_silenced && isVisible()) {
+        StopSound();
+    }
     if (m_bRemind) {
         m_bRemind->setVisible(true);
     }
@@ -347,12 +354,17 @@ void TfrmOnAlarm::resizeEvent(QResizeEvent* event)
     LayOutControls();
 }
 
-// OK is the default button: Enter presses it wherever the focus is.
+// OK is the default button: Enter presses it wherever the focus is. Esc closes the window as
+// its close picture does.
 void TfrmOnAlarm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         EnsureControls();
         m_bOK->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -362,6 +374,12 @@ void TfrmOnAlarm::StopSound()
 {
     AlarmSound().StopAlarmSound();
     AlarmSound().RestoreAlarmVolume();
+}
+
+void TfrmOnAlarm::CloseSilenced()
+{
+    const QScopedValueRollback silenced(m_silenced, true);
+    close();
 }
 
 void TfrmOnAlarm::bOKClick()
@@ -376,7 +394,7 @@ void TfrmOnAlarm::bOKClick()
             m_store->DeleteAlarm(m_tag);
             m_store->RefreshList();
         }
-        close();
+        CloseSilenced();
     }
     // A one-off alarm that asked to be deleted goes once its message was seen, unless a
     // reminder is still to come.
@@ -385,7 +403,7 @@ void TfrmOnAlarm::bOKClick()
         m_store->DeleteAlarm(m_tag);
         m_store->RefreshList();
     }
-    close();
+    CloseSilenced();
 }
 
 void TfrmOnAlarm::bRemindClick()
@@ -430,7 +448,7 @@ void TfrmOnAlarm::PressOK()
 void TfrmOnAlarm::Image2Click()
 {
     StopSound();
-    close();
+    CloseSilenced();
 }
 
 void TfrmOnAlarm::imgEditClick()
@@ -444,7 +462,7 @@ void TfrmOnAlarm::imgEditClick()
         return;
     }
     StopSound();
-    close();
+    CloseSilenced();
     if (ShowAlarmEditor) {
         ShowAlarmEditor(m_tag);
     }

@@ -1,7 +1,7 @@
 // The window that shows a ringing alarm's message. One window serves every alarm: the alarm
 // check fills and shows it, and appends further alarms that ring while it is on screen. From
 // here the user dismisses the alarm, asks to be reminded again, deletes it or opens it in the
-// editor; every way of closing it through its own commands silences the alarm.
+// editor; every way of closing it silences the alarm.
 #pragma once
 
 #include <QWidget>
@@ -83,12 +83,16 @@ private:
     void CreateControls();
     void LayOutControls();
     void StopSound();
+    // Closes the window after a command that has stopped the sound itself.
+    void CloseSilenced();
     // Whether there is one stored alarm to act on.
     bool HasAlarm() const { return m_tag != 0 && m_store; }
 
     TAlarms* m_store = nullptr;
     int m_tag = 0;
     bool m_placed = false;
+    // Set while one of the window's own commands closes it, the sound stopped already.
+    bool m_silenced = false;
 
     TGradientPanel* m_grpnMessage = nullptr;
     TCaptionPicture* m_Image2 = nullptr;

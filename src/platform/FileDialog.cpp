@@ -33,6 +33,16 @@ QString Answer(FileDialogHook::Shown shown)
     return answer;
 }
 
+// The first chosen file, or empty when the dialog was cancelled.
+QString Run(QFileDialog& dialog)
+{
+    dialog.setWindowModality(Qt::WindowModal);
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.selectedFiles().value(0);
+}
+
 } // namespace
 
 QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& folder,
@@ -41,8 +51,10 @@ QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& f
     if (Hook().automatic) {
         return Answer({true, caption, folder, proposedName});
     }
-    return QFileDialog::getSaveFileName(owner, caption, QDir(folder).filePath(proposedName),
-                                        QString(), nullptr, QFileDialog::DontConfirmOverwrite);
+    QFileDialog dialog(owner, caption, QDir(folder).filePath(proposedName));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return Run(dialog);
 }
 
 QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& folder)
@@ -50,7 +62,17 @@ QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& f
     if (Hook().automatic) {
         return Answer({false, caption, folder, QString()});
     }
-    return QFileDialog::getOpenFileName(owner, caption, folder);
+    QFileDialog dialog(owner, caption, folder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return Run(dialog);
+}
+
+QString GetExistingDirectory(QWidget* owner, const QString& caption, const QString& start)
+{
+    QFileDialog dialog(owner, caption, start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return Run(dialog);
 }
 
 namespace FileDialogHook {

@@ -8,7 +8,7 @@ namespace {
 struct HookState
 {
     bool automatic = false;
-    std::deque<QMessageBox::StandardButton> answers;
+    std::deque<std::function<QMessageBox::StandardButton()>> answers;
     std::vector<MessageBoxHook::Shown> history;
 };
 
@@ -39,14 +39,18 @@ QMessageBox::StandardButton ShowMessage(QWidget* owner, const QString& text, con
     if (hook.automatic) {
         hook.history.push_back({text, caption, icon});
         if (!hook.answers.empty()) {
-            const auto answer = hook.answers.front();
+            // Taken off the queue first: the answer may ask another question of its own.
+            const auto answer = std::move(hook.answers.front());
             hook.answers.pop_front();
-            return answer;
+            return answer();
         }
         return defaultButton != QMessageBox::NoButton ? defaultButton : FirstButton(buttons);
     }
     QMessageBox box(icon, caption, text, buttons, owner);
     box.setObjectName(QStringLiteral("messageBox"));
+    // Modal to the whole program, a question on the main window would leave a ringing alarm's
+    // window deaf to the mouse and the keyboard until it is answered.
+    box.setWindowModality(Qt::WindowModal);
     if (defaultButton != QMessageBox::NoButton) {
         box.setDefaultButton(defaultButton);
     }
@@ -62,7 +66,12 @@ void AnswerAutomatically(bool on)
 
 void QueueAnswer(QMessageBox::StandardButton answer)
 {
-    Hook().answers.push_back(answer);
+    Hook().answers.push_back([answer] { return answer; });
+}
+
+void QueueAnswer(std::function<QMessageBox::StandardButton()> answer)
+{
+    Hook().answers.push_back(std::move(answer));
 }
 
 const std::vector<Shown>& History()

@@ -5,11 +5,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace qv {
 
-// Shows a modal message box owned by owner and returns the button the user chose.
+// Shows a message box owned by owner and returns the button the user chose. The box blocks only
+// its owner's window (and the windows that window belongs to), never the whole program.
 QMessageBox::StandardButton
 ShowMessage(QWidget* owner, const QString& text, const QString& caption,
             QMessageBox::Icon icon = QMessageBox::Information,
@@ -27,6 +29,9 @@ struct Shown
 };
 void AnswerAutomatically(bool on);
 void QueueAnswer(QMessageBox::StandardButton answer);
+// The answer comes from calling answer when the box is due, which stands for the time the box is
+// open: what it does happens while the user is still being asked.
+void QueueAnswer(std::function<QMessageBox::StandardButton()> answer);
 const std::vector<Shown>& History();
 void Clear();
 } // namespace MessageBoxHook

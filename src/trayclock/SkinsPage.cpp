@@ -246,6 +246,8 @@ void TSkinsPage::ChooseColour(QWidget* swatch)
     QColorDialog dialog(m_main);
     dialog.setObjectName(QLatin1String(kColorDialogName));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
+    // Only the main window waits for the colour; a ringing alarm's window stays answerable.
+    dialog.setWindowModality(Qt::WindowModal);
     dialog.setCurrentColor(swatch->property("color").value<QColor>());
     if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid()) {
         return;

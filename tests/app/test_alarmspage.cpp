@@ -250,6 +250,58 @@ private slots:
         QCOMPARE(f.Button("bDelete")->isEnabled(), selectedAfter >= 0);
     }
 
+    // While the question is open the list may be refilled and sorted anew; the answer is about
+    // the alarm the question named, wherever its row went.
+    void deleteRemovesTheAlarmAskedAbout_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QString>("selectedAfter");
+        QTest::addRow("an alarm added above it")
+            << "add Aardvark" << QStringList{"Aardvark", "Alpha", "Charlie", "Delta"} << "Alpha";
+        QTest::addRow("the alarm above it deleted")
+            << "delete Alpha" << QStringList{"Charlie", "Delta"} << "";
+        QTest::addRow("the alarm itself deleted")
+            << "delete Bravo" << QStringList{"Alpha", "Charlie", "Delta"} << "";
+        QTest::addRow("the alarm itself deleted, its id given to a new one")
+            << "delete Bravo, add Zulu" << QStringList{"Alpha", "Charlie", "Delta", "Zulu"} << "";
+    }
+
+    void deleteRemovesTheAlarmAskedAbout()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QStringList, left);
+        QFETCH(QString, selectedAfter);
+        Fixture f;
+        f.AddFour();
+        f.main.AlarmsPage()->ApplyAlarmSort(0, false);
+        f.SelectRow(1);
+        QCOMPARE(f.Captions().at(1), QStringLiteral("Bravo"));
+        MessageBoxHook::QueueAnswer([&] {
+            for (const QString& change : meanwhile.split(QStringLiteral(", "))) {
+                const QString message = change.section(u' ', 1);
+                if (change.startsWith(QLatin1String("add"))) {
+                    f.Add(message, 5, QStringLiteral("Once"));
+                } else {
+                    f.store.DeleteAlarm(f.IdAt(int(f.Captions().indexOf(message))));
+                    f.store.RefreshList();
+                }
+            }
+            return QMessageBox::Yes;
+        });
+
+        QTest::mouseClick(f.Button("bDelete"), Qt::LeftButton);
+
+        QCOMPARE(MessageBoxHook::History().size(), size_t(1));
+        QCOMPARE(MessageBoxHook::History().front().text,
+                 QStringLiteral("Delete Alarm \"Bravo\" ?"));
+        QCOMPARE(f.Captions(), left);
+        QCOMPARE(f.file.SectionNames().size(), left.size());
+        const QModelIndexList selected = f.List()->selectionModel()->selectedRows();
+        QCOMPARE(selected.isEmpty() ? QString() : f.Captions().at(selected.first().row()),
+                 selectedAfter);
+    }
+
     void userCheckMarkSwitchesTheAlarmInTheFile_data()
     {
         QTest::addColumn<bool>("enabledBefore");

@@ -1,5 +1,5 @@
 // The editor opens modally from the alarms page's "New" and "Edit", loaded with the alarm of the
-// selected row.
+// selected row, and is not opened twice.
 #include "alarmstore/Alarms.h"
 #include "app/MainWindow.h"
 #include "common/Folders.h"
@@ -8,6 +8,7 @@
 #include "firing/OnAlarmWindow.h"
 #include "support/TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -69,6 +70,49 @@ private slots:
         QCOMPARE(editor.EditorIsNew(), isNew);
         QCOMPARE(editor.EditorAlarmId(), isNew ? 0 : 2);
         QCOMPARE(shown, message);
+    }
+
+    // The editor holds up only the main window: the tray menu may still ask for it while an
+    // edit is under way, which brings the dialog forward and leaves the edit as it is.
+    void askedForAgainWhileOpenKeepsTheEdit()
+    {
+        test::TempConfigHome home;
+        test::PinnedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        IniFile file(DataFolder() + QLatin1String(kAlarmFileName));
+        TAlarms store(&file);
+        TAlRecord r;
+        r.Type = QStringLiteral("Daily");
+        r.Weeks = QStringLiteral("1111111");
+        r.Message = QStringLiteral("Stored");
+        store.AddAlarm(r);
+        TfrmClock main;
+        TfrmOnAlarm notification;
+        main.BindAlarmStore(&store, &notification);
+        TfrmAlarm editor(&main);
+        editor.SetAlarmStore(&store);
+        main.ShowAlarmEditor = [&editor](bool fresh, int id) { editor.ShowAlarmEditor(fresh, id); };
+        main.show();
+        main.findChild<QTreeView*>(QStringLiteral("lvAlarms"))
+            ->setCurrentIndex(store.ListModel()->index(0, 0));
+
+        bool stillOpen = false;
+        QString shown;
+        QTimer::singleShot(0, &editor, [&] {
+            auto* memo = editor.findChild<QPlainTextEdit*>(QStringLiteral("mmMessage"));
+            memo->setPlainText(QStringLiteral("Typed, not saved"));
+            main.findChild<QAction*>(QStringLiteral("spmNewAlarm"))->trigger();
+            stillOpen = editor.isVisible();
+            shown = memo->toPlainText();
+            editor.findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
+        });
+        main.findChild<QPushButton*>(QStringLiteral("bEdit"))->click();
+
+        QVERIFY(stillOpen);
+        QCOMPARE(shown, QStringLiteral("Typed, not saved"));
+        QVERIFY(!editor.EditorIsNew());
+        QCOMPARE(editor.EditorAlarmId(), r.id);
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(store.ReadAlarm(r.id).Message, QStringLiteral("Stored"));
     }
 };
 

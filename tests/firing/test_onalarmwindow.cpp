@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <optional>
 
@@ -265,6 +266,42 @@ private slots:
         QCOMPARE(f.sound.calls, kSilenced);
         QVERIFY(f.Exists(id));
         QVERIFY(f.StoredReminder(id) != QStringLiteral("0"));
+        QVERIFY(MessageBoxHook::History().empty());
+    }
+
+    // Closed from outside its commands, the window silences the alarm as its close picture
+    // does, and like it deletes nothing and keeps a chosen reminder.
+    void closingFromOutsideSilences_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("the window manager's close") << "window manager";
+        QTest::addRow("the program closes it") << "program";
+        QTest::addRow("Esc") << "Esc";
+    }
+
+    void closingFromOutsideSilences()
+    {
+        QFETCH(QString, how);
+        Fixture f;
+        const int id = f.Add(QStringLiteral("Once"), true);
+        f.Show(id);
+        f.Choose(QStringLiteral("pmiRemind10"));
+        QTest::keyClick(f.Child(QStringLiteral("chbDelete")), Qt::Key_Space);
+        f.Child(QStringLiteral("bOK"))->setFocus();
+
+        if (how == QLatin1String("window manager")) {
+            // The request a window manager's close button or Alt+F4 makes.
+            QVERIFY(f.window.windowHandle()->close());
+        } else if (how == QLatin1String("program")) {
+            QVERIFY(f.window.close());
+        } else {
+            QTest::keyClick(f.Child(QStringLiteral("bOK")), Qt::Key_Escape);
+        }
+
+        QVERIFY(f.window.isHidden());
+        QCOMPARE(f.sound.calls, kSilenced);
+        QVERIFY(f.Exists(id));
+        QVERIFY(f.StoredReminder(id).value_or(QStringLiteral("0")) != QStringLiteral("0"));
         QVERIFY(MessageBoxHook::History().empty());
     }
 
