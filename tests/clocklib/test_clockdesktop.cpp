@@ -269,16 +269,7 @@ void TestClockDesktop::stepsAsideForFullScreenWindow()
 
 int main(int argc, char** argv)
 {
-    test::VirtualDisplay display;
-    if (!display.IsRunning()) {
-        qWarning("%s", qPrintable(display.Error()));
-        return 1;
-    }
-    qputenv("DISPLAY", display.Display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    TestClockDesktop test;
-    return QTest::qExec(&test, argc, argv);
+    return test::RunOnVirtualDisplay<TestClockDesktop>(argc, argv);
 }
 
 #include "test_clockdesktop.moc"

@@ -279,17 +279,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // The X server has to exist before the application connects to it.
-    test::VirtualDisplay display;
-    if (!display.IsRunning()) {
-        std::fprintf(stderr, "no X server: %s\n", qPrintable(display.Error()));
-        return 1;
-    }
-    qputenv("DISPLAY", display.Display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    OnAlarmX11Test test;
-    return QTest::qExec(&test, argc, argv);
+    return test::RunOnVirtualDisplay<OnAlarmX11Test>(argc, argv);
 }
 
 #include "test_onalarm_x11.moc"

@@ -2,10 +2,14 @@
 // virtual X display started by the test when one is needed.
 #pragma once
 
+#include <QApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
 
 #include <memory>
 
@@ -27,6 +31,22 @@ private:
     QString m_display;
     QString m_error;
 };
+
+// Runs a test class as a widget application on an X server of its own. The server has to exist
+// before the application connects to it.
+template <typename TestClass> int RunOnVirtualDisplay(int argc, char** argv)
+{
+    VirtualDisplay display;
+    if (!display.IsRunning()) {
+        std::fprintf(stderr, "no X server: %s\n", qPrintable(display.Error()));
+        return 1;
+    }
+    qputenv("DISPLAY", display.Display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    TestClass test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 // A child process that is killed when the test leaves its scope early, so no program outlives a
 // failed test.
