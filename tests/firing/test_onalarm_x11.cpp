@@ -19,11 +19,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -201,6 +203,13 @@ private slots:
             const auto close = qScopeGuard(CloseModalDialogs);
             f.Ring();
             QVERIFY(!QTest::currentTestFailed());
+            if (dialog == QLatin1String("editor")) {
+                // What the user sees: the editor open, the alarm ringing beside it.
+                const QString folder = test::BinDir() + QStringLiteral("/../screenshots");
+                QDir().mkpath(folder);
+                QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    folder + QStringLiteral("/ringing-while-editing.png")));
+            }
             QVERIFY(Click(f.Find(&f.window, "bOK")));
             QTRY_VERIFY_WITH_TIMEOUT(f.window.isHidden(), 5000);
             clicked = true;
