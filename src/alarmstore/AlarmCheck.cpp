@@ -35,12 +35,6 @@ void TAlarms::ForgetUnstuck()
     });
 }
 
-void TAlarms::CatchUp()
-{
-    CheckAlarms();
-    ArmPreciseTimer();
-}
-
 void TAlarms::CheckAlarms()
 {
     if (!m_alarmsEnabled || m_checking) {

@@ -109,10 +109,7 @@ TAlarms::TAlarms(IniFile* alarmFile, QObject* parent) : QObject(parent), m_file(
     m_alarmTimer.start();
     m_preciseTimer.setSingleShot(true);
     m_preciseTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_preciseTimer, &QTimer::timeout, this, [this] {
-        CheckAlarms();
-        ArmPreciseTimer();
-    });
+    connect(&m_preciseTimer, &QTimer::timeout, this, &TAlarms::CheckAlarms);
     m_passWake.setSingleShot(true);
     // Never early: an early wake would only find the pass still a little too far off.
     m_passWake.setTimerType(Qt::PreciseTimer);

@@ -90,9 +90,6 @@ public:
     static constexpr int kPassLeadMs = 60 * 1000;
     // Processed more than this after its due time (8.64 s), an alarm counts as missed.
     static constexpr qint64 kMissedAfterMs = 8640;
-    // The pass and the precise timer at once: after a wake-up or a small clock step, what came
-    // due meanwhile is handled as any late alarm is.
-    void CatchUp();
     static QString EncodeMessage(const QString& text);
     static QString DecodeMessage(const QString& text);
     static QString MessageCaption(const QString& text);
@@ -105,7 +102,9 @@ signals:
     void ListRefreshed();
 
 public slots:
-    // The 900 ms pass over the due-time table.
+    // The 900 ms pass over the due-time table. It aims the precise timer at what is left however
+    // it ends, so it also serves after a wake-up or a small clock step: what came due meanwhile
+    // is handled as any late alarm is.
     void CheckAlarms();
 
 private:

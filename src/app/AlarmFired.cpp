@@ -121,7 +121,7 @@ void TfrmClock::TimeChanged(qint64 stepMs)
     // A step of a few seconds (NTP correcting drift) is no new time of day: recalculating would
     // skip an alarm it stepped over or ring an hourly one twice. What it stepped over rings now.
     if (std::abs(stepMs) <= TAlarms::kMissedAfterMs) {
-        m_alarmStore->CatchUp();
+        m_alarmStore->CheckAlarms();
         return;
     }
     m_alarmStore->RecalculateAlarms();

@@ -15,9 +15,9 @@ void ConnectClockEvents(ClockChangeWatcher& clock, SleepWatcher* sleep, TfrmCloc
     // The kernel and logind both tell of a wake-up; whichever comes first finds the late
     // alarms, the other finds nothing left. The precise timer counts only awake time, so it is
     // aimed anew either way.
-    QObject::connect(&clock, &ClockChangeWatcher::Resumed, &store, &TAlarms::CatchUp);
+    QObject::connect(&clock, &ClockChangeWatcher::Resumed, &store, &TAlarms::CheckAlarms);
     if (sleep) {
-        QObject::connect(sleep, &SleepWatcher::Resumed, &store, &TAlarms::CatchUp);
+        QObject::connect(sleep, &SleepWatcher::Resumed, &store, &TAlarms::CheckAlarms);
     }
 }
 

@@ -5,9 +5,9 @@
 #include "platform/MasterMute.h"
 #include "platform/MediaPlayer.h"
 #include "platform/OutputVolume.h"
+#include "platform/SystemClocks.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -32,15 +32,13 @@ int RoundHalfEven(double value)
     return static_cast<int>(result);
 }
 
-class TSteadyClock final : public TElapsedClock
+// Pauses and the fade-in are measured on the monotonic clock rather than counted in timer
+// ticks, so a tick that comes late delays what is due by no more than its lateness and never
+// stretches or drops a step.
+qint64 MonotonicMs()
 {
-public:
-    TSteadyClock() { m_started.start(); }
-    qint64 ElapsedMs() const override { return m_started.elapsed(); }
-
-private:
-    QElapsedTimer m_started;
-};
+    return Clocks().Read().monotonicNs / 1000000;
+}
 
 // The hour as a 12-hour dial shows it: 0 is 12, 13-23 are 1-11.
 int DialHour(int hour)
@@ -72,14 +70,9 @@ TAlarmSoundEngine::TAlarmSoundEngine(TSoundDevices devices, QObject* parent) : Q
         m_ownMute = std::make_unique<TAlsaMasterMute>();
         devices.mute = m_ownMute.get();
     }
-    if (!devices.clock) {
-        m_ownClock = std::make_unique<TSteadyClock>();
-        devices.clock = m_ownClock.get();
-    }
     m_player = devices.player;
     m_volume = devices.volume;
     m_mute = devices.mute;
-    m_clock = devices.clock;
     m_player->OnError = [this](const QString& fileName, const QString& error) {
         ReportPlayError(fileName, error);
     };
@@ -119,7 +112,7 @@ void TAlarmSoundEngine::PlayAlarmSound(const TAlRecord& alarm)
         FadeSecondsLeft = alarm.SoundFadeIn;
         FadeStep = static_cast<double>(alarm.SoundVolume) / alarm.SoundFadeIn *
                    (TimerFadeIn.interval() / 1000.0);
-        m_fadeFromMs = m_clock->ElapsedMs();
+        m_fadeFromMs = MonotonicMs();
         m_fadeStepsTaken = 0;
         TimerFadeIn.start();
     }
@@ -221,7 +214,7 @@ void TAlarmSoundEngine::SetMasterMute(bool mute)
 
 void TAlarmSoundEngine::TimerSound2Timer()
 {
-    const qint64 now = m_clock->ElapsedMs();
+    const qint64 now = MonotonicMs();
     if (RepeatCounter == -1) {
         RepeatCounter = 1;
         m_pauseFromMs = now;
@@ -260,7 +253,7 @@ void TAlarmSoundEngine::TimerSound2Timer()
 void TAlarmSoundEngine::TimerFadeInTimer()
 {
     // A late tick takes every step that has come due since the last one, in order.
-    const qint64 due = (m_clock->ElapsedMs() - m_fadeFromMs) / TimerFadeIn.interval();
+    const qint64 due = (MonotonicMs() - m_fadeFromMs) / TimerFadeIn.interval();
     while (m_fadeStepsTaken < due && TimerFadeIn.isActive()) {
         ++m_fadeStepsTaken;
         FadeInStep();

@@ -17,16 +17,6 @@ class TMasterMute;
 class TMediaPlayer;
 class TOutputVolume;
 
-// A clock that only moves forward, in milliseconds from an arbitrary start. Pauses and the
-// fade-in are measured on it rather than counted in timer ticks, so a tick that comes late
-// delays what is due by no more than its lateness and never stretches or drops a step.
-class TElapsedClock
-{
-public:
-    virtual ~TElapsedClock() = default;
-    virtual qint64 ElapsedMs() const = 0;
-};
-
 // The parts of the system the engine plays through. Parts left null are the running system's
 // own; the others are not owned.
 struct TSoundDevices
@@ -34,7 +24,6 @@ struct TSoundDevices
     TMediaPlayer* player = nullptr;
     TOutputVolume* volume = nullptr;
     TMasterMute* mute = nullptr;
-    TElapsedClock* clock = nullptr;
 };
 
 class TAlarmSoundEngine : public QObject, public TAlarmSound
@@ -89,11 +78,9 @@ private:
     std::unique_ptr<TMediaPlayer> m_ownPlayer;
     std::unique_ptr<TOutputVolume> m_ownVolume;
     std::unique_ptr<TMasterMute> m_ownMute;
-    std::unique_ptr<TElapsedClock> m_ownClock;
     TMediaPlayer* m_player;
     TOutputVolume* m_volume;
     TMasterMute* m_mute;
-    TElapsedClock* m_clock;
     // When the pause began: the last tick that found the player busy, or the start of the play.
     qint64 m_pauseFromMs = 0;
     qint64 m_fadeFromMs = 0;

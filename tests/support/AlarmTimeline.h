@@ -54,7 +54,6 @@ public:
             longestZeroRun = std::max(longestZeroRun, zeroRun);
             m_advance(timer->interval());
             m_store.CheckAlarms();
-            m_store.ArmPreciseTimer();
         }
         ranOut = true;
     }

@@ -6,6 +6,7 @@
 #include "platform/MasterMute.h"
 #include "platform/MediaPlayer.h"
 #include "platform/OutputVolume.h"
+#include "platform/SystemClocks.h"
 
 #include <QStringList>
 
@@ -78,11 +79,21 @@ public:
     Mode mode = Mode::Stopped;
 };
 
-// A clock that stands still until the test moves it.
-class FakeElapsedClock : public TElapsedClock
+// The monotonic clock the engine measures pauses and fade-in on, standing still until the test
+// moves it; in place of the system's clocks while it exists.
+class FakeMonotonicClock : public SystemClocks
 {
 public:
-    qint64 ElapsedMs() const override { return ms; }
+    FakeMonotonicClock() { UseClocks(this); }
+    ~FakeMonotonicClock() override { UseClocks(nullptr); }
+    FakeMonotonicClock(const FakeMonotonicClock&) = delete;
+    FakeMonotonicClock& operator=(const FakeMonotonicClock&) = delete;
+    ClockReadings Read() const override
+    {
+        ClockReadings readings;
+        readings.monotonicNs = readings.boottimeNs = ms * 1000000;
+        return readings;
+    }
     qint64 ms = 0;
 };
 
@@ -92,8 +103,8 @@ struct SoundRig
     FakePlayer player;
     FakeVolume volume;
     FakeMute mute;
-    FakeElapsedClock clock;
-    TAlarmSoundEngine engine{TSoundDevices{&player, &volume, &mute, &clock}};
+    FakeMonotonicClock clock;
+    TAlarmSoundEngine engine{TSoundDevices{&player, &volume, &mute}};
 };
 
 } // namespace qv::test
