@@ -87,19 +87,24 @@ void TAlarms::ArmPreciseTimer()
     // change of the table come back here, so the pass is never asleep when it is needed.
     if (!m_alarmsEnabled) {
         m_alarmTimer.stop();
+        SetNextDue(kNeverInstant, 0);
         return;
     }
     // Due times are real instants, so a daylight-saving change in between does not shift them.
     Instant earliest = kNeverInstant;
+    int earliestAlarm = 0;
     for (const TAlScheduleItem& entry : m_schedule) {
         if (entry.id <= 0 || IsStuck(entry)) {
             continue;
         }
-        if (entry.Enabled) {
-            earliest = std::min(earliest, entry.due);
+        const Instant due = entry.Enabled ? std::min(entry.due, entry.reminderDue)
+                                          : entry.reminderDue;
+        if (due < earliest) {
+            earliest = due;
+            earliestAlarm = entry.id;
         }
-        earliest = std::min(earliest, entry.reminderDue);
     }
+    SetNextDue(earliest, earliestAlarm);
     if (earliest >= kNeverInstant) {
         m_alarmTimer.stop();
         return;
@@ -116,6 +121,15 @@ void TAlarms::ArmPreciseTimer()
     }
     m_alarmTimer.stop();
     m_passWake.start(static_cast<int>(std::min<qint64>(wait - kPassLeadMs, kLongestWaitMs)));
+}
+
+void TAlarms::SetNextDue(qint64 instant, int alarm)
+{
+    m_nextDueAlarm = instant < kNeverInstant ? alarm : 0;
+    if (instant != m_nextDue) {
+        m_nextDue = instant;
+        emit NextDueChanged(instant);
+    }
 }
 
 } // namespace qv

@@ -87,6 +87,11 @@ public:
     // PassWakeTimer starts it again that long before the earliest due time.
     void ArmPreciseTimer();
     QTimer* PassWakeTimer() { return &m_passWake; }
+    // The instant the next alarm or reminder comes due (ms since the epoch), kNeverInstant when
+    // nothing will ring; as the precise timer was last aimed. NextDueChanged tells of a change.
+    qint64 NextDue() const { return m_nextDue; }
+    // The alarm whose due time or reminder that is, 0 when none.
+    int NextDueAlarm() const { return m_nextDueAlarm; }
     static constexpr int kPassLeadMs = 60 * 1000;
     // Processed more than this after its due time (8.64 s), an alarm counts as missed.
     static constexpr qint64 kMissedAfterMs = 8640;
@@ -100,6 +105,9 @@ public:
 signals:
     // After every RefreshList, so the page re-applies its sort.
     void ListRefreshed();
+    // The next due instant moved (kNeverInstant: nothing will ring), e.g. for waking the
+    // computer in time.
+    void NextDueChanged(qint64 instant);
 
 public slots:
     // The 900 ms pass over the due-time table. It aims the precise timer at what is left however
@@ -116,6 +124,9 @@ private:
     std::vector<TAlScheduleItem> m_schedule;
     QTimer m_alarmTimer;
     QTimer m_passWake;
+    qint64 m_nextDue = kNeverInstant;
+    int m_nextDueAlarm = 0;
+    void SetNextDue(qint64 instant, int alarm);
 
     // Entries that a pass took up but that are still due as they were (a hand-edited section
     // the store cannot reschedule, a write that failed). They wait until they change, rather

@@ -89,6 +89,7 @@ void TfrmClock::AlarmFired(QObject*, const TAlRecord& alarm)
         }
         window.show();
         window.AdjustScrollBars();
+        AlarmActions().AlarmOnScreen();
     }
 
     AlarmSound().SavedVolume = kNoSavedVolume;

@@ -1,6 +1,7 @@
 #include "LatePages.h"
 
 #include "MainWindow.h"
+#include "WakeForAlarms.h"
 #include "alarmstore/Alarms.h"
 #include "settings/ImmediateApply.h"
 #include "settings/Settings.h"
@@ -9,6 +10,9 @@
 #include "timezones/ZoneTab.h"
 #include "trayclock/SkinsPage.h"
 #include "trayclock/TrayClock.h"
+
+#include <QCheckBox>
+#include <QLabel>
 
 namespace qv {
 
@@ -50,6 +54,26 @@ void TakeUpOptionsPage(QWidget* page, TfrmClock& main, TZoneTab& zoneTab, TTrayC
         windows.updateSkinOptions();
     }
     ConnectImmediateApply(windows, refreshTrayClock, page);
+}
+
+void TakeUpWakeOption(QWidget* page, TWakeForAlarms& wake, const TSettingsWindows& windows)
+{
+    auto* box = page->findChild<QCheckBox*>(QStringLiteral("chbWakeUp"));
+    auto* reason = page->findChild<QLabel*>(QStringLiteral("lbWakeUp"));
+    if (!box || !reason) {
+        return;
+    }
+    const auto show = [box, reason, &wake] {
+        box->setEnabled(wake.Available());
+        reason->setText(wake.Reason());
+        reason->setVisible(!wake.Available());
+    };
+    show();
+    QObject::connect(&wake, &TWakeForAlarms::StateChanged, box, show);
+    QObject::connect(box, &QCheckBox::clicked, box, [windows, &wake](bool on) {
+        SaveSettings(windows);
+        wake.SetEnabled(on);
+    });
 }
 
 } // namespace qv

@@ -11,6 +11,7 @@ class QWidget;
 namespace qv {
 
 class TAlarms;
+class TWakeForAlarms;
 class TSkinsPage;
 class TfrmClock;
 class TTrayClock;
@@ -30,5 +31,10 @@ void DescribeLateAlarmSwitch(TSettingsWindows& windows, TAlarms* store);
 void TakeUpOptionsPage(QWidget* page, TfrmClock& main, TZoneTab& zoneTab, TTrayClock* trayClock,
                        TSkinsPage* skinsPage, const TSettingsWindows& windows,
                        const std::function<void()>& refreshTrayClock);
+
+// The "Wake the computer for alarms" box: clicking it saves the option and starts or ends the
+// waking at once; while the computer cannot be woken the box is disabled, with the reason
+// beside it.
+void TakeUpWakeOption(QWidget* page, TWakeForAlarms& wake, const TSettingsWindows& windows);
 
 } // namespace qv

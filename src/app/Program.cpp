@@ -5,6 +5,7 @@
 #include "LatePages.h"
 #include "MainWindow.h"
 #include "Pictures.h"
+#include "WakeForAlarms.h"
 #include "alarmstore/Alarms.h"
 #include "alarmstore/ChimeAlarm.h"
 #include "calendar/CalendarWindow.h"
@@ -26,6 +27,7 @@
 #include "platform/SessionBus.h"
 #include "platform/SingleInstance.h"
 #include "platform/SleepWatcher.h"
+#include "platform/WakeHelper.h"
 #include "settings/ImmediateApply.h"
 #include "settings/Settings.h"
 #include "timesync/Sntp.h"
@@ -171,6 +173,10 @@ int RunProgram(int argc, char** argv)
     settingsWindows.zoneId = [&zoneTab](int entry) { return zoneTab.ZoneIdOf(entry); };
     DescribeLateOptionsPage(settingsWindows, *frmClock, zoneTab);
     DescribeLateAlarmSwitch(settingsWindows, alarmStore.get());
+    // A suspended computer wakes for the next alarm while the option is on.
+    TWakeHelperProcess wakeHelper;
+    TWakeForAlarms wakeForAlarms(*alarmStore, wakeHelper);
+    settingsWindows.setWakeUp = [&wakeForAlarms](bool on) { wakeForAlarms.SetEnabled(on); };
     TTrayClockHost trayHost;
     trayHost.main = frmClock.get();
     trayHost.saveSettings = [settingsWindows] { return SaveSettings(settingsWindows); };
@@ -198,10 +204,11 @@ int RunProgram(int argc, char** argv)
     frmClock->RefreshTrayClock = [&trayClock] { trayClock->RefreshTrayClock(); };
     ConnectImmediateApply(settingsWindows, [&frmClock] { frmClock->RefreshTrayClock(); });
     // The Options page, made late, shows the options as they stand and acts like the others.
-    frmClock->OnPagesBuilt = [&frmClock, &zoneTab, &trayClock, &skinsPage,
+    frmClock->OnPagesBuilt = [&frmClock, &zoneTab, &trayClock, &skinsPage, &wakeForAlarms,
                               settingsWindows](QWidget* page) {
         TakeUpOptionsPage(page, *frmClock, zoneTab, trayClock.get(), skinsPage.get(),
                           settingsWindows, [&frmClock] { frmClock->RefreshTrayClock(); });
+        TakeUpWakeOption(page, wakeForAlarms, settingsWindows);
     };
     frmClock->BackupBase = [&frmClock] { BackupBase(frmClock.get()); };
     frmClock->RestoreBase = [&](const QString& fileName) {
@@ -245,6 +252,13 @@ int RunProgram(int argc, char** argv)
     auto control = std::make_unique<TControlService>(alarmStore.get(), frmOnAlarm.get());
     control->ShowMainWindowHook = [&frmClock] { frmClock->ShowMainWindow(); };
     control->ShowCalendarHook = [&frmCalendar2] { frmCalendar2->ShowCalendar(); };
+    control->WakeUpHook = [&wakeForAlarms]() -> std::optional<TControlService::WakeUp> {
+        if (wakeForAlarms.WakeAt() == 0) {
+            return std::nullopt;
+        }
+        return TControlService::WakeUp{wakeForAlarms.WakeAt(), wakeForAlarms.WakeFor(),
+                                       wakeForAlarms.WakeForAlarm()};
+    };
     control->AdjustClockNowHook = [&frmClock](std::function<void(bool)> done) {
         TTimePage* page = frmClock->TimePage();
         if (page->SNTP()->Busy()) {
@@ -271,6 +285,7 @@ int RunProgram(int argc, char** argv)
 
     trayClock->ClockTimer()->stop();
     clockLibrary.Unload();
+    wakeHelper.Stop();
     control.reset();
     frmCalendar2.reset();
     frmOnAlarm.reset();

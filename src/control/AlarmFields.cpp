@@ -440,9 +440,10 @@ FieldsResult AlarmFromFields(const QVariantMap& fields, const QDateTime& now)
     return result;
 }
 
-QString IsoText(TDateTime value)
+namespace {
+
+QString IsoText(const QDateTime& local)
 {
-    const QDateTime local = ToQDateTime(value);
     if (!local.isValid()) {
         return {};
     }
@@ -452,6 +453,20 @@ QString IsoText(TDateTime value)
            QStringLiteral("%1:%2")
                .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString IsoText(TDateTime value)
+{
+    return IsoText(ToQDateTime(value));
+}
+
+QString InstantIsoText(qint64 msSinceEpoch)
+{
+    // From the instant itself: in the hour an autumn change repeats, the wall time alone would
+    // not tell which offset is meant.
+    return IsoText(QDateTime::fromMSecsSinceEpoch(msSinceEpoch));
 }
 
 } // namespace qv::control

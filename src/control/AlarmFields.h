@@ -32,5 +32,6 @@ QString CheckedText(const QString& key, const QString& value, bool lineBreaksAll
 
 // ISO 8601 forms of the program's date-time values, with the local UTC offset.
 QString IsoText(TDateTime value);
+QString InstantIsoText(qint64 msSinceEpoch);
 
 } // namespace qv::control

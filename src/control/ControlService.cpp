@@ -249,6 +249,17 @@ void TControlService::ShowCalendar()
     Guarded(ShowCalendarHook);
 }
 
+QVariantMap TControlService::NextWakeUp()
+{
+    const std::optional<WakeUp> wake = WakeUpHook ? WakeUpHook() : std::nullopt;
+    if (!wake) {
+        return {};
+    }
+    return {{QStringLiteral("at"), control::InstantIsoText(wake->at)},
+            {QStringLiteral("for"), control::InstantIsoText(wake->dueAt)},
+            {QStringLiteral("alarm"), wake->alarm}};
+}
+
 bool TControlService::AdjustClockNow()
 {
     if (!AdjustClockNowHook) {

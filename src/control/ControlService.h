@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 namespace qv {
 
@@ -39,6 +40,15 @@ public:
     // Starts adjusting the clock from the time server and calls done(set) when the exchange
     // has ended; false when it cannot start now (another exchange is running).
     std::function<bool(std::function<void(bool)> done)> AdjustClockNowHook;
+    // When the computer will be woken for an alarm: the armed moment and the instant it is
+    // woken for (ms since the epoch) and the alarm's id; nothing while it will not be.
+    struct WakeUp
+    {
+        qint64 at = 0;
+        qint64 dueAt = 0;
+        int alarm = 0;
+    };
+    std::function<std::optional<WakeUp>()> WakeUpHook;
 
 public slots:
     control::AlarmInfoList ListAlarms();
@@ -51,6 +61,9 @@ public slots:
     void ShowMainWindow();
     void ShowCalendar();
     bool AdjustClockNow();
+    // {"at": ISO time the computer wakes, "for": ISO time it wakes for, "alarm": id}; an empty
+    // map when it will not be woken.
+    QVariantMap NextWakeUp();
 
 signals:
     void AlarmRang(int id, bool missed);

@@ -14,6 +14,8 @@ TAlarmActions*& Installed()
 void TAlarmActions::OpenAlarmFile(const QString&, const QString&, int) {}
 void TAlarmActions::DoPowerAction(int, bool, bool) {}
 void TAlarmActions::MonitorOff() {}
+void TAlarmActions::AlarmOnScreen() {}
+void TAlarmActions::AlarmOffScreen() {}
 
 TAlarmActions& AlarmActions()
 {

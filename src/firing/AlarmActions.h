@@ -15,6 +15,11 @@ public:
     // powerAction: 0 log off, 1 restart, 2 shut down, 3 suspend, 4 hibernate.
     virtual void DoPowerAction(int powerAction, bool powerOff, bool forceAction);
     virtual void MonitorOff();
+    // An alarm's window came on the screen: the screens go on, and the computer is kept from
+    // going (back) to sleep until AlarmOffScreen. A computer woken for the alarm would
+    // otherwise fall asleep again before anyone saw it.
+    virtual void AlarmOnScreen();
+    virtual void AlarmOffScreen();
 };
 
 TAlarmActions& AlarmActions();

@@ -4,6 +4,7 @@
 #include "platform/MonitorPower.h"
 #include "platform/PowerRequests.h"
 #include "platform/ShellWords.h"
+#include "platform/SleepInhibitor.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -22,7 +23,7 @@ bool LooksLikeUrl(const QString& name)
 } // namespace
 
 TSystemAlarmActions::TSystemAlarmActions(TLauncher* launcher, TPowerRequests* power,
-                                         TMonitorPower* monitor)
+                                         TMonitorPower* monitor, TSleepInhibitor* inhibitor)
 {
     if (!launcher) {
         m_ownLauncher = std::make_unique<TDesktopLauncher>();
@@ -36,9 +37,14 @@ TSystemAlarmActions::TSystemAlarmActions(TLauncher* launcher, TPowerRequests* po
         m_ownMonitor = std::make_unique<TDpmsMonitorPower>();
         monitor = m_ownMonitor.get();
     }
+    if (!inhibitor) {
+        m_ownInhibitor = std::make_unique<TLogindSleepInhibitor>();
+        inhibitor = m_ownInhibitor.get();
+    }
     m_launcher = launcher;
     m_power = power;
     m_monitor = monitor;
+    m_inhibitor = inhibitor;
 }
 
 TSystemAlarmActions::~TSystemAlarmActions()
@@ -83,6 +89,10 @@ void TSystemAlarmActions::DoPowerAction(int powerAction, bool powerOff, bool for
     Q_UNUSED(powerOff);
     // Authorisation is only asked for when the user wants the request forced.
     const bool interactive = forceAction;
+    // The alarm's own request must not be blocked by the lock its window holds.
+    if (powerAction >= 0 && powerAction <= 4) {
+        m_inhibitor->Release();
+    }
     switch (powerAction) {
     case 0:
         m_power->LogOff();
@@ -107,6 +117,17 @@ void TSystemAlarmActions::DoPowerAction(int powerAction, bool powerOff, bool for
 void TSystemAlarmActions::MonitorOff()
 {
     m_monitor->MonitorOff();
+}
+
+void TSystemAlarmActions::AlarmOnScreen()
+{
+    m_monitor->MonitorOn();
+    m_inhibitor->Hold(QStringLiteral("An alarm is ringing"));
+}
+
+void TSystemAlarmActions::AlarmOffScreen()
+{
+    m_inhibitor->Release();
 }
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "OnAlarmWindow.h"
 
+#include "AlarmActions.h"
 #include "AlarmIcons.h"
 #include "OnAlarmParts.h"
 #include "RemindButton.h"
@@ -345,6 +346,8 @@ void TfrmOnAlarm::closeEvent(QCloseEvent* event)
     if (m_bRemind) {
         m_bRemind->setVisible(true);
     }
+    // Closed or snoozed, nothing keeps the computer awake any more.
+    AlarmActions().AlarmOffScreen();
     event->accept();
 }
 

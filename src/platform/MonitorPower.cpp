@@ -26,4 +26,26 @@ void TDpmsMonitorPower::MonitorOff()
     XCloseDisplay(display);
 }
 
+void TDpmsMonitorPower::MonitorOn()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        return;
+    }
+    int eventBase = 0;
+    int errorBase = 0;
+    if (DPMSQueryExtension(display, &eventBase, &errorBase) && DPMSCapable(display)) {
+        CARD16 level = DPMSModeOn;
+        BOOL enabled = False;
+        if (DPMSInfo(display, &level, &enabled) && enabled && level != DPMSModeOn) {
+            DPMSForceLevel(display, DPMSModeOn);
+        }
+    }
+    XResetScreenSaver(display);
+    XCloseDisplay(display);
+}
+
 } // namespace qv

@@ -42,6 +42,7 @@ const Switch kSwitches[] = {
     {"chbLonghorn", &TOptionValues::LClockStyle, false},
     {"chbTrayClock", &TOptionValues::TrayClock, false},
     {"chbStartup", &TOptionValues::Startup, false},
+    {"chbWakeUp", &TOptionValues::WakeUp, false},
     {"chbOnTop", &TOptionValues::OnTop, false},
     {"chbEnAlarms", &TOptionValues::EnAlarms, false},
 };

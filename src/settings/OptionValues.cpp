@@ -100,6 +100,7 @@ TOptionValues ReadOptions(const IniDocument& file)
     v.Color1 = r.Int("Color1", 0);
     v.Color2 = r.Int("Color2", 0xFFFFFF);
     v.Startup = r.Bool("Startup", true);
+    v.WakeUp = r.Bool("WakeUp", true);
     v.AllUser = r.Bool("AllUser", false);
     v.OnTop = r.Bool("OnTop", true);
     v.Click = r.Int("Click", 0);
@@ -169,6 +170,7 @@ void WriteOptions(IniDocument& file, const TOptionValues& v)
     w.Int("Color1", v.Color1);
     w.Int("Color2", v.Color2);
     w.Bool("Startup", v.Startup);
+    w.Bool("WakeUp", v.WakeUp);
     w.Bool("AllUser", v.AllUser);
     w.Bool("OnTop", v.OnTop);
     w.Bool("ShowZone", v.ShowZone);
@@ -207,6 +209,7 @@ bool WriteMissingOptions(IniDocument& file, const TOptionValues& memory, bool tw
         {"ActivePage", QStringLiteral("1")},
         {"OnTop", QStringLiteral("0")},
         {"Startup", QStringLiteral("1")},
+        {"WakeUp", QStringLiteral("1")},
         {"AllUser", QStringLiteral("0")},
         {"TrayClock", QStringLiteral("1")},
         {"SkinName", QStringLiteral("Gold")},

@@ -22,6 +22,7 @@ struct TOptionValues
     std::optional<int> ActivePage = 1; // empty: no menu button is highlighted, keep the file's
     bool OnTop = false;
     bool Startup = true;
+    bool WakeUp = true; // wake a suspended computer for the next alarm
     bool AllUser = false;
     // Tray clock and its skin.
     bool TrayClock = true;

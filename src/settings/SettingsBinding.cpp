@@ -196,6 +196,10 @@ void ApplyToWindows(const TOptionValues& v, const TSettingsWindows& w)
     SetSwatch(m, "shpColor1", v.Color1);
     SetSwatch(m, "shpColor2", v.Color2);
     SetChecked(m, "chbStartup", v.Startup);
+    SetChecked(m, "chbWakeUp", v.WakeUp);
+    if (w.setWakeUp) {
+        w.setWakeUp(v.WakeUp);
+    }
     SetActionChecked(m, "miAllUser", v.AllUser);
     SetChecked(m, "chbOnTop", v.OnTop);
     SetComboIndex(m, "cbClick", v.Click);
@@ -301,6 +305,7 @@ TOptionValues CollectFromWindows(const TSettingsWindows& w, TOptionValues v)
     GetSwatch(m, "shpColor1", v.Color1);
     GetSwatch(m, "shpColor2", v.Color2);
     GetChecked(m, "chbStartup", v.Startup);
+    GetChecked(m, "chbWakeUp", v.WakeUp);
     GetActionChecked(m, "miAllUser", v.AllUser);
     GetChecked(m, "chbOnTop", v.OnTop);
     GetChecked(m, "chbShowTimeZone", v.ShowZone);

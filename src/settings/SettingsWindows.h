@@ -44,6 +44,8 @@ struct TSettingsWindows
     std::function<bool()> optionsPending;
     // Switches the alarm check on or off while the "Enable alarms" box does not exist.
     std::function<void(bool on)> setAlarmsEnabled;
+    // Starts or ends waking the computer for alarms, as the loaded option says.
+    std::function<void(bool on)> setWakeUp;
     // The entries of the time-server and adjustment-interval lists.
     QStringList timeServers;
     int syncIntervals = 0;

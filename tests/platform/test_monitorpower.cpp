@@ -1,4 +1,5 @@
-// Switching the screens off on an X server the test starts itself. The X server must offer
+// Switching the screens off, and on again as a ringing alarm does, on an X server the test
+// starts itself. The X server must offer
 // display power management for the result to be seen; where it does not, the test says so.
 #include "platform/MonitorPower.h"
 
@@ -22,7 +23,7 @@ class MonitorPowerTest : public QObject
     Q_OBJECT
 
 private slots:
-    void screensGoOff()
+    void screensGoOffAndOnAgain()
     {
         if (g_display.isEmpty()) {
             QSKIP("Xvfb could not be started: no X server to switch off");
@@ -45,9 +46,13 @@ private slots:
         CARD16 level = 0;
         BOOL enabled = False;
         QVERIFY(DPMSInfo(display, &level, &enabled));
-        XCloseDisplay(display);
         QVERIFY(enabled);
         QCOMPARE(int(level), int(DPMSModeOff));
+
+        screens.MonitorOn();
+        QVERIFY(DPMSInfo(display, &level, &enabled));
+        XCloseDisplay(display);
+        QCOMPARE(int(level), int(DPMSModeOn));
     }
 };
 

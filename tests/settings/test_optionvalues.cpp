@@ -66,6 +66,7 @@ private slots:
             {"ActivePage", "1"},
             {"OnTop", "0"},
             {"Startup", "1"},
+            {"WakeUp", "1"},
             {"AllUser", "0"},
             {"TrayClock", "1"},
             {"SkinName", "Gold"},

@@ -128,6 +128,7 @@ private slots:
             "ActivePage",
             "OnTop",
             "Startup",
+            "WakeUp",
             "AllUser",
             "TrayClock",
             "SkinName",
@@ -204,6 +205,9 @@ private slots:
         QTest::addRow("OnTop") << "OnTop"
                                << "1"
                                << "chbOnTop" << QVariant(true) << "1";
+        QTest::addRow("WakeUp off") << "WakeUp"
+                                    << "0"
+                                    << "chbWakeUp" << QVariant(false) << "0";
         QTest::addRow("Blink") << "Blink"
                                << "1"
                                << "chbBlink" << QVariant(true) << "1";

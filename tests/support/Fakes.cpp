@@ -63,4 +63,14 @@ void RecordingActions::MonitorOff()
     calls << QStringLiteral("monitor off");
 }
 
+void RecordingActions::AlarmOnScreen()
+{
+    awake << QStringLiteral("on screen");
+}
+
+void RecordingActions::AlarmOffScreen()
+{
+    awake << QStringLiteral("off screen");
+}
+
 } // namespace qv::test

@@ -32,9 +32,13 @@ public:
     void OpenAlarmFile(const QString& file, const QString& parameters, int windowStyle) override;
     void DoPowerAction(int powerAction, bool powerOff, bool forceAction) override;
     void MonitorOff() override;
+    void AlarmOnScreen() override;
+    void AlarmOffScreen() override;
 
     // "open <file> [<parameters>] <style>", "power <action> <powerOff> <force>", "monitor off".
     QStringList calls;
+    // "on screen", "off screen": the screens woken and the computer kept awake, and let go.
+    QStringList awake;
 };
 
 } // namespace qv::test

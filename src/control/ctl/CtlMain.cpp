@@ -118,6 +118,20 @@ private:
     QDBusConnection m_bus;
 };
 
+// When the program will wake the computer; nothing from a program too old to say.
+ctl::WakeUp NextWakeUp(QDBusConnection bus)
+{
+    const QDBusMessage reply = bus.call(
+        QDBusMessage::createMethodCall(
+            QLatin1String(control::kServiceName), QLatin1String(control::kObjectPath),
+            QLatin1String(control::kInterfaceName), QStringLiteral("NextWakeUp")),
+        QDBus::Block, kCallTimeoutMs);
+    const QVariantMap map = qdbus_cast<QVariantMap>(reply.arguments().value(0));
+    return {map.value(QStringLiteral("at")).toString(),
+            map.value(QStringLiteral("for")).toString(),
+            map.value(QStringLiteral("alarm")).toInt()};
+}
+
 std::optional<int> AlarmId(const QString& text)
 {
     bool ok = false;
@@ -219,10 +233,11 @@ int Run(const QStringList& args)
     if (method == QLatin1String("ListAlarms")) {
         const auto alarms =
             qdbus_cast<control::AlarmInfoList>(reply->arguments().value(0).value<QDBusArgument>());
+        const ctl::WakeUp wake = NextWakeUp(bus);
         if (json) {
-            std::fputs(ctl::AlarmJson(alarms).constData(), stdout);
+            std::fputs(ctl::AlarmJson(alarms, wake).constData(), stdout);
         } else {
-            Print(ctl::AlarmTable(alarms));
+            Print(ctl::AlarmTable(alarms, wake));
         }
     } else if (method == QLatin1String("AddAlarm")) {
         const int id = reply->arguments().value(0).toInt();

@@ -18,7 +18,7 @@ QString LocalText(const QString& iso)
                           : iso;
 }
 
-QString AlarmTable(const control::AlarmInfoList& alarms)
+QString AlarmTable(const control::AlarmInfoList& alarms, const WakeUp& wake)
 {
     const QStringList header = {QStringLiteral("ID"),       QStringLiteral("ON"),
                                 QStringLiteral("TYPE"),     QStringLiteral("NEXT DUE"),
@@ -38,6 +38,12 @@ QString AlarmTable(const control::AlarmInfoList& alarms)
         }
     }
     QString out;
+    if (!wake.at.isEmpty()) {
+        out += QStringLiteral("Wakes the computer at %1 for alarm %2, due %3\n")
+                   .arg(LocalText(wake.at))
+                   .arg(wake.alarm)
+                   .arg(LocalText(wake.dueAt));
+    }
     for (const QStringList& row : rows) {
         QString line;
         for (qsizetype c = 0; c < row.size(); ++c) {
@@ -53,7 +59,7 @@ QString AlarmTable(const control::AlarmInfoList& alarms)
     return out;
 }
 
-QByteArray AlarmJson(const control::AlarmInfoList& alarms)
+QByteArray AlarmJson(const control::AlarmInfoList& alarms, const WakeUp& wake)
 {
     QJsonArray list;
     for (const control::AlarmInfo& a : alarms) {
@@ -66,6 +72,9 @@ QByteArray AlarmJson(const control::AlarmInfoList& alarms)
         item.insert(QStringLiteral("message"), a.message);
         item.insert(QStringLiteral("reminder"),
                     a.reminder.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(a.reminder));
+        item.insert(QStringLiteral("wakeAt"), !wake.at.isEmpty() && wake.alarm == a.id
+                                                  ? QJsonValue(wake.at)
+                                                  : QJsonValue(QJsonValue::Null));
         list.append(item);
     }
     return QJsonDocument(list).toJson(QJsonDocument::Indented);

@@ -8,8 +8,18 @@
 
 namespace qv::ctl {
 
-QString AlarmTable(const control::AlarmInfoList& alarms);
-QByteArray AlarmJson(const control::AlarmInfoList& alarms);
+// When the running program will wake the computer, as NextWakeUp reports it.
+struct WakeUp
+{
+    QString at;     // ISO 8601; empty: the computer will not be woken
+    QString dueAt;  // the due time it is woken for
+    int alarm = 0;  // the alarm that is due then
+};
+
+// The table, under a line saying when the computer will be woken.
+QString AlarmTable(const control::AlarmInfoList& alarms, const WakeUp& wake = {});
+// The alarm list; the alarm the computer will be woken for carries "wakeAt".
+QByteArray AlarmJson(const control::AlarmInfoList& alarms, const WakeUp& wake = {});
 // An ISO 8601 time from the program as local "yyyy-MM-dd HH:mm:ss"; "-" for none.
 QString LocalText(const QString& iso);
 

@@ -1,0 +1,78 @@
+#include "WakeForAlarms.h"
+
+#include "alarmstore/Alarms.h"
+
+namespace qv {
+
+TWakeForAlarms::TWakeForAlarms(TAlarms& store, TWakeHelper& helper, QObject* parent)
+    : QObject(parent), m_store(store), m_helper(helper)
+{
+    connect(&m_store, &TAlarms::NextDueChanged, this, &TWakeForAlarms::Send);
+    connect(&m_helper, &TWakeHelper::Ready, this, [this] {
+        m_ready = true;
+        m_sentFor = -1;
+        Send();
+    });
+    connect(&m_helper, &TWakeHelper::Refused, this,
+            [this](TWakeHelper::Refusal reason) { Refused(reason); });
+    connect(&m_helper, &TWakeHelper::Armed, this, [this](qint64 wakeAt) {
+        if (m_ready && wakeAt != m_wakeAt) {
+            m_wakeAt = wakeAt;
+            emit StateChanged();
+        }
+    });
+}
+
+void TWakeForAlarms::SetEnabled(bool on)
+{
+    if (on == m_enabled && (!on || Available())) {
+        return;
+    }
+    m_enabled = on;
+    m_ready = false;
+    m_wakeAt = 0;
+    m_reason.clear();
+    if (on) {
+        m_helper.Start();
+    } else {
+        m_helper.Stop();
+    }
+    emit StateChanged();
+}
+
+void TWakeForAlarms::Send()
+{
+    if (!m_ready) {
+        return;
+    }
+    const qint64 instant = m_store.NextDue();
+    m_sentAlarm = m_store.NextDueAlarm();
+    if (instant == m_sentFor) {
+        return;
+    }
+    m_sentFor = instant;
+    m_helper.WakeFor(instant);
+}
+
+void TWakeForAlarms::Refused(TWakeHelper::Refusal reason)
+{
+    m_ready = false;
+    m_wakeAt = 0;
+    switch (reason) {
+    case TWakeHelper::Refusal::NoPermission:
+        m_reason = QStringLiteral("needs permission to wake the computer \u2014 see README");
+        break;
+    case TWakeHelper::Refusal::NoWakeClock:
+        m_reason = QStringLiteral("this computer has no clock that can wake it");
+        break;
+    case TWakeHelper::Refusal::Missing:
+        m_reason = QStringLiteral("the wake helper is not installed");
+        break;
+    case TWakeHelper::Refusal::Stopped:
+        m_reason = QStringLiteral("the wake helper stopped working");
+        break;
+    }
+    emit StateChanged();
+}
+
+} // namespace qv
