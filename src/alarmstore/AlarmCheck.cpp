@@ -97,8 +97,8 @@ void TAlarms::ArmPreciseTimer()
         if (entry.id <= 0 || IsStuck(entry)) {
             continue;
         }
-        const Instant due = entry.Enabled ? std::min(entry.due, entry.reminderDue)
-                                          : entry.reminderDue;
+        const Instant due =
+            entry.Enabled ? std::min(entry.due, entry.reminderDue) : entry.reminderDue;
         if (due < earliest) {
             earliest = due;
             earliestAlarm = entry.id;

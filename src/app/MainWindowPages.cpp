@@ -125,7 +125,8 @@ QWidget* TfrmClock::CreateOptionsPage()
 
     Strip(page, "grpnStartup", QStringLiteral("Startup"), 236);
     CheckBox(page, "chbStartup", QStringLiteral(" Run Quorvel at login"), 8, 256, true);
-    CheckBox(page, "chbWakeUp", QStringLiteral(" Wake the computer for alarms"), kColumn2, 256, true);
+    CheckBox(page, "chbWakeUp", QStringLiteral(" Wake the computer for alarms"), kColumn2, 256,
+             true);
     // Why the computer cannot be woken, when it cannot; under the box it explains.
     QLabel* wakeReason = Label(page, "lbWakeUp", QString(), kColumn2 + 20, 276);
     wakeReason->setFixedWidth(kPageWidth - kColumn2 - 24);

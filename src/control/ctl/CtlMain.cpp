@@ -121,14 +121,13 @@ private:
 // When the program will wake the computer; nothing from a program too old to say.
 ctl::WakeUp NextWakeUp(QDBusConnection bus)
 {
-    const QDBusMessage reply = bus.call(
-        QDBusMessage::createMethodCall(
-            QLatin1String(control::kServiceName), QLatin1String(control::kObjectPath),
-            QLatin1String(control::kInterfaceName), QStringLiteral("NextWakeUp")),
-        QDBus::Block, kCallTimeoutMs);
+    const QDBusMessage reply =
+        bus.call(QDBusMessage::createMethodCall(
+                     QLatin1String(control::kServiceName), QLatin1String(control::kObjectPath),
+                     QLatin1String(control::kInterfaceName), QStringLiteral("NextWakeUp")),
+                 QDBus::Block, kCallTimeoutMs);
     const QVariantMap map = qdbus_cast<QVariantMap>(reply.arguments().value(0));
-    return {map.value(QStringLiteral("at")).toString(),
-            map.value(QStringLiteral("for")).toString(),
+    return {map.value(QStringLiteral("at")).toString(), map.value(QStringLiteral("for")).toString(),
             map.value(QStringLiteral("alarm")).toInt()};
 }
 

@@ -11,9 +11,9 @@ namespace qv::ctl {
 // When the running program will wake the computer, as NextWakeUp reports it.
 struct WakeUp
 {
-    QString at;     // ISO 8601; empty: the computer will not be woken
-    QString dueAt;  // the due time it is woken for
-    int alarm = 0;  // the alarm that is due then
+    QString at;    // ISO 8601; empty: the computer will not be woken
+    QString dueAt; // the due time it is woken for
+    int alarm = 0; // the alarm that is due then
 };
 
 // The table, under a line saying when the computer will be woken.
