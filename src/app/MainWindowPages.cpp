@@ -127,9 +127,13 @@ QWidget* TfrmClock::CreateOptionsPage()
     CheckBox(page, "chbStartup", QStringLiteral(" Run Quorvel at login"), 8, 256, true);
     CheckBox(page, "chbWakeUp", QStringLiteral(" Wake the computer for alarms"), kColumn2, 256,
              true);
-    // Why the computer cannot be woken, when it cannot; under the box it explains.
-    QLabel* wakeReason = Label(page, "lbWakeUp", QString(), kColumn2 + 20, 276);
-    wakeReason->setFixedWidth(kPageWidth - kColumn2 - 24);
+    // Why the computer cannot be woken, when it cannot: one line in small print under the box's
+    // caption, in the little room the page has left.
+    QLabel* wakeReason = Label(page, "lbWakeUp", QString(), kColumn2 + 20, 273);
+    QFont small = wakeReason->font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    wakeReason->setFont(small);
+    wakeReason->setFixedSize(kPageWidth - kColumn2 - 22, wakeReason->fontMetrics().height());
     wakeReason->setForegroundRole(QPalette::PlaceholderText);
     wakeReason->hide();
 

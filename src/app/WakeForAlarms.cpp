@@ -60,10 +60,10 @@ void TWakeForAlarms::Refused(TWakeHelper::Refusal reason)
     m_wakeAt = 0;
     switch (reason) {
     case TWakeHelper::Refusal::NoPermission:
-        m_reason = QStringLiteral("needs permission to wake the computer \u2014 see README");
+        m_reason = QStringLiteral("needs permission \u2014 see README");
         break;
     case TWakeHelper::Refusal::NoWakeClock:
-        m_reason = QStringLiteral("this computer has no clock that can wake it");
+        m_reason = QStringLiteral("no clock here can wake the computer");
         break;
     case TWakeHelper::Refusal::Missing:
         m_reason = QStringLiteral("the wake helper is not installed");
