@@ -123,6 +123,48 @@ private slots:
         QCOMPARE(lines.value(4), QStringLiteral("second"));
     }
 
+    // The window woke the screens and keeps the computer awake for exactly as long as it is
+    // up, however it goes.
+    void keptAwakeWhileTheWindowIsUp_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("OK") << "ok";
+        QTest::addRow("snoozed") << "snooze";
+        QTest::addRow("Esc") << "esc";
+    }
+    void keptAwakeWhileTheWindowIsUp()
+    {
+        QFETCH(QString, how);
+        Fixture f;
+        TAlRecord alarm = f.Alarm(QStringLiteral("Wake up"), 1);
+        alarm.ShutdownEn = false;
+        f.Add(alarm);
+        f.store.CheckAlarms();
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.actions.awake, QStringList{"on screen"});
+        if (how == QLatin1String("ok")) {
+            f.window.PressOK();
+        } else if (how == QLatin1String("snooze")) {
+            f.window.ChooseReminder(5);
+            f.window.PressOK();
+        } else {
+            QTest::keyClick(&f.window, Qt::Key_Escape);
+        }
+        QVERIFY(!f.window.isVisible());
+        QCOMPARE(f.actions.awake, QStringList({"on screen", "off screen"}));
+    }
+
+    void withoutAWindowNothingIsKeptAwake()
+    {
+        Fixture f;
+        TAlRecord alarm = f.Alarm(QStringLiteral("sound only"), 1);
+        alarm.MessageEn = false;
+        f.Add(alarm);
+        f.store.CheckAlarms();
+        QCOMPARE(f.sound.calls, QStringList{"play sound only"});
+        QVERIFY(f.actions.awake.isEmpty());
+    }
+
     void autoDelete_data()
     {
         QTest::addColumn<bool>("withMessage");

@@ -1,8 +1,10 @@
-// Power actions reach logind as the right requests. The test runs a private bus standing in for
+// Power actions reach logind as the right requests, and a ringing alarm's lock against sleep is
+// taken and given back. The test runs a private bus standing in for
 // the system bus, with a logind stand-in (python3-dbusmock) that logs every call it gets.
 #include "firing/AlarmActionsSystem.h"
 #include "platform/MonitorPower.h"
 #include "platform/PowerRequests.h"
+#include "platform/SleepInhibitor.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -63,6 +65,15 @@ private:
     QByteArray m_old;
 };
 
+// Records what the screens were asked to do.
+class RecordingScreens : public TMonitorPower
+{
+public:
+    void MonitorOff() override { calls << QStringLiteral("off"); }
+    void MonitorOn() override { calls << QStringLiteral("on"); }
+    QStringList calls;
+};
+
 } // namespace
 
 class PowerRequestsTest : public QObject
@@ -105,6 +116,28 @@ class PowerRequestsTest : public QObject
             QTest::qWait(50);
         }
         return {QStringLiteral("(the stand-in did not answer)")};
+    }
+
+    // The locks logind holds, as "what|who|why|mode".
+    QStringList Inhibitors()
+    {
+        const QDBusMessage reply = m_bus.call(QDBusMessage::createMethodCall(
+            kLogind, kManagerPath, QStringLiteral("org.freedesktop.login1.Manager"),
+            QStringLiteral("ListInhibitors")));
+        QStringList locks;
+        const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
+        list.beginArray();
+        while (!list.atEnd()) {
+            QString what, who, why, mode;
+            uint uid = 0;
+            uint pid = 0;
+            list.beginStructure();
+            list >> what >> who >> why >> mode >> uid >> pid;
+            list.endStructure();
+            locks << QStringList{what, who, why, mode}.join(u'|');
+        }
+        list.endArray();
+        return locks;
     }
 
 private slots:
@@ -218,6 +251,58 @@ private slots:
             QStringLiteral("GetSessionByPID %1").arg(QCoreApplication::applicationPid()),
             QStringLiteral("Terminate")};
         QCOMPARE(calls, expected);
+    }
+
+    void ringingAlarmKeepsTheComputerAwake()
+    {
+        TLogindPower logind(m_bus);
+        RecordingScreens screens;
+        TLogindSleepInhibitor lock(m_bus);
+        TSystemAlarmActions actions(nullptr, &logind, &screens, &lock);
+        const QStringList held{QStringLiteral("sleep:idle|Quorvel|An alarm is ringing|block")};
+
+        actions.AlarmOnScreen();
+        QCOMPARE(screens.calls, QStringList{"on"});
+        QTRY_COMPARE_WITH_TIMEOUT(Inhibitors(), held, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(lock.Held(), 5000);
+        // A second alarm on the same window takes no second lock.
+        actions.AlarmOnScreen();
+        QTRY_COMPARE_WITH_TIMEOUT(Inhibitors(), held, 5000);
+
+        actions.AlarmOffScreen();
+        QTRY_COMPARE_WITH_TIMEOUT(Inhibitors(), QStringList(), 5000);
+        NewCalls();
+    }
+
+    void powerActionGivesTheLockBackFirst()
+    {
+        TLogindPower logind(m_bus);
+        RecordingScreens screens;
+        TLogindSleepInhibitor lock(m_bus);
+        TSystemAlarmActions actions(nullptr, &logind, &screens, &lock);
+        actions.AlarmOnScreen();
+        QTRY_VERIFY_WITH_TIMEOUT(lock.Held(), 5000);
+        NewCalls();
+
+        actions.DoPowerAction(3, false, false);
+        QVERIFY(!lock.Held());
+        QCOMPARE(NewCalls(), QStringList{"Suspend False"});
+        QTRY_COMPARE_WITH_TIMEOUT(Inhibitors(), QStringList(), 5000);
+    }
+
+    void lockGrantedAfterTheWindowClosedIsGivenBack()
+    {
+        TLogindSleepInhibitor lock(m_bus);
+        lock.Hold(QStringLiteral("An alarm is ringing"));
+        lock.Release();
+        // logind grants it all the same; the answer comes to a lock no longer wanted.
+        QDeadlineTimer deadline(5000);
+        while (!NewCalls().join(u' ').contains(QLatin1String("Inhibit")) &&
+               !deadline.hasExpired()) {
+        }
+        QVERIFY2(!deadline.hasExpired(), "the lock was never asked for");
+        QTRY_COMPARE_WITH_TIMEOUT(Inhibitors(), QStringList(), 5000);
+        QVERIFY(!lock.Held());
     }
 };
 
