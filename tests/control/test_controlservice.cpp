@@ -1,5 +1,6 @@
 // The scripting interface over a real bus, with the clock pinned: first due times by type, the
-// alarms page following with its sort kept, and snoozing or dismissing the ringing window.
+// alarms page following with its sort kept, snoozing or dismissing the ringing window, and
+// quorvel-ctl telling when the computer will be woken.
 #include "alarmstore/Alarms.h"
 #include "app/MainWindow.h"
 #include "common/Folders.h"
@@ -17,6 +18,10 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -226,6 +231,62 @@ private slots:
             QCOMPARE(f.store.ReadAlarm(id).RDateTime, expected);
         }
         QVERIFY(f.sound.calls.contains(QStringLiteral("stop")));
+    }
+
+    void listTellsWhenTheComputerWakes_data()
+    {
+        QTest::addColumn<bool>("wakes");
+        QTest::addRow("woken for the alarm") << true;
+        QTest::addRow("not woken") << false;
+    }
+    void listTellsWhenTheComputerWakes()
+    {
+        QFETCH(bool, wakes);
+        test::TimeZone zone("Europe/Berlin");
+        Fixture f(*m_bus);
+        QVERIFY(f.registered);
+        const int id = f.Add({{"DateTime", "2026-12-14T09:00"}, {"Message", "Train"}});
+        QVERIFY(id > 0);
+        QVERIFY(f.Add({{"DateTime", "2026-12-14T10:00"}, {"Message", "Later"}}) > 0);
+        const qint64 due = QDateTime(QDate(2026, 12, 14), QTime(9, 0)).toMSecsSinceEpoch();
+        f.service->WakeUpHook = [wakes, due, id]() -> std::optional<TControlService::WakeUp> {
+            if (!wakes) {
+                return std::nullopt;
+            }
+            return TControlService::WakeUp{due - 30000, due, id};
+        };
+
+        // quorvel-ctl as a user runs it; the service answers on this thread meanwhile.
+        const auto ctl = [this](const QStringList& args) {
+            QProcess process;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->Address());
+            env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+            process.setProcessEnvironment(env);
+            process.start(test::BinDir() + QStringLiteral("/quorvel-ctl"), args);
+            QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000);
+            return process.readAllStandardOutput();
+        };
+        const QList<QByteArray> lines = ctl({QStringLiteral("list")}).split('\n');
+        QCOMPARE(lines.value(0).startsWith("Wakes the computer"), wakes);
+        if (wakes) {
+            QCOMPARE(lines.value(0), QByteArray("Wakes the computer at 2026-12-14 08:59:30 for "
+                                                "alarm 1, due 2026-12-14 09:00:00"));
+            QVERIFY(lines.value(1).startsWith("ID"));
+        }
+
+        const QJsonArray alarms =
+            QJsonDocument::fromJson(ctl({QStringLiteral("list"), QStringLiteral("--json")}))
+                .array();
+        QCOMPARE(alarms.size(), 2);
+        for (const QJsonValue& alarm : alarms) {
+            const QJsonValue wakeAt = alarm.toObject().value(QStringLiteral("wakeAt"));
+            if (wakes && alarm.toObject().value(QStringLiteral("id")).toInt() == id) {
+                QCOMPARE(wakeAt.toString(), QStringLiteral("2026-12-14T08:59:30+01:00"));
+            } else {
+                QVERIFY(wakeAt.isNull());
+            }
+        }
     }
 };
 
