@@ -22,6 +22,7 @@ public:
         Missing,      // not installed, or it cannot be started
         Stopped,      // it ended or answered what it should not
     };
+    Q_ENUM(Refusal)
 
     using QObject::QObject;
 
