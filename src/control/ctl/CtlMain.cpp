@@ -30,7 +30,8 @@ const char kHelp[] = R"(Usage: quorvel-ctl COMMAND [ARGUMENTS]
 Drives the running Quorvel alarm clock.
 
 Commands:
-  list [--json]                   show the alarms (--json: for scripts)
+  list [--json]                   show the alarms and when the computer wakes for the next
+                                  (--json: for scripts)
   add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 "Presents"
   add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
   add daily TIME [--days DAYS] [MESSAGE]
