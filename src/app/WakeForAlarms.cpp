@@ -1,6 +1,8 @@
 #include "WakeForAlarms.h"
 
 #include "alarmstore/Alarms.h"
+#include "common/LocalInstant.h"
+#include "common/Now.h"
 
 namespace qv {
 
@@ -15,6 +17,18 @@ TWakeForAlarms::TWakeForAlarms(TAlarms& store, TWakeHelper& helper, QObject* par
     });
     connect(&m_helper, &TWakeHelper::Refused, this,
             [this](TWakeHelper::Refusal reason) { Refused(reason); });
+    // Woken half a minute early, the computer may be put to sleep again before the alarm: the
+    // helper is aimed at the due instant itself then (it arms no earlier than now).
+    connect(&m_helper, &TWakeHelper::Expired, this, [this] {
+        if (m_wakeAt != 0) {
+            m_wakeAt = 0;
+            emit StateChanged();
+        }
+        if (m_ready && m_sentFor < kNeverInstant && m_sentFor > CurrentMSecsSinceEpoch()) {
+            m_sentFor = -1;
+            Send();
+        }
+    });
     connect(&m_helper, &TWakeHelper::Armed, this, [this](qint64 wakeAt) {
         if (m_ready && wakeAt != m_wakeAt) {
             m_wakeAt = wakeAt;

@@ -121,12 +121,13 @@ void TWakeHelperProcess::ReadAnswers()
             }
         } else if (line == "disarmed") {
             emit Armed(0);
+        } else if (line == "expired") {
+            emit Expired();
         } else if (line.startsWith("no-permission:") || line.startsWith("no-wake-clock:")) {
             Refuse(line.startsWith("no-permission:") ? Refusal::NoPermission : Refusal::NoWakeClock,
                    QString::fromUtf8(line));
             return;
         }
-        // "expired": the computer is awake; the alarm check takes over from here.
     }
     if (m_pending.size() > kLongestAnswer) {
         Refuse(Refusal::Stopped, QStringLiteral("%1 answered nonsense").arg(kHelperName));

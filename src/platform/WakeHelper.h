@@ -40,6 +40,8 @@ signals:
     void Refused(TWakeHelper::Refusal reason, const QString& detail);
     // It armed its timer for this moment (ms since the epoch), or 0 when it disarmed it.
     void Armed(qint64 wakeAt);
+    // Its timer went off: the computer is awake (or was woken) ahead of the alarm.
+    void Expired();
 };
 
 // The installed helper, run as a child process.

@@ -122,6 +122,28 @@ private slots:
         QCOMPARE(f.helper.LastCall(), Wake(At(8, 5)));
     }
 
+    void wokenEarlyItIsAimedAtTheDueTimeItself()
+    {
+        Fixture f;
+        f.wake.SetEnabled(true);
+        f.Settle();
+        f.Add(QStringLiteral("Once"), 9, 0);
+        f.Settle();
+        QCOMPARE(f.helper.LastCall(), Wake(At(9, 0)));
+
+        // Half a minute early the timer goes off; put to sleep again at once, the computer must
+        // still wake for the alarm.
+        f.clock.Advance(59 * 60 * 1000 + 30 * 1000);
+        const qsizetype told = f.helper.calls.size();
+        f.helper.Expire();
+        QCOMPARE(f.wake.WakeAt(), 0);
+        QCOMPARE(f.helper.calls.mid(told), QStringList{Wake(At(9, 0))});
+        // Going off at the due time itself, it is not aimed there again.
+        f.clock.Advance(30 * 1000 + 1);
+        f.helper.Expire();
+        QCOMPARE(f.helper.calls.size(), told + 1);
+    }
+
     void optionsBoxShowsWhyItCannotWake_data()
     {
         QTest::addColumn<int>("refusal");

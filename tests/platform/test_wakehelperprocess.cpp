@@ -18,10 +18,13 @@ using Refusal = TWakeHelper::Refusal;
 
 namespace {
 
-// Arms half a minute ahead, as the helper does; an empty line disarms.
+// Arms half a minute ahead, as the helper does; an empty line disarms; the instant 1 stands for
+// a timer that goes off.
 const QByteArray kAnswering = R"sh(echo ready
 while IFS= read -r line; do
-  if [ -z "$line" ]; then echo disarmed; else echo "armed $((line - 30000))"; fi
+  if [ -z "$line" ]; then echo disarmed
+  elif [ "$line" = 1 ]; then echo expired
+  else echo "armed $((line - 30000))"; fi
 done
 )sh";
 
@@ -62,6 +65,9 @@ private slots:
         helper.WakeFor(kNeverInstant);
         QTRY_COMPARE_WITH_TIMEOUT(armed.size(), 2, 10000);
         QCOMPARE(armed.at(1).at(0).toLongLong(), 0);
+        QSignalSpy expired(&helper, &TWakeHelper::Expired);
+        helper.WakeFor(1);
+        QTRY_COMPARE_WITH_TIMEOUT(expired.size(), 1, 10000);
 
         // Ended by the program: no refusal, and started again it works as before.
         helper.Stop();

@@ -53,6 +53,8 @@ public:
             }
         });
     }
+    // Its timer goes off.
+    void Expire() { emit Expired(); }
     QString LastCall() const { return calls.value(calls.size() - 1); }
 };
 
