@@ -20,6 +20,7 @@
 #include <ctime>
 #include <string>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -120,12 +121,16 @@ void Arm(int timer, int64_t wakeMs)
     Reply("armed " + std::to_string(wakeMs));
 }
 
+// A cancelled alarm timer goes on showing its old deadline in /proc (fdinfo it_value) until that
+// has passed, which would tell whoever looks that the computer is still to be woken. So the timer
+// is replaced by a fresh, unarmed one under the same number; closing the old one cancels it.
 void Disarm(int timer)
 {
-    const itimerspec never{};
-    if (timerfd_settime(timer, 0, &never, nullptr) != 0) {
+    const int fresh = timerfd_create(CLOCK_REALTIME_ALARM, TFD_CLOEXEC | TFD_NONBLOCK);
+    if (fresh < 0 || dup3(fresh, timer, O_CLOEXEC) < 0) {
         FailTimer(errno);
     }
+    close(fresh);
     Reply("disarmed");
 }
 
