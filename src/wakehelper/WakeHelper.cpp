@@ -3,8 +3,8 @@
 // The program starts this helper, keeps a pipe to its stdin and writes it the instant of the next
 // alarm whenever that changes; the helper answers each line with one line on stdout. It is the
 // one part of Quorvel that runs with a raised capability (CAP_WAKE_ALARM, from a file capability
-// or from being started by root), so it is kept to the C library: it reads nothing from the
-// environment, opens no file and starts no program.
+// or from being started by root), so it is kept to the C and C++ standard libraries: it reads
+// nothing from the environment, opens no file and starts no program.
 //
 //   stdin:  <ms since 1970-01-01 UTC>  wake the computer 30 s before that instant
 //           <empty line>               wake it for nothing
@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
