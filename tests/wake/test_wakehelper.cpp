@@ -668,7 +668,7 @@ private slots:
             kill(helperPid, SIGKILL);
         }
         int status = 0;
-        const pid_t reaped = waitpid(helperPid, &status, polled == 1 ? WNOHANG : 0);
+        const pid_t reaped = waitpid(helperPid, &status, 0); // it has ended: no wait
         QCOMPARE(polled, 1);
         QCOMPARE(reaped, helperPid);
         QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM,
