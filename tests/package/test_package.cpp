@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct Result
@@ -75,10 +78,65 @@ private slots:
             Run(QStringLiteral("dpkg-deb"),
                 {QStringLiteral("--field"), m_package, QStringLiteral("Depends")}, 30000);
         QVERIFY2(depends.ok, qPrintable(depends.output));
+        // libcap2-bin: setcap, which the postinst runs to let the wake helper wake the computer
         for (const char* library : {"libc6", "libqt6core6", "libqt6widgets6", "libqt6multimedia6",
-                                    "libasound2", "libx11-6"}) {
+                                    "libasound2", "libx11-6", "libcap2-bin"}) {
             QVERIFY2(depends.output.contains(QLatin1String(library)), qPrintable(depends.output));
         }
+    }
+
+    void wakeHelperCapability_data()
+    {
+        QTest::addColumn<QStringList>("runner"); // what dpkg runs under
+        QTest::addColumn<bool>("capable");       // whether setcap can succeed there
+        QTest::addRow("root") << QStringList() << true;
+        // as where root may not set file capabilities, in some containers
+        QTest::addRow("root without CAP_SETFCAP")
+            << QStringList{"setpriv", "--inh-caps=-setfcap", "--bounding-set=-setfcap"} << false;
+    }
+
+    // Installed from the package, the wake helper gets its capability from the postinst; where it
+    // cannot, the installation still succeeds and says what the computer will not do.
+    void wakeHelperCapability()
+    {
+        QFETCH(QStringList, runner);
+        QFETCH(bool, capable);
+        if (geteuid() != 0) {
+            QSKIP("only root can give a file a capability, as the package's postinst does");
+        }
+        // A private root for dpkg: the postinst runs outside it without chroot, told where the
+        // root is by DPKG_ROOT.
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString root = work.filePath(QStringLiteral("root"));
+        const QString admin = root + QStringLiteral("/var/lib/dpkg");
+        QVERIFY(QDir().mkpath(admin + QStringLiteral("/info")));
+        QVERIFY(QDir().mkpath(admin + QStringLiteral("/updates")));
+        QFile status(admin + QStringLiteral("/status"));
+        QVERIFY(status.open(QIODevice::WriteOnly));
+        status.close();
+        const QStringList dpkg{"dpkg",
+                               "--force-script-chrootless",
+                               "--force-depends",
+                               "--force-not-root",
+                               "--instdir=" + root,
+                               "--admindir=" + admin,
+                               "--log=" + work.filePath(QStringLiteral("dpkg.log")),
+                               "-i",
+                               m_package};
+        const QStringList command = runner + dpkg;
+        const Result installed = Run(command.first(), command.mid(1), 120000);
+        QVERIFY2(installed.ok, qPrintable(installed.output));
+        const QString helper = root + QStringLiteral("/usr/lib/quorvel/quorvel-wake");
+        struct stat file = {};
+        QCOMPARE(stat(QFile::encodeName(helper).constData(), &file), 0);
+        QCOMPARE(file.st_mode & 07777, mode_t(0755)); // runnable by all, not setuid
+        const Result capability = Run(QStringLiteral("getcap"), {helper}, 30000);
+        QVERIFY2(capability.ok, qPrintable(capability.output));
+        QCOMPARE(capability.output.contains(QLatin1String("cap_wake_alarm=ep")), capable);
+        QCOMPARE(installed.output.contains(
+                     QLatin1String("without it Quorvel cannot wake the computer for alarms")),
+                 !capable);
     }
 
     void validators_data()
