@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace qv::test;
 
@@ -72,6 +73,7 @@ private slots:
                  "bin/quorvel",
                  "lib/quorvel/libClock.so",
                  "lib/quorvel/libQuorvelMedia.so",
+                 "lib/quorvel/quorvel-wake",
                  "share/quorvel/Readme.txt",
                  "share/quorvel/Sounds/Chime.wav",
                  "share/quorvel/skins/Gold/skin.ini",
@@ -91,6 +93,23 @@ private slots:
     {
         QFETCH(QString, path);
         QVERIFY2(QFileInfo(m_prefix + u'/' + path).isFile(), qPrintable(path));
+    }
+
+    // Installed by root, the wake helper may set the wake-up alarm, and nothing more.
+    void wakeHelperGetsItsCapability()
+    {
+        if (geteuid() != 0) {
+            QSKIP("only root can give a file a capability");
+        }
+        const QString helper = m_prefix + QStringLiteral("/lib/quorvel/quorvel-wake");
+        QString output;
+        QVERIFY2(Run(QStringLiteral("getcap"), {helper}, QProcessEnvironment::systemEnvironment(),
+                     &output),
+                 qPrintable(output));
+        QVERIFY2(output.trimmed().endsWith(QLatin1String(" cap_wake_alarm=ep")), qPrintable(output));
+        const QFileInfo info(helper);
+        QCOMPARE(int(info.permissions() & (QFile::ExeOther | QFile::WriteOther)),
+                 int(QFile::ExeOther));
     }
 
     // Started in a Wayland session whose compositor is out of reach but whose X server answers,
@@ -162,6 +181,9 @@ private slots:
         QCOMPARE(StopWith(program, SIGTERM), 0);
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
         QVERIFY2(!errors.contains(QStringLiteral("Wayland")), qPrintable(errors));
+        // It found its wake helper (which may still say this computer cannot be woken).
+        QVERIFY2(!errors.contains(QStringLiteral("quorvel-wake is not installed")),
+                 qPrintable(errors));
         QCOMPARE(FolderState(m_prefix), before);
         QVERIFY(QFileInfo(tmp.filePath(QStringLiteral("config/Quorvel/Quorvel.ini"))).isFile());
     }
