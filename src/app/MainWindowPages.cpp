@@ -195,7 +195,7 @@ QWidget* TfrmClock::CreateAtomPanel(QWidget* page)
     band.setColor(QPalette::Window, MainColours::kBand);
     bar->setPalette(band);
     bar->setAutoFillBackground(true);
-    bar->setGeometry(8, 4, 316, 62);
+    bar->setGeometry(8, 4, 316, 80);
     const char* captions[3] = {"Local time:", "Server time:", "Difference:"};
     const char* names[3] = {"lbLocalTime", "lbServerTime", "lbDiff"};
     QLabel* values[3] = {};
@@ -215,6 +215,12 @@ QWidget* TfrmClock::CreateAtomPanel(QWidget* page)
     m_lbLocalTime = values[0];
     m_lbServerTime = values[1];
     m_lbDiff = values[2];
+    // Why the last exchange failed or set nothing, on the line under "Difference:".
+    auto* reason = new QLabel(bar);
+    reason->setObjectName(QStringLiteral("lbSyncReason"));
+    reason->setAlignment(Qt::AlignCenter);
+    SetTextColour(reason, Qt::white);
+    reason->setGeometry(6, 62, 304, 18);
 
     auto* get = new QPushButton(QStringLiteral("Get Time"), panel);
     get->setObjectName(QStringLiteral("bGet"));
@@ -223,22 +229,28 @@ QWidget* TfrmClock::CreateAtomPanel(QWidget* page)
     adjust->setObjectName(QStringLiteral("bUpdate"));
     adjust->setGeometry(334, 38, 92, 25);
     auto* lastSync = Label(panel, "lbLastSync",
-                           QStringLiteral("Local time was successfully adjusted: Never"), 8, 72);
+                           QStringLiteral("Local time was successfully adjusted: Never"), 8, 88);
     lastSync->setFixedWidth(kPageWidth - 16);
+    // Shown while the system synchronises the clock itself.
+    auto* automatic = Label(panel, "lbAutoSync",
+                            QStringLiteral("The system keeps this clock synchronised automatically."),
+                            8, 105);
+    automatic->setFixedWidth(kPageWidth - 16);
+    automatic->hide();
 
-    Strip(panel, "grpnTimeSettings", QStringLiteral(" Settings"), 94);
-    Label(panel, "lbServer", QStringLiteral("Server:"), 8, 121);
+    Strip(panel, "grpnTimeSettings", QStringLiteral(" Settings"), 124);
+    Label(panel, "lbServer", QStringLiteral("Server:"), 8, 151);
     auto* server = new QComboBox(panel);
     server->setObjectName(QStringLiteral("cbServer"));
     server->setEditable(true);
     server->addItems(TimeServerNames());
-    server->setGeometry(200, 117, 200, 22);
-    Label(panel, "lbEvery", QStringLiteral("Adjust computer's time every:"), 8, 148);
+    server->setGeometry(200, 147, 200, 22);
+    Label(panel, "lbEvery", QStringLiteral("Adjust computer's time every:"), 8, 178);
     auto* every = new QComboBox(panel);
     every->setObjectName(QStringLiteral("cbEvery"));
     every->setEditable(true);
     every->addItems(SyncIntervalTexts());
-    every->setGeometry(200, 144, 120, 22);
+    every->setGeometry(200, 174, 120, 22);
     return panel;
 }
 

@@ -259,16 +259,16 @@ int RunProgram(int argc, char** argv)
         return TControlService::WakeUp{wakeForAlarms.WakeAt(), wakeForAlarms.WakeFor(),
                                        wakeForAlarms.WakeForAlarm()};
     };
-    control->AdjustClockNowHook = [&frmClock](std::function<void(bool)> done) {
+    control->AdjustClockNowHook = [&frmClock](TControlService::AdjustDone done) {
         TTimePage* page = frmClock->TimePage();
         if (page->SNTP()->Busy()) {
             return false;
         }
         auto connection = std::make_shared<QMetaObject::Connection>();
         *connection = QObject::connect(page->SNTP(), &TIdSNTP::AdjustFinished, page,
-                                       [connection, done](bool adjusted) {
+                                       [connection, done, page](bool adjusted) {
                                            QObject::disconnect(*connection);
-                                           done(adjusted);
+                                           done(adjusted, page->SNTP()->LastError());
                                        });
         page->bUpdateClick();
         return true;

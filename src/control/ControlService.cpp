@@ -274,8 +274,14 @@ bool TControlService::AdjustClockNow()
     setDelayedReply(true);
     const QDBusMessage request = message();
     QDBusConnection bus = connection();
-    const bool started = AdjustClockNowHook(
-        [request, bus](bool set) mutable { bus.send(request.createReply(set)); });
+    const bool started =
+        AdjustClockNowHook([request, bus](bool set, const QString& reason) mutable {
+            // A clock left as it was is an error with its reason, so a script can say why.
+            bus.send(set ? request.createReply(true)
+                         : request.createErrorReply(
+                               QLatin1String(control::kErrorFailed),
+                               QStringLiteral("The clock was not set: ") + reason));
+        });
     if (!started) {
         bus.send(request.createErrorReply(
             QLatin1String(control::kErrorRefused),

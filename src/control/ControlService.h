@@ -37,9 +37,10 @@ public:
     // Set by the program; calls to an unset one are answered "not available".
     std::function<void()> ShowMainWindowHook;
     std::function<void()> ShowCalendarHook;
-    // Starts adjusting the clock from the time server and calls done(set) when the exchange
-    // has ended; false when it cannot start now (another exchange is running).
-    std::function<bool(std::function<void(bool)> done)> AdjustClockNowHook;
+    // Starts adjusting the clock from the time server and calls done(set, why not) when the
+    // exchange has ended; false when it cannot start now (another exchange is running).
+    using AdjustDone = std::function<void(bool set, const QString& reason)>;
+    std::function<bool(AdjustDone done)> AdjustClockNowHook;
     // When the computer will be woken for an alarm: the armed moment and the instant it is
     // woken for (ms since the epoch) and the alarm's id; nothing while it will not be.
     struct WakeUp

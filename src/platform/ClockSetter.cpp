@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QTimer>
 
 #include <ctime>
@@ -28,6 +29,24 @@ bool TimedatedAbsent(const QDBusError& error)
     default:
         return error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
     }
+}
+
+// What the user is told when timedated would not set the clock.
+QString RefusalReason(const QDBusError& error)
+{
+    const QString name = error.name();
+    if (name == QLatin1String("org.freedesktop.timedate1.AutomaticTimeSyncEnabled")) {
+        return QStringLiteral("refused: automatic network time is on");
+    }
+    if (error.type() == QDBusError::AccessDenied ||
+        name == QLatin1String("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired") ||
+        name == QLatin1String("org.freedesktop.PolicyKit1.Error.NotAuthorized")) {
+        return QStringLiteral("not authorised to set the clock");
+    }
+    if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout) {
+        return QStringLiteral("the system did not answer in time");
+    }
+    return error.message().isEmpty() ? name : error.message();
 }
 
 } // namespace
@@ -57,7 +76,8 @@ TSystemClockSetter::TSystemClockSetter(QDBusConnection bus, std::function<bool(q
 void TSystemClockSetter::StepClock(qint64 offsetUsec, bool interactive, Done done)
 {
     auto stepDirectly = [direct = m_directStep, offsetUsec, done] {
-        done(direct ? direct(offsetUsec) : false);
+        const bool set = direct && direct(offsetUsec);
+        done(set, set ? QString() : QStringLiteral("not allowed to set the clock"));
     };
     if (!m_bus.isConnected()) {
         // Outcomes always arrive from the event loop, as they do over the bus.
@@ -76,12 +96,29 @@ void TSystemClockSetter::StepClock(qint64 offsetUsec, bool interactive, Done don
         const QDBusPendingReply<> reply = *watcher;
         watcher->deleteLater();
         if (!reply.isError()) {
-            done(true);
+            done(true, QString());
         } else if (TimedatedAbsent(reply.error())) {
             stepDirectly();
         } else {
-            done(false);
+            done(false, RefusalReason(reply.error()));
         }
+    });
+}
+
+void TSystemClockSetter::QueryAutomaticTime(std::function<void(bool on)> answer)
+{
+    if (!m_bus.isConnected()) {
+        QTimer::singleShot(0, [answer] { answer(false); });
+        return;
+    }
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << kInterface << QStringLiteral("NTP");
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(get, kTimeoutMs));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [watcher, answer] {
+        const QDBusPendingReply<QDBusVariant> reply = *watcher;
+        watcher->deleteLater();
+        answer(!reply.isError() && reply.value().variant().toBool());
     });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -13,12 +14,16 @@ namespace qv {
 class TClockSetter
 {
 public:
-    using Done = std::function<void(bool set)>;
+    // reason: why the clock was not set, in a few words for the user; empty when it was.
+    using Done = std::function<void(bool set, const QString& reason)>;
     virtual ~TClockSetter() = default;
     // Moves the clock by offsetUsec microseconds (positive: later), counted from the moment
     // the step is made. interactive: the user may be asked for authorisation. done runs once
     // with the outcome, possibly later, from the event loop.
     virtual void StepClock(qint64 offsetUsec, bool interactive, Done done) = 0;
+    // Whether the system keeps the clock synchronised itself (automatic network time), and so
+    // refuses to have it set by hand. answer runs once, possibly later.
+    virtual void QueryAutomaticTime(std::function<void(bool on)> answer) { answer(false); }
 };
 
 // Steps CLOCK_REALTIME by the offset right away; false when the system refuses.
@@ -31,6 +36,8 @@ public:
     explicit TSystemClockSetter(QDBusConnection bus = QDBusConnection::systemBus(),
                                 std::function<bool(qint64)> directStep = StepRealtimeClock);
     void StepClock(qint64 offsetUsec, bool interactive, Done done) override;
+    // timedated's NTP property; off where there is no timedated.
+    void QueryAutomaticTime(std::function<void(bool on)> answer) override;
 
 private:
     QDBusConnection m_bus;

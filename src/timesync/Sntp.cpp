@@ -35,8 +35,8 @@ TIdSNTP::TIdSNTP(QObject* parent) : QObject(parent), m_timeout(new QTimer(this))
 {
     m_timeout->setSingleShot(true);
     connect(m_timeout, &QTimer::timeout, this, [this] {
-        Finish(Status::NoReply,
-               QStringLiteral("no reply from %1 within %2 ms").arg(Host).arg(ReceiveTimeout));
+        Finish(Status::NoReply, QStringLiteral("no reply from %1 within %2 s")
+                                    .arg(Host, QString::number(ReceiveTimeout / 1000.0)));
     });
 }
 
@@ -69,6 +69,7 @@ bool TIdSNTP::Start(bool adjust, bool interactive)
     m_busy = true;
     m_adjust = adjust;
     m_interactive = interactive;
+    m_leftToSystem = false;
     m_error.clear();
     const TServerAddress server = TServerAddress::Parse(Host, Port);
     // Everything from here on happens on the event loop, so the outcome never arrives before
@@ -86,8 +87,8 @@ bool TIdSNTP::Start(bool adjust, bool interactive)
         m_lookup.Start(server.host, [this, server](const TLookupResult& result) {
             const TSocketAddress address = PreferredAddress(result.addresses);
             if (address.IsNull()) {
-                Finish(Status::Error,
-                       QStringLiteral("cannot resolve %1: %2").arg(server.host, result.error));
+                Finish(Status::Error, QStringLiteral("unknown server name %1 (%2)")
+                                          .arg(server.host, result.error));
                 return;
             }
             Send(address);
@@ -178,16 +179,33 @@ void TIdSNTP::Finish(Status status, const QString& error)
         return;
     }
     const auto offsetUsec = static_cast<qint64>(std::llround(ClockOffset * kSecondsPerDay * 1e6));
-    emit SettingClock(offsetUsec);
-    ClockSetter->StepClock(offsetUsec, m_interactive, [self = QPointer<TIdSNTP>(this)](bool set) {
+    // Where the system synchronises the clock itself, it refuses a step anyway; asking first
+    // tells the user why nothing was set, without a request that must fail.
+    ClockSetter->QueryAutomaticTime([self = QPointer<TIdSNTP>(this), offsetUsec](bool automatic) {
         if (!self) {
             return;
         }
-        self->m_busy = false;
-        if (!set) {
-            self->m_error = QStringLiteral("the system did not set the clock");
+        if (automatic) {
+            self->m_busy = false;
+            self->m_leftToSystem = true;
+            self->m_error = QStringLiteral("not adjusted: automatic network time is on");
+            emit self->AdjustFinished(false);
+            return;
         }
-        emit self->AdjustFinished(set);
+        emit self->SettingClock(offsetUsec);
+        self->ClockSetter->StepClock(
+            offsetUsec, self->m_interactive, [self](bool set, const QString& reason) {
+                if (!self) {
+                    return;
+                }
+                self->m_busy = false;
+                if (!set) {
+                    self->m_error = reason.isEmpty()
+                                        ? QStringLiteral("the system did not set the clock")
+                                        : reason;
+                }
+                emit self->AdjustFinished(set);
+            });
     });
 }
 

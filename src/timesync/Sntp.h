@@ -54,8 +54,12 @@ public:
 
     bool Busy() const { return m_busy; }
     Status LastStatus() const { return m_status; }
-    // Why the last exchange gave no usable time; empty after a usable one.
+    // Why the last exchange gave no usable time, or the clock was not set; empty after a
+    // usable one that did what was asked. In a few words for the user.
     QString LastError() const { return m_error; }
+    // The last adjustment found the system synchronising the clock itself (automatic network
+    // time), so it compared the clocks but did not set them: no failure.
+    bool LeftToTheSystem() const { return m_leftToSystem; }
 
     // Starts an exchange with Host; QueryFinished follows. False, and nothing starts, while
     // another exchange runs.
@@ -81,6 +85,7 @@ private:
     bool m_busy = false;
     bool m_adjust = false;
     bool m_interactive = false;
+    bool m_leftToSystem = false;
     Status m_status = Status::NoReply;
     QString m_error;
     TNameLookup m_lookup{this};

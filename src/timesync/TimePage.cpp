@@ -4,6 +4,7 @@
 #include "common/IniFile.h"
 #include "common/Now.h"
 #include "platform/ClockChangeWatcher.h"
+#include "platform/ClockSetter.h"
 #include "platform/MessageBox.h"
 #include "settings/Settings.h"
 
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include <cmath>
@@ -94,6 +96,9 @@ void TTimePage::AttachControls()
     m_lbServerTime = Control<QLabel>(m_root, "lbServerTime");
     m_lbDiff = Control<QLabel>(m_root, "lbDiff");
     m_lbLastSync = Control<QLabel>(m_root, "lbLastSync");
+    m_lbSyncReason = Control<QLabel>(m_root, "lbSyncReason");
+    m_lbAutoSync = Control<QLabel>(m_root, "lbAutoSync");
+    m_lbAutoSync->setVisible(m_automaticTime);
     m_cbServer = Control<QComboBox>(m_root, "cbServer");
     m_cbEvery = Control<QComboBox>(m_root, "cbEvery");
     // Typed text stays typed text: it must not turn into a new entry with an index that
@@ -129,8 +134,39 @@ void TTimePage::ShowTimeTab()
 {
     SetText(m_lbServerTime, QString());
     SetText(m_lbDiff, QString());
+    SetText(m_lbSyncReason, QString());
     ServerTime = 0;
     SetText(m_lbLocalTime, DateTimeToText(Now()));
+    CheckAutomaticTime();
+}
+
+void TTimePage::CheckAutomaticTime(std::function<void(bool on)> next)
+{
+    TClockSetter* setter = m_sntp->ClockSetter;
+    if (!setter) {
+        ShowAutomaticTime(false);
+        if (next) {
+            next(false);
+        }
+        return;
+    }
+    setter->QueryAutomaticTime([page = QPointer<TTimePage>(this), next](bool on) {
+        if (!page) {
+            return;
+        }
+        page->ShowAutomaticTime(on);
+        if (next) {
+            next(on);
+        }
+    });
+}
+
+void TTimePage::ShowAutomaticTime(bool on)
+{
+    m_automaticTime = on;
+    if (m_lbAutoSync) {
+        m_lbAutoSync->setVisible(on);
+    }
 }
 
 void TTimePage::bGetClick()
@@ -142,6 +178,7 @@ void TTimePage::bGetClick()
     m_sntp->QueryServerTime();
     SetText(m_lbServerTime, QStringLiteral("Processing server ") + m_sntp->Host);
     SetText(m_lbDiff, QString());
+    SetText(m_lbSyncReason, QString());
 }
 
 void TTimePage::GetFinished(double serverTime)
@@ -152,6 +189,11 @@ void TTimePage::GetFinished(double serverTime)
         ShowFailure();
         return;
     }
+    ShowServerTime(serverTime);
+}
+
+void TTimePage::ShowServerTime(TDateTime serverTime)
+{
     ServerTime = serverTime;
     const TDateTime now = Now();
     SetText(m_lbLocalTime, DateTimeToText(now));
@@ -175,6 +217,7 @@ void TTimePage::Adjust(bool interactive)
     m_sntp->AdjustClock(interactive);
     SetText(m_lbServerTime, QStringLiteral("Processing server ") + m_sntp->Host);
     SetText(m_lbDiff, QString());
+    SetText(m_lbSyncReason, QString());
 }
 
 void TTimePage::AdjustFinished(bool adjusted)
@@ -182,6 +225,13 @@ void TTimePage::AdjustFinished(bool adjusted)
     if (m_settingClock) {
         // Refused: nothing of ours is coming. Made: its notice is not far behind.
         OwnTimeChange.Settled(adjusted);
+    }
+    if (!adjusted && m_sntp->LeftToTheSystem()) {
+        // Not a failure: the clocks are compared, and the line says why nothing was set.
+        ShowAutomaticTime(true);
+        ShowServerTime(m_sntp->ServerTransmitTime);
+        SetText(m_lbSyncReason, m_sntp->LastError());
+        return;
     }
     if (!adjusted) {
         m_settingClock = false;
@@ -199,6 +249,7 @@ void TTimePage::ShowFailure()
 {
     SetText(m_lbServerTime, QString());
     SetText(m_lbDiff, kFailed);
+    SetText(m_lbSyncReason, m_sntp->LastError());
 }
 
 void TTimePage::TimerAtomTimer()
@@ -238,7 +289,12 @@ void TTimePage::TimerSyncTimer()
     }
     const TDateTime next = now + SyncIntervals(index);
     StoreNextSync(next);
-    Adjust(false);
+    // While the system synchronises the clock itself, this run is skipped, not failed.
+    CheckAutomaticTime([this](bool automatic) {
+        if (!automatic) {
+            Adjust(false);
+        }
+    });
 }
 
 void TTimePage::RecordLastSync()

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QTimer;
@@ -58,12 +60,20 @@ public:
     TDateTime ServerTime = 0;
     // Local clock minus ServerTime, taken right after the answer came.
     double ClockDifference = 0;
+    // The system synchronises the clock itself, as last asked: "Adjust" compares but sets
+    // nothing, and the automatic adjustment stays out of its way.
+    bool AutomaticTime() const { return m_automaticTime; }
 
 private:
     void Adjust(bool interactive);
     void GetFinished(double serverTime);
     void AdjustFinished(bool adjusted);
     void ShowFailure();
+    void ShowServerTime(TDateTime serverTime);
+    // Asks whether the system synchronises the clock itself and shows the answer; then runs
+    // next with it.
+    void CheckAutomaticTime(std::function<void(bool on)> next = {});
+    void ShowAutomaticTime(bool on);
     void WriteKey(const char* key, TDateTime value);
     QString ServerText() const;
     static void SetText(QLabel* label, const QString& text);
@@ -75,9 +85,12 @@ private:
     QLabel* m_lbServerTime = nullptr;
     QLabel* m_lbDiff = nullptr;
     QLabel* m_lbLastSync = nullptr;
+    QLabel* m_lbSyncReason = nullptr;
+    QLabel* m_lbAutoSync = nullptr;
     QComboBox* m_cbServer = nullptr;
     QComboBox* m_cbEvery = nullptr;
     bool m_settingClock = false;
+    bool m_automaticTime = false;
 };
 
 } // namespace qv

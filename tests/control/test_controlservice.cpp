@@ -264,7 +264,11 @@ private slots:
             env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
             process.setProcessEnvironment(env);
             process.start(test::BinDir() + QStringLiteral("/quorvel-ctl"), args);
-            QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000);
+            if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; },
+                                 20000)) {
+                process.kill();
+                process.waitForFinished(1000);
+            }
             return process.readAllStandardOutput();
         };
         const QList<QByteArray> lines = ctl({QStringLiteral("list")}).split('\n');

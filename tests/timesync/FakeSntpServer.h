@@ -60,8 +60,12 @@ class RecordingClockSetter : public TClockSetter
 {
 public:
     void StepClock(qint64 offsetUsec, bool interactive, Done done) override;
+    void QueryAutomaticTime(std::function<void(bool on)> answer) override;
 
     bool answer = true;
+    QString refusal = QStringLiteral("not authorised to set the clock");
+    // Whether the system synchronises the clock itself.
+    bool automaticTime = false;
     struct Call
     {
         qint64 offsetUsec;

@@ -39,6 +39,7 @@ void Stop(QProcess& process)
 struct Outcome
 {
     std::optional<bool> set;
+    QString reason;
     QList<qint64> directSteps;
 };
 
@@ -77,7 +78,10 @@ class ClockSetterTest : public QObject
             outcome.directSteps.append(usec);
             return true;
         });
-        setter.StepClock(offsetUsec, interactive, [&outcome](bool set) { outcome.set = set; });
+        setter.StepClock(offsetUsec, interactive, [&outcome](bool set, const QString& reason) {
+            outcome.set = set;
+            outcome.reason = reason;
+        });
         QDeadlineTimer deadline(30000);
         while (!outcome.set && !deadline.hasExpired()) {
             QTest::qWait(20);
@@ -167,22 +171,67 @@ private slots:
         QCOMPARE(LoggedCalls().last(), logged);
     }
 
-    void refusalIsNotSet()
+    // Each refusal says why, in the words the user reads under "Failed to get atomic time".
+    void refusalIsNotSetAndSaysWhy_data()
     {
+        QTest::addColumn<QString>("raised"); // the error timedated answers with
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("automatic network time on")
+            << "raise dbus.exceptions.DBusException('Automatic time synchronization is enabled', "
+               "name='org.freedesktop.timedate1.AutomaticTimeSyncEnabled')"
+            << "refused: automatic network time is on";
+        QTest::addRow("polkit says no")
+            << "raise dbus.exceptions.DBusException('Access denied', "
+               "name='org.freedesktop.DBus.Error.AccessDenied')"
+            << "not authorised to set the clock";
+        QTest::addRow("no agent to ask")
+            << "raise dbus.exceptions.DBusException('Interactive authentication required.', "
+               "name='org.freedesktop.DBus.Error.InteractiveAuthorizationRequired')"
+            << "not authorised to set the clock";
+    }
+    void refusalIsNotSetAndSaysWhy()
+    {
+        QFETCH(QString, raised);
+        QFETCH(QString, reason);
         StartTimedated();
-        // What timedated answers while automatic network time is on.
         QDBusInterface mock(kTimedated, kPath, QStringLiteral("org.freedesktop.DBus.Mock"), m_bus);
-        const QDBusMessage replaced = mock.call(
-            QStringLiteral("AddMethod"), kTimedated, QStringLiteral("SetTime"),
-            QStringLiteral("xbb"), QString(),
-            QStringLiteral("raise dbus.exceptions.DBusException('Automatic time synchronization "
-                           "is enabled', name='org.freedesktop.timedate1."
-                           "AutomaticTimeSyncEnabled')"));
+        const QDBusMessage replaced =
+            mock.call(QStringLiteral("AddMethod"), kTimedated, QStringLiteral("SetTime"),
+                      QStringLiteral("xbb"), QString(), raised);
         QVERIFY2(replaced.type() == QDBusMessage::ReplyMessage,
                  qPrintable(replaced.errorMessage()));
         const Outcome outcome = Step(1500000, true, m_bus);
         QCOMPARE(outcome.set, std::optional<bool>(false));
+        QCOMPARE(outcome.reason, reason);
         QVERIFY(outcome.directSteps.isEmpty());
+    }
+
+    void automaticTimeIsTimedatedsNtp_data()
+    {
+        QTest::addColumn<bool>("ntp");
+        QTest::addRow("on") << true;
+        QTest::addRow("off") << false;
+    }
+    void automaticTimeIsTimedatedsNtp()
+    {
+        QFETCH(bool, ntp);
+        StartTimedated();
+        QDBusInterface mock(kTimedated, kPath, QStringLiteral("org.freedesktop.DBus.Mock"), m_bus);
+        QVERIFY(mock.call(QStringLiteral("UpdateProperties"), kTimedated,
+                          QVariantMap{{QStringLiteral("NTP"), ntp}})
+                    .type() == QDBusMessage::ReplyMessage);
+        TSystemClockSetter setter(m_bus);
+        std::optional<bool> answer;
+        setter.QueryAutomaticTime([&answer](bool on) { answer = on; });
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 10000);
+        QCOMPARE(*answer, ntp);
+
+        // No timedated at all: nothing synchronises the clock behind the program's back.
+        TSystemClockSetter noBus(QDBusConnection(QStringLiteral("no-such-bus")));
+        answer.reset();
+        noBus.QueryAutomaticTime([&answer](bool on) { answer = on; });
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 10000);
+        QCOMPARE(*answer, false);
     }
 };
 

@@ -317,7 +317,7 @@ private slots:
         QVERIFY(finished.wait(30000));
         QCOMPARE(finished.at(0).at(0).toDouble(), 0.0);
         QCOMPARE(sntp.LastStatus(), TIdSNTP::Status::Error);
-        QVERIFY2(sntp.LastError().startsWith(QStringLiteral("cannot resolve %1: ").arg(host)),
+        QVERIFY2(sntp.LastError().startsWith(QStringLiteral("unknown server name %1 (").arg(host)),
                  qPrintable(sntp.LastError()));
         QCOMPARE(sntp.ClockOffset, 42.0);
         QVERIFY(!sntp.Busy());

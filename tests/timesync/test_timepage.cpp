@@ -18,6 +18,7 @@
 #include "timesync/TimePage.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -162,6 +163,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
         QCOMPARE(f.Text("lbServerTime"), QString());
         QCOMPARE(f.Text("lbDiff"), kFailed);
+        // The reason on the line below.
+        QVERIFY(!f.Text("lbSyncReason").isEmpty());
+        QCOMPARE(f.Text("lbSyncReason"), f.page->SNTP()->LastError());
+        if (QByteArray(QTest::currentDataTag()) == "no reply") {
+            QCOMPARE(f.Text("lbSyncReason"),
+                     "no reply from " + f.server.Address() + " within 1.5 s");
+        }
         // No server time comes back with the next tick.
         Fire(f.main.TimerAtom());
         QCOMPARE(f.Text("lbServerTime"), QString());
@@ -208,6 +216,9 @@ private slots:
             QCOMPARE(f.page->ServerTime, 0.0);
         } else {
             QCOMPARE(f.Text("lbDiff"), kFailed);
+            if (!systemSets) {
+                QCOMPARE(f.Text("lbSyncReason"), QStringLiteral("not authorised to set the clock"));
+            }
             QCOMPARE(f.Text("lbLastSync"), lastSyncBefore);
             QCOMPARE(f.Stored("LastSync"), QStringLiteral("<absent>"));
         }
@@ -243,8 +254,8 @@ private slots:
         }
         const TDateTime next = Now() + interval;
         QCOMPARE(f.Stored("NextSync"), DateTimeToText(next));
-        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
-        QCOMPARE(f.setter.calls.size(), 1);
+        // It first asks whether the system synchronises the clock itself.
+        QTRY_VERIFY_WITH_TIMEOUT(f.setter.calls.size() == 1 && !f.page->SNTP()->Busy(), 15000);
         QCOMPARE(f.setter.calls[0].offsetUsec, qint64(-2500000));
         QVERIFY(!f.setter.calls[0].interactive);
         QCOMPARE(f.Text("lbDiff"), kAdjusted);
@@ -258,8 +269,7 @@ private slots:
         QVERIFY(!f.page->SNTP()->Busy());
         f.clock.Advance(1000);
         Fire(f.page->TimerSync());
-        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
-        QCOMPARE(f.server.requests, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(f.server.requests == 2 && !f.page->SNTP()->Busy(), 15000);
         QCOMPARE(f.Stored("NextSync"), DateTimeToText(Now() + interval));
     }
 
@@ -268,12 +278,70 @@ private slots:
         Fixture f;
         f.Box("cbEvery")->setCurrentIndex(1); // 1 hour; the server stays silent
         Fire(f.page->TimerSync());
-        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
-        QCOMPARE(f.Text("lbDiff"), kFailed);
+        QTRY_COMPARE_WITH_TIMEOUT(f.Text("lbDiff"), kFailed, 15000);
         f.clock.Advance(65000);
         Fire(f.page->TimerSync());
         QVERIFY(!f.page->SNTP()->Busy());
         QCOMPARE(f.server.requests, 1);
+    }
+
+    // Where the system synchronises the clock itself: the page says so, "Adjust" compares and
+    // explains, and the automatic run stays out of the way without failing.
+    void automaticNetworkTime_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::addRow("system synchronises") << true;
+        QTest::addRow("system leaves it to us") << false;
+    }
+    void automaticNetworkTime()
+    {
+        QFETCH(bool, automatic);
+        Fixture f;
+        f.setter.automaticTime = automatic;
+        f.main.ShowTimeTab();
+        QTRY_COMPARE(f.page->AutomaticTime(), automatic);
+        f.main.show();
+        QCOMPARE(f.Label("lbAutoSync")->isVisible(), automatic);
+        if (automatic) {
+            QCOMPARE(f.Text("lbAutoSync"),
+                     QStringLiteral("The system keeps this clock synchronised automatically."));
+        }
+
+        f.server.replies = {Reply(1234), Reply(1234)};
+        f.Click("bUpdate");
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
+        QCOMPARE(f.setter.calls.size(), automatic ? 0 : 1);
+        QCOMPARE(OwnTimeChange.Pending(), !automatic);
+        if (automatic) {
+            QCOMPARE(f.Text("lbDiff"), DifferenceText(-1234.0 / kMsPerDay));
+            QCOMPARE(f.Text("lbSyncReason"),
+                     QStringLiteral("not adjusted: automatic network time is on"));
+            QCOMPARE(f.Stored("LastSync"), QStringLiteral("<absent>"));
+            const QString folder = test::BinDir() + QStringLiteral("/../screenshots");
+            QDir().mkpath(folder);
+            f.main.grab().save(folder + QStringLiteral("/main-options-atomicclock-automatic.png"));
+        } else {
+            QCOMPARE(f.Text("lbDiff"), kAdjusted);
+        }
+        OwnTimeChange.Reset();
+
+        // The automatic run: skipped, not failed, while the system synchronises the clock.
+        f.Box("cbEvery")->setCurrentIndex(1);
+        const int requests = f.server.requests;
+        Fire(f.page->TimerSync());
+        QCOMPARE(f.Stored("NextSync"), DateTimeToText(Now() + 1.0 / 24));
+        if (automatic) {
+            // The stand-in answers the question from the event loop.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QVERIFY(!f.page->SNTP()->Busy());
+            QCOMPARE(f.server.requests, requests);
+            QCOMPARE(f.setter.calls.size(), 0);
+            QVERIFY(f.Text("lbDiff") != kFailed);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(f.setter.calls.size() == 2 && !f.page->SNTP()->Busy(),
+                                     15000);
+        }
     }
 
     void typedServerNameSurvivesARestart_data()
