@@ -5,9 +5,14 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/dpms.h>
 
-namespace qv {
+#include <functional>
 
-void TDpmsMonitorPower::MonitorOff()
+namespace qv {
+namespace {
+
+// Runs act on a connection of its own to the X server; nothing on any other display system.
+// dpms: the server can switch its screens' power.
+void OnXDisplay(const std::function<void(Display* display, bool dpms)>& act)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         return;
@@ -18,34 +23,33 @@ void TDpmsMonitorPower::MonitorOff()
     }
     int eventBase = 0;
     int errorBase = 0;
-    if (DPMSQueryExtension(display, &eventBase, &errorBase) && DPMSCapable(display)) {
-        // Forcing a level is refused while power management is switched off.
-        DPMSEnable(display);
-        DPMSForceLevel(display, DPMSModeOff);
-    }
+    act(display, DPMSQueryExtension(display, &eventBase, &errorBase) && DPMSCapable(display));
     XCloseDisplay(display);
+}
+
+} // namespace
+
+void TDpmsMonitorPower::MonitorOff()
+{
+    OnXDisplay([](Display* display, bool dpms) {
+        if (dpms) {
+            // Forcing a level is refused while power management is switched off.
+            DPMSEnable(display);
+            DPMSForceLevel(display, DPMSModeOff);
+        }
+    });
 }
 
 void TDpmsMonitorPower::MonitorOn()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        return;
-    }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        return;
-    }
-    int eventBase = 0;
-    int errorBase = 0;
-    if (DPMSQueryExtension(display, &eventBase, &errorBase) && DPMSCapable(display)) {
+    OnXDisplay([](Display* display, bool dpms) {
         CARD16 level = DPMSModeOn;
         BOOL enabled = False;
-        if (DPMSInfo(display, &level, &enabled) && enabled && level != DPMSModeOn) {
+        if (dpms && DPMSInfo(display, &level, &enabled) && enabled && level != DPMSModeOn) {
             DPMSForceLevel(display, DPMSModeOn);
         }
-    }
-    XResetScreenSaver(display);
-    XCloseDisplay(display);
+        XResetScreenSaver(display);
+    });
 }
 
 } // namespace qv

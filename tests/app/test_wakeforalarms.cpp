@@ -60,6 +60,24 @@ struct Fixture
     void Settle() { QCoreApplication::processEvents(); }
 };
 
+// The main window with its Options page, its wake box taken up as the program does.
+struct OptionsWindow
+{
+    TfrmClock main{nullptr, TfrmClock::PageBuild::Now};
+    TSettingsWindows windows;
+    QCheckBox* box = nullptr;
+    QLabel* why = nullptr;
+
+    explicit OptionsWindow(Fixture& f)
+    {
+        windows.main = &main;
+        windows.setWakeUp = [&f](bool on) { f.wake.SetEnabled(on); };
+        TakeUpWakeOption(&main, f.wake, windows);
+        box = main.findChild<QCheckBox*>(QStringLiteral("chbWakeUp"));
+        why = main.findChild<QLabel*>(QStringLiteral("lbWakeUp"));
+    }
+};
+
 } // namespace
 
 class WakeForAlarmsTest : public QObject
@@ -160,20 +178,16 @@ private slots:
         QFETCH(int, refusal);
         QFETCH(QString, reason);
         Fixture f;
-        TfrmClock main(nullptr, TfrmClock::PageBuild::Now);
-        TSettingsWindows windows;
-        windows.main = &main;
-        windows.setWakeUp = [&f](bool on) { f.wake.SetEnabled(on); };
-        TakeUpWakeOption(&main, f.wake, windows);
-        auto* box = main.findChild<QCheckBox*>(QStringLiteral("chbWakeUp"));
-        auto* why = main.findChild<QLabel*>(QStringLiteral("lbWakeUp"));
+        OptionsWindow w(f);
+        auto* box = w.box;
+        auto* why = w.why;
         QVERIFY(box && why);
-        main.show();
+        w.main.show();
         QVERIFY(box->isEnabled());
         QVERIFY(!why->isVisible());
 
         f.helper.refusal = TWakeHelper::Refusal(refusal);
-        LoadSettings(windows); // the option is on by default
+        LoadSettings(w.windows); // the option is on by default
         f.Settle();
         QVERIFY(box->isChecked());
         QVERIFY(!box->isEnabled());
@@ -186,12 +200,12 @@ private slots:
         if (refusal == int(TWakeHelper::Refusal::NoPermission)) {
             const QString folder = test::BinDir() + QStringLiteral("/../screenshots");
             QDir().mkpath(folder);
-            main.grab().save(folder + QStringLiteral("/options-cannot-wake.png"));
+            w.main.grab().save(folder + QStringLiteral("/options-cannot-wake.png"));
         }
 
         // Permission granted meanwhile: loading the options again (a restore) tries again.
         f.helper.refusal.reset();
-        LoadSettings(windows);
+        LoadSettings(w.windows);
         f.Settle();
         QVERIFY(box->isEnabled());
         QVERIFY(!why->isVisible());
@@ -201,16 +215,12 @@ private slots:
     void clickingTheBoxAppliesAtOnce()
     {
         Fixture f;
-        TfrmClock main(nullptr, TfrmClock::PageBuild::Now);
-        TSettingsWindows windows;
-        windows.main = &main;
-        windows.setWakeUp = [&f](bool on) { f.wake.SetEnabled(on); };
-        TakeUpWakeOption(&main, f.wake, windows);
-        LoadSettings(windows);
+        OptionsWindow w(f);
+        LoadSettings(w.windows);
         f.Settle();
         QVERIFY(f.helper.running);
-        main.show();
-        auto* box = main.findChild<QCheckBox*>(QStringLiteral("chbWakeUp"));
+        w.main.show();
+        auto* box = w.box;
         QVERIFY(box);
 
         box->click();
