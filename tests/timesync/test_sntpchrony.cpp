@@ -197,8 +197,8 @@ private slots:
 
         // The automatic adjustment, due at once on a first run.
         main.findChild<QComboBox*>(QStringLiteral("cbEvery"))->setCurrentIndex(1);
+        // It asks first whether the system synchronises the clock itself (here it does not).
         QMetaObject::invokeMethod(page->TimerSync(), "timeout", Qt::DirectConnection);
-        QVERIFY(page->SNTP()->Busy());
         QVERIFY(adjusted.wait(15000));
         QCOMPARE(setter.calls.size(), 2);
         QVERIFY(!setter.calls[1].interactive);
