@@ -350,7 +350,11 @@ void TfrmClock::ShowMainWindow()
 
 void TfrmClock::bOKClick()
 {
-    Call(SaveSettings);
+    // The user has just read why the options could not be stored; hiding the window would take
+    // away the options they would want to keep, and the clock would restart on an old file.
+    if (SaveSettings && !SaveSettings()) {
+        return;
+    }
     Call(RefreshTrayClock);
     hide();
 }

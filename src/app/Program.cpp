@@ -196,7 +196,7 @@ int RunProgram(int argc, char** argv)
     frmClock->TrayClockMessage = [&trayClock](int message, qintptr wParam) {
         trayClock->HandleMessage(message, wParam);
     };
-    frmClock->SaveSettings = [settingsWindows] { SaveSettings(settingsWindows); };
+    frmClock->SaveSettings = [settingsWindows] { return SaveSettings(settingsWindows); };
     frmCalendar2->SaveSettings = [settingsWindows] { SaveSettings(settingsWindows); };
     frmClock->ShowCalendar = [&frmCalendar2] { frmCalendar2->ShowCalendar(); };
     LoadSettings(settingsWindows);

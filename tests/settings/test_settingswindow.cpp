@@ -474,6 +474,55 @@ private slots:
         QCOMPARE(refreshes, 0);
     }
 
+    // "OK" stores the options, lets the clock take them up and hides the window; refused, the
+    // window stays open with the message and the user's choices, so OK can be tried again.
+    void okAfterARefusedSave_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addRow("file writable") << false;
+        QTest::addRow("settings file is a folder") << true;
+    }
+    void okAfterARefusedSave()
+    {
+        QFETCH(bool, refused);
+        Program p;
+        LoadSettings(p.Windows());
+        QVERIFY(SaveSettings(p.Windows()));
+        int refreshes = 0;
+        p.main.SaveSettings = [&p] { return SaveSettings(p.Windows()); };
+        p.main.RefreshTrayClock = [&refreshes] { ++refreshes; };
+        p.main.ShowMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.main));
+        auto* seconds = p.main.findChild<QAbstractButton*>(QStringLiteral("chbShowSeconds"));
+        auto* ok = p.main.findChild<QAbstractButton*>(QStringLiteral("bOK"));
+        QVERIFY(seconds && ok);
+        seconds->setChecked(false);
+        if (refused) {
+            QVERIFY(QFile::remove(p.File()));
+            QVERIFY(QDir().mkdir(p.File()));
+        }
+
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(p.main.isVisible(), refused);
+        QCOMPARE(refreshes, refused ? 0 : 1);
+        QCOMPARE(MessageBoxHook::History().size(), size_t(refused ? 1 : 0));
+        if (!refused) {
+            QCOMPARE(p.Value("ShowSeconds"), QStringLiteral("0"));
+            return;
+        }
+        QVERIFY2(MessageBoxHook::History().front().text.startsWith(
+                     QStringLiteral("Unable to write to ") + p.File()),
+                 qPrintable(MessageBoxHook::History().front().text));
+        QVERIFY(!seconds->isChecked());
+
+        // Once the file can be written again, the same OK stores what the window still holds.
+        QVERIFY(QDir().rmdir(p.File()));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(p.main.isHidden());
+        QCOMPARE(refreshes, 1);
+        QCOMPARE(p.Value("ShowSeconds"), QStringLiteral("0"));
+    }
+
     void damagedFile()
     {
         Program p;

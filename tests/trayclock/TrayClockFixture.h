@@ -78,7 +78,7 @@ struct TrayClockFixture
         skins =
             std::make_unique<TSkinsPage>(&main, tray.get(), windows.setSkinName, host.saveSettings);
         main.SetClockLibrary(&library);
-        main.SaveSettings = [this] { SaveSettings(windows); };
+        main.SaveSettings = [this] { return SaveSettings(windows); };
         main.RefreshTrayClock = [this] { tray->RefreshTrayClock(); };
         main.SetTrayClockEnabled = [this](bool on) { tray->SetTrayClockEnabled(on); };
         main.RandomSkin = [this] { skins->RandomSkin(); };
