@@ -169,6 +169,7 @@ private:
     void ShowTab(OptionsTab tab);
     void ConnectAlarmSwitch();
     int ChosenPage(const TMenuButton* button) const;
+    QWidget* PageWidget(Page page) const;
     void Call(const std::function<void()>& routine) const;
 
     ClockLibrary* m_clockLibrary = nullptr;
