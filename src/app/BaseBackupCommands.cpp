@@ -8,6 +8,7 @@
 #include "common/Now.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "settings/OptionSwitches.h"
 #include "settings/Settings.h"
 
 #include <QFileInfo>
@@ -64,10 +65,17 @@ void RestoreBase(const QString& fileName, const TSettingsWindows& windows, TfrmC
         ShowMessage(&main, QString::fromUtf8(error.what()), kCaption, QMessageBox::Critical);
         return;
     }
+    const bool clockWasOn = OptionChecked(&main, "chbTrayClock");
     // Loading also brings the clock display options up to date.
     LoadSettings(windows);
     if (main.RefreshTrayClock) {
         main.RefreshTrayClock();
+    }
+    // Loading only sets the switch; the clock, or the icon in its place, follows it as when the
+    // user flips it.
+    const bool clockOn = OptionChecked(&main, "chbTrayClock");
+    if (clockOn != clockWasOn && main.SetTrayClockEnabled) {
+        main.SetTrayClockEnabled(clockOn);
     }
     store.RefreshList();
 }

@@ -17,7 +17,8 @@ class TfrmClock;
 void BackupBase(QWidget* owner);
 
 // Replaces the alarm and settings files with those of the backup, then lets everything take
-// them up at once: the options of every window, the tray clock, the alarm list and its sort.
+// them up at once: the options of every window, the tray clock (switched on or off, with the
+// icon, when the backup's TrayClock differs), the alarm list and its sort.
 // A file that is no backup, or a file that cannot be read or written, is reported on the main
 // window and changes nothing.
 void RestoreBase(const QString& fileName, const TSettingsWindows& windows, TfrmClock& main,

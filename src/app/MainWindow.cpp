@@ -87,7 +87,8 @@ TfrmClock::TfrmClock(QWidget* parent, PageBuild build)
 
     CreateTrayMenu();
     CreateFastMenu();
-    SelectPage(PageOptions);
+    // The Options page is in front, but no menu button is chosen until the settings or the
+    // user choose one: a remembered page the buttons do not know is then kept at the next save.
     ShowDateTab();
 
     if (const QScreen* screen = QApplication::primaryScreen()) {
@@ -157,11 +158,12 @@ void TfrmClock::BuildPages()
     bOK->setGeometry(kClientWidth - 88, kClientHeight - 32, 80, 25);
     connect(bOK, &QPushButton::clicked, this, &TfrmClock::bOKClick);
 
-    // The page and the menu button chosen before the pages existed.
+    // The page and the menu button chosen before the pages existed; showing the page chooses
+    // no button of its own.
     for (TMenuButton* button : {m_mbOptions, m_mbAlarms, m_mbSkins}) {
         button->SetChosen(ChosenPage(button) == m_chosen);
     }
-    SelectPage(m_page);
+    m_pages->setCurrentWidget(PageWidget(m_page));
     ShowTab(m_tab);
     if (m_timePage) {
         m_timePage->AttachControls();
@@ -198,6 +200,21 @@ void TfrmClock::ConnectAlarmSwitch()
 {
     connect(m_chbEnAlarms, &QCheckBox::toggled, m_alarmStore, &TAlarms::SetAlarmsEnabled);
     m_alarmStore->SetAlarmsEnabled(m_chbEnAlarms->isChecked());
+}
+
+QWidget* TfrmClock::PageWidget(Page page) const
+{
+    switch (page) {
+    case PageSkins:
+        return m_pageSkins;
+    case PageAlarms:
+        return m_pageAlarms;
+    case PageAbout:
+        return m_pageAbout;
+    case PageOptions:
+        break;
+    }
+    return m_pageOptions;
 }
 
 int TfrmClock::ChosenPage(const TMenuButton* button) const
@@ -350,7 +367,11 @@ void TfrmClock::ShowMainWindow()
 
 void TfrmClock::bOKClick()
 {
-    Call(SaveSettings);
+    // The user has just read why the options could not be stored; hiding the window would take
+    // away the options they would want to keep, and the clock would restart on an old file.
+    if (SaveSettings && !SaveSettings()) {
+        return;
+    }
     Call(RefreshTrayClock);
     hide();
 }

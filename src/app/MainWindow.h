@@ -85,7 +85,8 @@ public:
     void ExitProgram();
     // Shows the window on the Date/Time tab of the Options page, in front of the others.
     void ShowMainWindow();
-    // "OK": saves, lets the tray clock take up the options, hides.
+    // "OK": saves, lets the tray clock take up the options, hides. A refused save stops it
+    // there, with the window still open.
     void bOKClick();
 
     // Pages and tabs.
@@ -130,8 +131,9 @@ public:
     // Opens the alarm editor: (true, 0) for a new alarm, (false, id) for a stored one.
     std::function<void(bool isNew, int alarmId)> ShowAlarmEditor;
 
-    // Runs when the window is about to close, whether it hides or exits.
-    std::function<void()> SaveSettings;
+    // Runs when the window is about to close, whether it hides or exits, and for "OK". False
+    // when the write was refused, which it has reported to the user already.
+    std::function<bool()> SaveSettings;
     // Runs when the window really closes at exit (after the last save).
     std::function<void()> OnFinalClose;
 
@@ -167,6 +169,7 @@ private:
     void ShowTab(OptionsTab tab);
     void ConnectAlarmSwitch();
     int ChosenPage(const TMenuButton* button) const;
+    QWidget* PageWidget(Page page) const;
     void Call(const std::function<void()>& routine) const;
 
     ClockLibrary* m_clockLibrary = nullptr;

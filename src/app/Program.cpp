@@ -11,6 +11,7 @@
 #include "calendar/CalendarWindow.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
+#include "control/ControlInterface.h"
 #include "control/ControlService.h"
 #include "editor/AlarmEditor.h"
 #include "editor/AlarmSoundEngine.h"
@@ -36,9 +37,12 @@
 #include "trayclock/SkinsPage.h"
 #include "trayclock/TrayClock.h"
 
+#include <QCoreApplication>
+#include <QDBusMessage>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -69,6 +73,33 @@ struct LibraryBuffers
     }
 };
 
+// Started again while running -- from the application menu, most likely, because nothing of the
+// program is on screen: the running copy shows its main window. The answer is awaited only
+// briefly; a copy that cannot be asked is left alone, as before. Once it has asked, this copy
+// ends at once with the usual code: it has nothing to clean up, and the bus library's thread
+// could otherwise still be reading a message while the exit handlers take its types away.
+void AskRunningCopyToShow(int argc, char** argv)
+{
+    if (!SessionBusAnnounced()) {
+        return;
+    }
+    {
+        QCoreApplication core(argc, argv);
+        const QDBusConnection bus = QDBusConnection::sessionBus();
+        if (bus.isConnected()) {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                QLatin1String(control::kServiceName), QLatin1String(control::kObjectPath),
+                QLatin1String(control::kInterfaceName), QStringLiteral("ShowMainWindow"));
+            // Never have the bus start a program for the name: the one running is the one to ask.
+            call.setAutoStartService(false);
+            constexpr int kAnswerTimeoutMs = 2500;
+            bus.call(call, QDBus::Block, kAnswerTimeoutMs);
+        }
+    }
+    std::fflush(nullptr);
+    std::_Exit(kAlreadyRunningExitCode);
+}
+
 } // namespace
 
 int RunProgram(int argc, char** argv)
@@ -83,6 +114,7 @@ int RunProgram(int argc, char** argv)
 
     SingleInstance instance;
     if (instance.Acquire() == SingleInstance::Result::AlreadyRunning) {
+        AskRunningCopyToShow(argc, argv);
         return kAlreadyRunningExitCode;
     }
 
@@ -183,6 +215,7 @@ int RunProgram(int argc, char** argv)
     trayHost.showTrayIcon = [&frmClock] { frmClock->ShowTrayIcon(); };
     trayHost.deleteTrayIcon = [&frmClock] { frmClock->DeleteTrayIcon(); };
     trayHost.randomSkin = [&skinsPage] { skinsPage->RandomSkin(); };
+    trayHost.notificationAreaPresent = [] { return NotificationAreaWatcher::AnyPresent(); };
     trayClock = std::make_unique<TTrayClock>(&clockLibrary, buffers.skinsFolder.data(),
                                              buffers.colored.data(), trayHost);
     skinsPage = std::make_unique<TSkinsPage>(
@@ -196,7 +229,7 @@ int RunProgram(int argc, char** argv)
     frmClock->TrayClockMessage = [&trayClock](int message, qintptr wParam) {
         trayClock->HandleMessage(message, wParam);
     };
-    frmClock->SaveSettings = [settingsWindows] { SaveSettings(settingsWindows); };
+    frmClock->SaveSettings = [settingsWindows] { return SaveSettings(settingsWindows); };
     frmCalendar2->SaveSettings = [settingsWindows] { SaveSettings(settingsWindows); };
     frmClock->ShowCalendar = [&frmCalendar2] { frmCalendar2->ShowCalendar(); };
     LoadSettings(settingsWindows);

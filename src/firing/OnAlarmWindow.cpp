@@ -45,7 +45,6 @@ constexpr int kPictureSize = 17;
 constexpr int kOkWidth = 75;
 constexpr int kOkHeight = 25;
 constexpr int kRemindHeight = 19;
-constexpr int kMinimumHeight = 160;
 
 const QString kOkCaption = QStringLiteral("OK");
 const QString kPostponeCaption = QStringLiteral("Postpone");
@@ -105,10 +104,9 @@ TfrmOnAlarm::TfrmOnAlarm(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmOnAlarm"));
     setWindowTitle(QStringLiteral("Alarm message"));
-    // Most days no alarm rings: the controls are made when the first one does. Until then the
-    // window keeps the size it was given as it is; how narrow it may be depends on the
-    // controls' text, and measuring that would load a font that nothing else shows at idle.
-    setMinimumHeight(kMinimumHeight);
+    // Most days no alarm rings: the controls are made when the first one does. The smallest
+    // size holds from the start, so making them never changes the size the window was given.
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     ApplySize(kDefaultWidth, kDefaultHeight);
 }
 
@@ -119,9 +117,6 @@ void TfrmOnAlarm::EnsureControls()
     }
     CreateControls();
     CreateDeleteAndRemind();
-    // Narrower than this and the buttons would run into each other; a smaller size kept from
-    // before grows to it here.
-    setMinimumWidth(m_bRemind->x() + m_bRemind->width() + 8 + kOkWidth + kFrameLeft);
     setTabOrder(m_bOK, m_bRemind);
     setTabOrder(m_bRemind, m_chbDelete);
     setTabOrder(m_chbDelete, m_mmMessage);
@@ -153,6 +148,7 @@ void TfrmOnAlarm::CreateDeleteAndRemind()
             std::max(remindWidth,
                      m_bRemind->WidthFor(ReminderButtonCaption(QString::fromLatin1(item.caption))));
     }
+    m_remindWidth = remindWidth;
     m_bRemind->resize(remindWidth, kRemindHeight);
     m_bRemind->move(m_chbDelete->x() + m_chbDelete->width() + 12, 0);
     m_bRemind->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -249,6 +245,9 @@ void TfrmOnAlarm::LayOutControls()
     const int frameBottom = frame.y() + frame.height();
     m_bOK->move(frame.x() + frame.width() - m_bOK->width(), frameBottom + 6);
     m_bRemind->move(m_bRemind->x(), frameBottom + 13);
+    // A font larger than the smallest width allows for: the reminder button gives way to OK
+    // rather than run under it.
+    m_bRemind->resize(std::clamp(m_bOK->x() - 8 - m_bRemind->x(), 0, m_remindWidth), kRemindHeight);
     m_chbDelete->move(m_chbDelete->x(), frameBottom + 15);
     m_chbDelete->update();
 }

@@ -28,6 +28,10 @@ class TfrmOnAlarm : public QWidget
 public:
     static constexpr int kDefaultWidth = 371;
     static constexpr int kDefaultHeight = 287;
+    // The smallest size that shows the message and the buttons side by side. Fixed, so that a
+    // size from the settings means the same before the first alarm as after it.
+    static constexpr int kMinimumWidth = 360;
+    static constexpr int kMinimumHeight = 160;
 
     explicit TfrmOnAlarm(QWidget* parent = nullptr);
 
@@ -106,6 +110,7 @@ private:
     QPlainTextEdit* m_mmMessage = nullptr;
     QPushButton* m_bOK = nullptr;
     TRemindButton* m_bRemind = nullptr;
+    int m_remindWidth = 0; // wide enough for its longest caption
     QCheckBox* m_chbDelete = nullptr;
     TReminderMenu* m_pmReminder = nullptr;
 };

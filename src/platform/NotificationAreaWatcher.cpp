@@ -1,6 +1,9 @@
 #include "NotificationAreaWatcher.h"
 
+#include "SessionBus.h"
+
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
 #include <QGuiApplication>
 
@@ -33,6 +36,26 @@ NotificationAreaWatcher::NotificationAreaWatcher(QObject* parent) : QObject(pare
         // for structure changes.
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
+}
+
+bool NotificationAreaWatcher::AnyPresent()
+{
+    if (const auto bus = SessionBusIfPresent(); bus && bus->interface()) {
+        const QDBusReply<bool> registered =
+            bus->interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
+        if (registered.isValid() && registered.value()) {
+            return true;
+        }
+    }
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 && x11->display()) {
+        Display* display = x11->display();
+        const QByteArray selection =
+            "_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(display));
+        return XGetSelectionOwner(display, XInternAtom(display, selection.constData(), False)) !=
+               None;
+    }
+    return false;
 }
 
 NotificationAreaWatcher::~NotificationAreaWatcher()

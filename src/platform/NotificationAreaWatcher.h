@@ -20,6 +20,10 @@ public:
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
+    // Whether the desktop has a notification area now, of either kind. Plain GNOME has none:
+    // there an icon shows nowhere.
+    static bool AnyPresent();
+
 signals:
     // A new notification area has taken over; reported after the event that told it.
     void Returned();

@@ -4,15 +4,18 @@
 
 namespace qv {
 
-std::optional<QDBusConnection> SessionBusIfPresent()
+bool SessionBusAnnounced()
 {
     // The address the session hands down, or the per-user bus a service manager keeps in the
     // runtime folder.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const bool announced =
-        !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
-        (!runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists());
-    if (!announced) {
+    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
+           (!runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists());
+}
+
+std::optional<QDBusConnection> SessionBusIfPresent()
+{
+    if (!SessionBusAnnounced()) {
         return std::nullopt;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();

@@ -10,4 +10,7 @@ namespace qv {
 
 std::optional<QDBusConnection> SessionBusIfPresent();
 
+// Whether the session says it has a bus, without connecting to it.
+bool SessionBusAnnounced();
+
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "SettingsBinding.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
+#include "firing/OnAlarmWindow.h"
 #include "platform/Autostart.h"
 #include "platform/MessageBox.h"
 
@@ -22,16 +23,16 @@ void ReportRefusedWrite(const TSettingsWindows& windows, const IniError& error)
 }
 
 // A notification window larger than the desktop, or too small to show its buttons, came
-// from a damaged file; it opens at its usual size instead.
+// from a damaged file; it opens at its usual size instead. Any other size is the one it opens
+// at and saves, whether or not an alarm has rung since the start.
 void KeepNotificationUsable(TOptionValues& v, const QRect& desktop)
 {
-    constexpr int kSmallest = 100;
     const int widest = desktop.isEmpty() ? 10000 : desktop.width();
     const int highest = desktop.isEmpty() ? 10000 : desktop.height();
-    if (v.AlarmWidth < kSmallest || v.AlarmWidth > widest) {
+    if (v.AlarmWidth < TfrmOnAlarm::kMinimumWidth || v.AlarmWidth > widest) {
         v.AlarmWidth = TOptionValues().AlarmWidth;
     }
-    if (v.AlarmHeight < kSmallest || v.AlarmHeight > highest) {
+    if (v.AlarmHeight < TfrmOnAlarm::kMinimumHeight || v.AlarmHeight > highest) {
         v.AlarmHeight = TOptionValues().AlarmHeight;
     }
 }

@@ -108,11 +108,18 @@ int ToColourValue(const QColor& colour)
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
 }
 
+// The value a swatch was loaded with. A colour value has 32 bits, and the bits above the
+// colour mean something to whoever wrote them; the swatch shows only the colour, so the value
+// is kept beside it and saved unchanged until the user chooses another colour -- the same
+// whether or not the page was ever built.
+constexpr char kLoadedValue[] = "quorvelLoadedColourValue";
+
 void SetSwatch(QWidget* root, const char* name, int value)
 {
     if (auto* swatch = Find<QWidget>(root, name)) {
         if (swatch->metaObject()->indexOfProperty("color") >= 0) {
             swatch->setProperty("color", FromColourValue(value));
+            swatch->setProperty(kLoadedValue, value);
         }
     }
 }
@@ -122,7 +129,10 @@ void GetSwatch(QWidget* root, const char* name, int& value)
     if (auto* swatch = Find<QWidget>(root, name)) {
         const QVariant colour = swatch->property("color");
         if (colour.canConvert<QColor>() && colour.value<QColor>().isValid()) {
-            value = ToColourValue(colour.value<QColor>());
+            const QVariant loaded = swatch->property(kLoadedValue);
+            const bool unchanged =
+                loaded.isValid() && FromColourValue(loaded.toInt()) == colour.value<QColor>();
+            value = unchanged ? loaded.toInt() : ToColourValue(colour.value<QColor>());
         }
     }
 }

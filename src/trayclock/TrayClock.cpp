@@ -3,6 +3,7 @@
 #include "common/FullScreenWindow.h"
 #include "common/Now.h"
 #include "platform/ClockLibrary.h"
+#include "platform/MessageBox.h"
 #include "settings/OptionSwitches.h"
 #include "settings/Settings.h"
 
@@ -141,6 +142,9 @@ void TTrayClock::SetTrayClockEnabled(bool on)
 {
     // A pending uptime display goes on counting seconds once the clock is back.
     const auto paced = qScopeGuard([this] { PaceClockTimer(); });
+    // The header box has changed already when its click arrives here.
+    const bool wasOn = m_switchedOn.value_or(on);
+    m_switchedOn = on;
     SetChecked("chbTrayClock", on);
     UpdateSkinOptions();
     // A refused save is already reported; the switch goes on regardless, or the user could be
@@ -159,6 +163,16 @@ void TTrayClock::SetTrayClockEnabled(bool on)
     // Without a library there is no clock to stand in for the icon.
     if (m_host.showTrayIcon) {
         m_host.showTrayIcon();
+    }
+    // Where no panel shows icons, nothing of the program stays on screen: starting it again is
+    // the way back, which the user would not guess. Said once; the switch itself is not refused.
+    if (wasOn && !on && !m_toldHowToReturn && m_host.notificationAreaPresent &&
+        !m_host.notificationAreaPresent()) {
+        m_toldHowToReturn = true;
+        ShowMessage(m_host.main,
+                    QStringLiteral("Start Quorvel again from the application menu to open this "
+                                   "window."),
+                    QStringLiteral("Quorvel"), QMessageBox::Information);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QTimer;
@@ -31,6 +32,9 @@ struct TTrayClockHost
     std::function<bool()> isFullScreen;
     // Commands of other parts that the clock's messages reach.
     std::function<void()> randomSkin;
+    // Whether the desktop has a notification area to show the icon in; when not given, it is
+    // taken to have one.
+    std::function<bool()> notificationAreaPresent;
 };
 
 class TTrayClock : public QObject
@@ -61,7 +65,9 @@ public:
     // The library can draw a clock at all.
     bool LibraryReady() const;
 
-    // Installs the clock and removes the icon, or the other way round; saves the options.
+    // Installs the clock and removes the icon, or the other way round; saves the options. On a
+    // desktop without a notification area, the first switch-off tells the user, once, how to
+    // get back to the program.
     void SetTrayClockEnabled(bool on);
     // Lets the library take up the settings file afresh and redraw, while the clock is on.
     void RefreshTrayClock();
@@ -108,6 +114,9 @@ private:
     QPointer<QAbstractButton> m_twelveHourBox;
     quint8 m_uptimeCountdown = 0;
     quint16 m_lastHour = 0;
+    // What the last switch did; empty before the first (at start-up).
+    std::optional<bool> m_switchedOn;
+    bool m_toldHowToReturn = false;
 };
 
 } // namespace qv

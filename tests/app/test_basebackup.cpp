@@ -13,7 +13,9 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "settings/Settings.h"
+#include "support/ClockFakes.h"
 #include "support/TestSupport.h"
+#include "trayclock/TrayClock.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -223,6 +225,55 @@ private slots:
         QVERIFY(p.Button("rbLarge")->isChecked());
         QCOMPARE(p.main.AlarmsPage()->AColumn, 2);
         QCOMPARE(p.trayClockRefreshes, 1);
+    }
+
+    // A backup made with the tray clock switched the other way brings the clock, or the icon
+    // in its place, along with the switch.
+    void restoreBringsTheClockInLine_data()
+    {
+        QTest::addColumn<bool>("runningOn");
+        QTest::addColumn<bool>("backupOn");
+        QTest::addRow("clock on, backup off") << true << false;
+        QTest::addRow("clock off, backup on") << false << true;
+        QTest::addRow("on in both") << true << true;
+        QTest::addRow("off in both") << false << false;
+    }
+    void restoreBringsTheClockInLine()
+    {
+        QFETCH(bool, runningOn);
+        QFETCH(bool, backupOn);
+        Program p;
+        qv::test::RecordingClockLibrary library;
+        char skinsFolder[] = "skins/";
+        char colored[] = "Colored";
+        TTrayClockHost host;
+        host.main = &p.main;
+        host.saveSettings = [&p] { return SaveSettings(p.windows); };
+        host.showTrayIcon = [&p] { p.main.ShowTrayIcon(); };
+        host.deleteTrayIcon = [&p] { p.main.DeleteTrayIcon(); };
+        TTrayClock tray(&library, skinsFolder, colored, host);
+        p.windows.updateSkinOptions = [&tray] { tray.UpdateSkinOptions(); };
+        p.main.SetTrayClockEnabled = [&tray](bool on) { tray.SetTrayClockEnabled(on); };
+        p.main.RefreshTrayClock = [&tray] { tray.RefreshTrayClock(); };
+        auto* skinsList = p.main.findChild<QWidget*>(QStringLiteral("lbSkins"));
+        QVERIFY(skinsList);
+
+        p.Add(QStringLiteral("Tea"));
+        tray.SetTrayClockEnabled(backupOn);
+        p.Backup(p.BackupFile());
+        tray.SetTrayClockEnabled(runningOn);
+        library.calls.clear();
+
+        p.Restore(p.BackupFile());
+        QCOMPARE(MessagesShown(), QStringList());
+        QCOMPARE(p.Button("chbTrayClock")->isChecked(), backupOn);
+        QCOMPARE(p.main.TrayIconShown(), !backupOn);
+        QCOMPARE(skinsList->isEnabled(), backupOn);
+        QCOMPARE(library.Count("SetClockTray30"), backupOn && !runningOn ? 1 : 0);
+        QCOMPARE(library.Count("KillHooks"), runningOn && !backupOn ? 1 : 0);
+        QCOMPARE(qv::IniFile(p.SettingsFile())
+                     .ReadString(QStringLiteral("Options"), QStringLiteral("TrayClock"), QString()),
+                 backupOn ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     // The name proposed follows the locale's abbreviated month names; the dialogs open in the

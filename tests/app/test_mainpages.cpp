@@ -53,6 +53,7 @@ struct Fixture
     RecordingLauncher launcher;
     TfrmClock main;
     QStringList hooks;
+    bool saveAllowed = true;
 
     Fixture()
     {
@@ -66,7 +67,10 @@ struct Fixture
         main.ShowUptimeBriefly = [this] { hooks << "ShowUptimeBriefly"; };
         main.BackupBase = [this] { hooks << "BackupBase"; };
         main.RefreshTrayClock = [this] { hooks << "RefreshTrayClock"; };
-        main.SaveSettings = [this] { hooks << "SaveSettings"; };
+        main.SaveSettings = [this] {
+            hooks << "SaveSettings";
+            return saveAllowed;
+        };
         main.ShowAlarmEditor = [this](bool isNew, int id) {
             hooks << QStringLiteral("ShowAlarmEditor %1 %2").arg(isNew).arg(id);
         };
@@ -224,13 +228,25 @@ private slots:
         QCOMPARE(bool(f.main.windowFlags() & Qt::WindowStaysOnTopHint), onTop);
     }
 
+    void okSavesRefreshesAndHides_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QStringList>("hooks");
+        QTest::addRow("saved") << true << QStringList({"SaveSettings", "RefreshTrayClock"});
+        // The refusal was reported by the save; the rest of the command is skipped.
+        QTest::addRow("save refused") << false << QStringList({"SaveSettings"});
+    }
+
     void okSavesRefreshesAndHides()
     {
+        QFETCH(bool, saved);
+        QFETCH(QStringList, hooks);
         Fixture f;
+        f.saveAllowed = saved;
         f.main.ShowMainWindow();
         QTest::mouseClick(f.Find<QAbstractButton>("bOK"), Qt::LeftButton);
-        QVERIFY(f.main.isHidden());
-        QCOMPARE(f.hooks, QStringList({"SaveSettings", "RefreshTrayClock"}));
+        QCOMPARE(f.main.isHidden(), saved);
+        QCOMPARE(f.hooks, hooks);
     }
 
     void escapeHidesWhereverTheFocusIs_data()

@@ -28,7 +28,10 @@ private slots:
         QFETCH(bool, byEscape);
         TfrmClock window;
         int saves = 0;
-        window.SaveSettings = [&] { ++saves; };
+        window.SaveSettings = [&] {
+            ++saves;
+            return true;
+        };
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (byEscape) {
@@ -46,7 +49,10 @@ private slots:
         TfrmClock window;
         int saves = 0;
         int finalCloses = 0;
-        window.SaveSettings = [&] { ++saves; };
+        window.SaveSettings = [&] {
+            ++saves;
+            return true;
+        };
         window.OnFinalClose = [&] { ++finalCloses; };
         window.show();
         QTimer::singleShot(0, &window, &TfrmClock::ExitProgram);

@@ -597,15 +597,15 @@ private slots:
         QCOMPARE(f.Child(QStringLiteral("pnGradDown"))->geometry().bottom(), h - 1);
     }
 
-    // The controls are made when the first alarm rings. Until then the window keeps the size
-    // it was given (only the height has a floor); made late, they fit it as if made at once,
-    // and a width below the smallest grows to it.
+    // The controls are made when the first alarm rings. The window keeps the size it was given
+    // (no smaller than its smallest) before and after; made late, they fit it as if made at once.
     void bodyMadeWhenFirstFilled_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QSize>("keptUnmade");
         QTest::addRow("default") << QSize(371, 287) << QSize(371, 287);
-        QTest::addRow("below the smallest") << QSize(100, 100) << QSize(100, 160);
+        QTest::addRow("below the smallest")
+            << QSize(100, 100) << QSize(TfrmOnAlarm::kMinimumWidth, TfrmOnAlarm::kMinimumHeight);
         QTest::addRow("larger") << QSize(500, 400) << QSize(500, 400);
     }
     void bodyMadeWhenFirstFilled()
@@ -621,12 +621,30 @@ private slots:
         QCOMPARE(late.size(), keptUnmade);
 
         late.SetMessageText(QStringLiteral("Tea"));
-        QCOMPARE(late.size(), early.size());
+        QCOMPARE(late.size(), keptUnmade);
+        QCOMPARE(early.size(), keptUnmade);
         for (const char* name : {"shpMessage", "mmMessage", "bOK", "bRemind", "chbDelete"}) {
             const auto* made = late.findChild<QWidget*>(QLatin1String(name));
             QVERIFY2(made, name);
             QCOMPARE(made->geometry(), early.findChild<QWidget*>(QLatin1String(name))->geometry());
         }
+    }
+
+    // At its smallest the window still shows the message and its buttons side by side.
+    void smallestSizeShowsEverything()
+    {
+        TfrmOnAlarm window;
+        window.EnsureControls();
+        window.ApplySize(1, 1);
+        QCOMPARE(window.size(), QSize(TfrmOnAlarm::kMinimumWidth, TfrmOnAlarm::kMinimumHeight));
+        const QRect remove = window.findChild<QWidget*>(QStringLiteral("chbDelete"))->geometry();
+        const QRect remind = window.findChild<QWidget*>(QStringLiteral("bRemind"))->geometry();
+        const QRect ok = window.findChild<QWidget*>(QStringLiteral("bOK"))->geometry();
+        const QRect memo = window.findChild<QWidget*>(QStringLiteral("mmMessage"))->geometry();
+        QVERIFY2(remove.right() < remind.left(), qPrintable(QString::number(remove.right())));
+        QVERIFY2(remind.right() < ok.left(),
+                 qPrintable(QStringLiteral("%1 %2").arg(remind.right()).arg(ok.left())));
+        QVERIFY(memo.height() > 0 && memo.width() > 0);
     }
 
     // Offscreen there is no window manager to take the drag over, so the window follows the

@@ -46,7 +46,10 @@ struct Program
     TfrmClock main;
     TfrmOnAlarm onAlarm;
     TfrmCalendar2 calendar;
-    Program() { SetProgramFolder(home.Path() + QStringLiteral("/my programs")); }
+    explicit Program(TfrmClock::PageBuild build = TfrmClock::PageBuild::Now) : main(nullptr, build)
+    {
+        SetProgramFolder(home.Path() + QStringLiteral("/my programs"));
+    }
 
     TSettingsWindows Windows()
     {
@@ -74,6 +77,10 @@ struct Program
 // What a control shows, in the terms of the table below.
 QVariant StateOf(QObject* control)
 {
+    // A menu button shows that it is chosen by its bold text.
+    if (control->objectName().startsWith(QLatin1String("mb"))) {
+        return static_cast<QWidget*>(control)->font().bold();
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         return button->isChecked();
     }
@@ -220,6 +227,15 @@ private slots:
         QTest::addRow("Color2 hex blue") << "Color2"
                                          << "0xFF0000"
                                          << "shpColor2" << QVariant(QColor(Qt::blue)) << "16711680";
+        // The bits above the colour are kept; the swatch shows the colour.
+        QTest::addRow("Color1 above 24 bits")
+            << "Color1"
+            << "33554687"
+            << "shpColor1" << QVariant(QColor(Qt::red)) << "33554687";
+        QTest::addRow("Color2 negative")
+            << "Color2"
+            << "-16777201"
+            << "shpColor2" << QVariant(QColor(15, 0, 0)) << "-16777201";
         QTest::addRow("Prefix") << "Prefix"
                                 << "LONDON"
                                 << "edPrefix" << QVariant("LONDON") << "LONDON";
@@ -256,6 +272,19 @@ private slots:
         QTest::addRow("AlarmWidth") << "AlarmWidth"
                                     << "500"
                                     << "" << QVariant() << "500";
+        QTest::addRow("ActivePage Skins") << "ActivePage"
+                                          << "2"
+                                          << "mbSkins" << QVariant(true) << "2";
+        // No menu button stands for these: none is chosen, and the file keeps the value.
+        QTest::addRow("ActivePage About") << "ActivePage"
+                                          << "4"
+                                          << "mbOptions" << QVariant(false) << "4";
+        QTest::addRow("ActivePage unknown") << "ActivePage"
+                                            << "9"
+                                            << "mbOptions" << QVariant(false) << "9";
+        QTest::addRow("AlarmHeight") << "AlarmHeight"
+                                     << "160"
+                                     << "" << QVariant() << "160";
         QTest::addRow("sort column") << "AColumn"
                                      << "2"
                                      << "" << QVariant() << "2";
@@ -283,14 +312,6 @@ private slots:
     {
         Program p;
         WriteFile(p.File(), "[Options]\nSkinName=\nActivePage=4\nCalendarX=5000\nCalendarY=7\n");
-        // As the window starts when no page was ever chosen: no menu button highlighted.
-        for (const char* name : {"mbOptions", "mbAlarms", "mbSkins"}) {
-            auto* button = p.main.findChild<QWidget*>(QLatin1String(name));
-            QVERIFY(button);
-            QFont plain = button->font();
-            plain.setBold(false);
-            button->setFont(plain);
-        }
         LoadSettings(p.Windows());
         QCOMPARE(p.main.CurrentPage(), TfrmClock::PageAbout);
         QCOMPARE(p.main.ActivePage(), 0); // the About page highlights no menu button
@@ -306,6 +327,82 @@ private slots:
         p.main.SelectPage(TfrmClock::PageAlarms);
         QVERIFY(SaveSettings(p.Windows()));
         QCOMPARE(p.Value("ActivePage"), QStringLiteral("3"));
+    }
+
+    // A colour value's bits above the colour follow one rule whether or not the Skins page was
+    // ever built: kept until the user chooses another colour.
+    void coloursKeepTheirUpperBits_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("pagesBuilt");
+        QTest::addRow("above 24 bits, Skins page built") << "33554687" << true;
+        QTest::addRow("above 24 bits, Skins page never built") << "33554687" << false;
+        QTest::addRow("negative, Skins page built") << "-16777201" << true;
+        QTest::addRow("negative, Skins page never built") << "-16777201" << false;
+    }
+    void coloursKeepTheirUpperBits()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, pagesBuilt);
+        Program p(pagesBuilt ? TfrmClock::PageBuild::Now : TfrmClock::PageBuild::OnFirstShow);
+        WriteFile(p.File(), QStringLiteral("[Options]\nColor1=%1\n").arg(stored).toUtf8());
+        LoadSettings(p.Windows());
+        QVERIFY(SaveSettings(p.Windows()));
+        QCOMPARE(p.Value("Color1"), stored);
+        QVERIFY(SaveSettings(p.Windows()));
+        QCOMPARE(p.Value("Color1"), stored);
+        if (!pagesBuilt) {
+            return;
+        }
+        // A colour the user chooses is a plain colour.
+        p.Control(QStringLiteral("shpColor1"))->setProperty("color", QColor(0, 255, 0));
+        QVERIFY(SaveSettings(p.Windows()));
+        QCOMPARE(p.Value("Color1"), QStringLiteral("65280"));
+    }
+
+    // The notification window opens at, and saves, the size the settings hold, whether or not
+    // an alarm has rung since the start; a size it cannot show its buttons in, or larger than
+    // the desktop, came from a damaged file and gives way to the usual size.
+    void notificationWindowSize_data()
+    {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<bool>("rung");
+        QTest::addColumn<QSize>("expected");
+        const QSize usual(TfrmOnAlarm::kDefaultWidth, TfrmOnAlarm::kDefaultHeight);
+        const QSize smallest(TfrmOnAlarm::kMinimumWidth, TfrmOnAlarm::kMinimumHeight);
+        for (const bool rung : {false, true}) {
+            const char* when = rung ? "after an alarm" : "before any alarm";
+            QTest::addRow("usual, %s", when) << usual << rung << usual;
+            QTest::addRow("larger, %s", when) << QSize(500, 400) << rung << QSize(500, 400);
+            QTest::addRow("smallest, %s", when) << smallest << rung << smallest;
+            QTest::addRow("too low, %s", when) << QSize(400, TfrmOnAlarm::kMinimumHeight - 30)
+                                               << rung << QSize(400, usual.height());
+            QTest::addRow("too narrow, %s", when)
+                << QSize(TfrmOnAlarm::kMinimumWidth - 40, 300) << rung << QSize(usual.width(), 300);
+        }
+    }
+    void notificationWindowSize()
+    {
+        QFETCH(QSize, stored);
+        QFETCH(bool, rung);
+        QFETCH(QSize, expected);
+        Program p;
+        WriteFile(p.File(), QStringLiteral("[Options]\nAlarmWidth=%1\nAlarmHeight=%2\n")
+                                .arg(stored.width())
+                                .arg(stored.height())
+                                .toUtf8());
+        LoadSettings(p.Windows());
+        QCOMPARE(p.onAlarm.size(), expected);
+        if (rung) {
+            p.onAlarm.SetMessageText(QStringLiteral("Tea"));
+            p.onAlarm.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&p.onAlarm));
+            QCOMPARE(p.onAlarm.size(), expected);
+            p.onAlarm.close();
+        }
+        QVERIFY(SaveSettings(p.Windows()));
+        QCOMPARE(p.Value("AlarmWidth"), QString::number(expected.width()));
+        QCOMPARE(p.Value("AlarmHeight"), QString::number(expected.height()));
     }
 
     void lastSyncLabel()
@@ -474,6 +571,55 @@ private slots:
         QCOMPARE(refreshes, 0);
     }
 
+    // "OK" stores the options, lets the clock take them up and hides the window; refused, the
+    // window stays open with the message and the user's choices, so OK can be tried again.
+    void okAfterARefusedSave_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addRow("file writable") << false;
+        QTest::addRow("settings file is a folder") << true;
+    }
+    void okAfterARefusedSave()
+    {
+        QFETCH(bool, refused);
+        Program p;
+        LoadSettings(p.Windows());
+        QVERIFY(SaveSettings(p.Windows()));
+        int refreshes = 0;
+        p.main.SaveSettings = [&p] { return SaveSettings(p.Windows()); };
+        p.main.RefreshTrayClock = [&refreshes] { ++refreshes; };
+        p.main.ShowMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.main));
+        auto* seconds = p.main.findChild<QAbstractButton*>(QStringLiteral("chbShowSeconds"));
+        auto* ok = p.main.findChild<QAbstractButton*>(QStringLiteral("bOK"));
+        QVERIFY(seconds && ok);
+        seconds->setChecked(false);
+        if (refused) {
+            QVERIFY(QFile::remove(p.File()));
+            QVERIFY(QDir().mkdir(p.File()));
+        }
+
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(p.main.isVisible(), refused);
+        QCOMPARE(refreshes, refused ? 0 : 1);
+        QCOMPARE(MessageBoxHook::History().size(), size_t(refused ? 1 : 0));
+        if (!refused) {
+            QCOMPARE(p.Value("ShowSeconds"), QStringLiteral("0"));
+            return;
+        }
+        QVERIFY2(MessageBoxHook::History().front().text.startsWith(
+                     QStringLiteral("Unable to write to ") + p.File()),
+                 qPrintable(MessageBoxHook::History().front().text));
+        QVERIFY(!seconds->isChecked());
+
+        // Once the file can be written again, the same OK stores what the window still holds.
+        QVERIFY(QDir().rmdir(p.File()));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(p.main.isHidden());
+        QCOMPARE(refreshes, 1);
+        QCOMPARE(p.Value("ShowSeconds"), QStringLiteral("0"));
+    }
+
     void damagedFile()
     {
         Program p;
@@ -511,13 +657,14 @@ private slots:
                  QStringLiteral("Local time was successfully adjusted: Never"));
         QCOMPARE(p.calendar.x(), 200);
         QCOMPARE(p.onAlarm.size(), QSize(371, 287));
-        QCOMPARE(p.main.ActivePage(), int(TfrmClock::PageOptions)); // no such page: unchanged
+        QCOMPARE(p.main.ActivePage(), 0); // no such page: no menu button chosen
 
         QVERIFY(SaveSettings(p.Windows()));
         QCOMPARE(p.Value("Color1"), QStringLiteral("0"));
         QCOMPARE(p.Value("Click"), QStringLiteral("0"));
         QCOMPARE(p.Value("CalendarTr"), QStringLiteral("0"));
         QCOMPARE(p.Value("AlarmWidth"), QStringLiteral("371"));
+        QCOMPARE(p.Value("ActivePage"), QStringLiteral("77"));
         QVERIFY(MessageBoxHook::History().empty());
         // Lines the program does not understand are the user's; a save keeps them.
         const QByteArray after = ReadFile(p.File());

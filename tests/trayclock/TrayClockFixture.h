@@ -37,6 +37,8 @@ struct TrayClockFixture
     std::unique_ptr<TSkinsPage> skins;
     std::unique_ptr<TZoneTab> zones;
     bool fullScreen = false;
+    // Whether the desktop shows a notification area.
+    bool notificationArea = true;
     // The desktop followed as the running program follows it, instead of fullScreen.
     std::unique_ptr<FullScreenWatch> desktop;
     char skinsBuffer[64] = "skins/";
@@ -74,11 +76,12 @@ struct TrayClockFixture
         host.deleteTrayIcon = [this] { main.DeleteTrayIcon(); };
         host.isFullScreen = [this] { return desktop ? desktop->IsFullScreen() : fullScreen; };
         host.randomSkin = [this] { skins->RandomSkin(); };
+        host.notificationAreaPresent = [this] { return notificationArea; };
         tray = std::make_unique<TTrayClock>(&library, skinsBuffer, coloredBuffer, host);
         skins =
             std::make_unique<TSkinsPage>(&main, tray.get(), windows.setSkinName, host.saveSettings);
         main.SetClockLibrary(&library);
-        main.SaveSettings = [this] { SaveSettings(windows); };
+        main.SaveSettings = [this] { return SaveSettings(windows); };
         main.RefreshTrayClock = [this] { tray->RefreshTrayClock(); };
         main.SetTrayClockEnabled = [this](bool on) { tray->SetTrayClockEnabled(on); };
         main.RandomSkin = [this] { skins->RandomSkin(); };

@@ -324,6 +324,60 @@ private slots:
         QCOMPARE(f.Value("TrayClock"), on ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
+    // Without a notification area the icon shows nowhere: the first switch-off that leaves the
+    // program without anything on screen says how to get back, and only that one.
+    void noNotificationAreaTellsOnceHowToComeBack_data()
+    {
+        QTest::addColumn<bool>("area");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("told");
+        QTest::addRow("no area, header box") << false << "box" << 1;
+        QTest::addRow("no area, the clock's menu") << false << "clock" << 1;
+        QTest::addRow("no area, started with the clock off") << false << "startup" << 0;
+        QTest::addRow("notification area present") << true << "box" << 0;
+    }
+
+    void noNotificationAreaTellsOnceHowToComeBack()
+    {
+        QFETCH(bool, area);
+        QFETCH(QString, how);
+        QFETCH(int, told);
+        TrayClockFixture f({}, how == "startup" ? "TrayClock=0\n" : "TrayClock=1\n");
+        f.notificationArea = area;
+        f.MakeSkins({"Gold"});
+        f.CompleteStartup();
+        auto* box = f.Find<QCheckBox>("chbTrayClock");
+        const auto switchOff = [&] {
+            if (how == "clock") {
+                f.Send(0x0472);
+            } else {
+                box->click();
+            }
+        };
+        if (how != "startup") {
+            switchOff();
+        }
+        // The switch itself works as anywhere else.
+        QVERIFY(!box->isChecked());
+        QVERIFY(f.main.TrayIconShown());
+        QCOMPARE(f.library.Count("KillHooks"), 1);
+        QCOMPARE(f.Value("TrayClock"), QStringLiteral("0"));
+        QCOMPARE(int(MessageBoxHook::History().size()), told);
+        for (const auto& shown : MessageBoxHook::History()) {
+            QCOMPARE(shown.text,
+                     QStringLiteral("Start Quorvel again from the application menu to open this "
+                                    "window."));
+            QCOMPARE(shown.caption, QStringLiteral("Quorvel"));
+            QCOMPARE(shown.icon, QMessageBox::Information);
+        }
+
+        // On and off again: said no more.
+        f.main.SetTrayClockEnabled(true);
+        switchOff();
+        QVERIFY(!box->isChecked());
+        QCOMPARE(int(MessageBoxHook::History().size()), area ? 0 : 1);
+    }
+
     void screenshot()
     {
         TrayClockFixture f({}, "SkinName=Gold\n");
