@@ -249,11 +249,11 @@ void TfrmCalendar2::RenderCalendar(const QString& name)
                     QStringLiteral("Error"), QMessageBox::Information);
         return;
     }
-    QImage picture(picturePath);
+    QString problem;
+    const QImage picture = ReadSkinPicture(picturePath, &problem);
     if (picture.isNull()) {
-        ShowMessage(this,
-                    QStringLiteral("File: ") + picturePath + QStringLiteral(" is not a picture"),
-                    QStringLiteral("Error"), QMessageBox::Warning);
+        ShowMessage(this, QStringLiteral("File: ") + picturePath + problem, QStringLiteral("Error"),
+                    QMessageBox::Warning);
         return;
     }
     m_skinPicture = picture;
