@@ -183,8 +183,10 @@ int TfrmCalendar2::ConstantAlpha() const
 
 void TfrmCalendar2::ShowCalendar()
 {
-    if (!isVisible()) {
-        RenderCalendar(CalendarSkin);
+    // Shown with nothing drawn, the window would be an invisible box on the desktop that still
+    // takes clicks; the message has already told the user what is wrong.
+    if (!isVisible() && !RenderCalendar(CalendarSkin) && m_shown.isNull()) {
+        return;
     }
     ApplyOnTop();
     show();
@@ -240,21 +242,21 @@ void TfrmCalendar2::LoadCalendarStyle(const QString& name, TCalendarStyle& style
     m_imgClose->setGeometry(style.ButClose);
 }
 
-void TfrmCalendar2::RenderCalendar(const QString& name)
+bool TfrmCalendar2::RenderCalendar(const QString& name)
 {
     ReleaseCalendarImages();
     const QString picturePath = SkinPicturePath(name);
     if (!QFileInfo(picturePath).isFile()) {
         ShowMessage(this, QStringLiteral("File: ") + picturePath + QStringLiteral(" Not found"),
                     QStringLiteral("Error"), QMessageBox::Information);
-        return;
+        return false;
     }
     QString problem;
     const QImage picture = ReadSkinPicture(picturePath, &problem);
     if (picture.isNull()) {
         ShowMessage(this, QStringLiteral("File: ") + picturePath + problem, QStringLiteral("Error"),
                     QMessageBox::Warning);
-        return;
+        return false;
     }
     m_skinPicture = picture;
     TCalendarStyle style;
@@ -265,6 +267,7 @@ void TfrmCalendar2::RenderCalendar(const QString& name)
     setWindowOpacity(ConstantAlpha() / 255.0);
     setFixedSize(m_skinImage.size());
     ShowImage(m_skinImage);
+    return true;
 }
 
 void TfrmCalendar2::ShowImage(const QImage& premultiplied)

@@ -5,6 +5,7 @@
 #include "common/IniFile.h"
 #include "platform/MessageBox.h"
 #include "settings/Settings.h"
+#include "support/HostilePictures.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -196,16 +197,75 @@ private slots:
         QVERIFY(f.window->isVisible());
     }
 
-    void damagedPicture()
+    // A calendar shown for the first time with a picture that cannot be drawn: the message, and
+    // no window at all -- not an invisible one that would still catch clicks. Numbers at their
+    // extremes in the configuration are harmless: a large picture within bounds is drawn whole.
+    void brokenPictureShowsNoWindow_data()
     {
+        QTest::addColumn<QByteArray>("picture"); // empty: no file
+        QTest::addColumn<QSize>("shown");        // empty: no window
+        using test::Picture;
+        QTest::addRow("missing") << QByteArray() << QSize();
+        QTest::addRow("junk") << QByteArray("\x89PNG junk") << QSize();
+        QTest::addRow("0 x 0") << test::PictureBytes(Picture::Empty) << QSize();
+        QTest::addRow("16000 x 2") << test::PictureBytes(Picture::Wide) << QSize();
+        QTest::addRow("truncated") << test::PictureBytes(Picture::Truncated) << QSize();
+        QTest::addRow("corrupted") << test::PictureBytes(Picture::Corrupted) << QSize();
+        QTest::addRow("4000 x 4000") << test::PictureBytes(Picture::Large) << QSize(4000, 4000);
+    }
+
+    void brokenPictureShowsNoWindow()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(QSize, shown);
         Fixture f;
-        QDir().mkpath(CalendarsFolder() + QStringLiteral("Broken"));
-        test::WriteFile(CalendarsFolder() + QStringLiteral("Broken/calendar.png"), "\x89PNG junk");
+        const QString folder = CalendarsFolder() + QStringLiteral("Broken/");
+        QDir().mkpath(folder);
+        if (!picture.isEmpty()) {
+            test::WriteFile(folder + QStringLiteral("calendar.png"), picture);
+        }
+        QByteArray ini = "[calendar]\nMonthAlign=c\nCurColor=255\nCurBorderColor=0\n";
+        for (const char* key :
+             {"MonthX", "DayX", "DayIncX", "DayIncY", "WeekInc", "WeekNInc", "CurWidth", "SizeDay",
+              "ButBack.Left", "ButBack.Right", "ButClose.Top", "ButClose.Bottom"}) {
+            ini += QByteArray(key) + "=2147483647\n";
+        }
+        test::WriteFile(folder + QStringLiteral("config.ini"), ini);
         f.window->CalendarSkin = QStringLiteral("Broken");
         f.window->ShowCalendar();
-        QCOMPARE(MessageBoxHook::History().size(), size_t(1));
-        QCOMPARE(MessageBoxHook::History().front().caption, QStringLiteral("Error"));
-        QVERIFY(!f.window->HasCalendarImages());
+        if (shown.isEmpty()) {
+            QCOMPARE(MessageBoxHook::History().size(), size_t(1));
+            QCOMPARE(MessageBoxHook::History().front().caption, QStringLiteral("Error"));
+            QVERIFY(!f.window->HasCalendarImages());
+            QVERIFY(!f.window->isVisible());
+            QVERIFY(f.window->ShownImage().isNull());
+        } else {
+            QVERIFY(MessageBoxHook::History().empty());
+            QVERIFY(f.window->isVisible());
+            QCOMPARE(f.window->size(), shown);
+            QCOMPARE(f.Area("imgLeft")->geometry(), QRect(10000, 0, 10000, 0));
+        }
+    }
+
+    // Once a skin has been drawn, a broken one chosen later leaves it on screen, also after the
+    // window was closed and opened again.
+    void brokenPictureKeepsThePreviousSkin()
+    {
+        Fixture f;
+        f.window->CalendarSkin = QStringLiteral("Vista");
+        f.window->ShowCalendar();
+        const QImage before = f.window->ShownImage();
+        QVERIFY(!before.isNull());
+        QFile::remove(CalendarsFolder() + QStringLiteral("Vista/calendar.png"));
+        f.window->RenderCalendar(f.window->CalendarSkin);
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.window->ShownImage(), before);
+        f.Item("imnClose")->trigger();
+        QVERIFY(!f.window->isVisible());
+        f.window->ShowCalendar();
+        QCOMPARE(MessageBoxHook::History().size(), size_t(2));
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.window->ShownImage(), before);
     }
 
     void transparency_data()
