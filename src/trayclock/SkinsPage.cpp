@@ -270,6 +270,11 @@ void TSkinsPage::TrayClockSwitched()
 
 bool TSkinsPage::eventFilter(QObject* watched, QEvent* event)
 {
+    // A disabled control drops clicks and keys in its own handling, which comes after this
+    // filter: left to the filter, a greyed-out swatch or list would still act.
+    if (const auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isEnabled()) {
+        return QObject::eventFilter(watched, event);
+    }
     if (m_list && watched == m_list && event->type() == QEvent::KeyRelease) {
         ChooseSkin();
     } else if (m_list && watched == m_list->viewport() &&

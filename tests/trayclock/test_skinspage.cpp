@@ -228,6 +228,55 @@ private slots:
         QCOMPARE(f.library.calls, QStringList({"Restart", "RepainClock"}));
     }
 
+    // With "Use transparent background" checked the swatches are greyed out, and with the tray
+    // clock off the list is: clicks and keys on them open no dialog and change nothing.
+    void disabledControlsDoNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("key");
+        for (const char* control : {"shpColor1", "shpColor2", "lbSkins"}) {
+            QTest::addRow("%s clicked", control) << control << false;
+            QTest::addRow("%s, a key", control) << control << true;
+        }
+    }
+
+    void disabledControlsDoNothing()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, key);
+        TrayClockFixture f({}, "TransparentClock=1\nTrayClock=0\nSkinName=Blue\n");
+        f.MakeSkins({"Blue", "Gold"});
+        f.CompleteStartup();
+        f.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.main));
+        f.main.SelectPage(TfrmClock::PageSkins);
+        QWidget* widget = f.Find(control);
+        QVERIFY(!widget->isEnabled());
+        f.library.calls.clear();
+        const QByteArray before = test::ReadFile(f.SettingsFile());
+        bool dialogOpened = false;
+        // Runs inside the dialog's own loop if one opens, else once the input is handled.
+        QTimer::singleShot(0, [&dialogOpened] {
+            if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+                dialogOpened = true;
+                dialog->reject();
+            }
+        });
+        auto* list = qobject_cast<QListWidget*>(widget);
+        QWidget* target = list ? list->viewport() : widget;
+        if (key) {
+            QTest::keyClick(list ? static_cast<QWidget*>(list) : widget, Qt::Key_Down);
+        } else {
+            const QPoint at =
+                list ? list->visualItemRect(list->item(1)).center() : widget->rect().center();
+            QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(!dialogOpened);
+        QCOMPARE(test::ReadFile(f.SettingsFile()), before);
+        QVERIFY(f.library.calls.isEmpty());
+    }
+
     void switchingSwapsClockAndIcon_data()
     {
         QTest::addColumn<QString>("how");
