@@ -1,6 +1,6 @@
 #include "CalendarStyle.h"
 
-#include "common/Folders.h"
+#include "CalendarSkins.h"
 #include "common/IniFile.h"
 
 #include <algorithm>
@@ -172,12 +172,12 @@ TCalendarStyle ReadCalendarStyle(const QString& configFile)
 
 QString SkinPicturePath(const QString& name)
 {
-    return CalendarsFolder() + name + QStringLiteral("/calendar.png");
+    return CalendarSkinFolder(name) + QStringLiteral("/calendar.png");
 }
 
 QString SkinConfigPath(const QString& name)
 {
-    return CalendarsFolder() + name + QStringLiteral("/config.ini");
+    return CalendarSkinFolder(name) + QStringLiteral("/config.ini");
 }
 
 } // namespace qv

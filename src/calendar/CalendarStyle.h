@@ -96,7 +96,8 @@ std::optional<int> ParseSkinInteger(const QString& text);
 // value gives the default; numbers beyond the bounds above are brought to the nearest bound.
 TCalendarStyle ReadCalendarStyle(const QString& configFile);
 
-// The skin's files: <CalendarsFolder><name>/calendar.png and .../config.ini.
+// The skin's files: calendar.png and config.ini in the folder drawn for the name (the user's
+// own skin of that name first), or below <CalendarsFolder><name>/ when no skin has the name.
 QString SkinPicturePath(const QString& name);
 QString SkinConfigPath(const QString& name);
 

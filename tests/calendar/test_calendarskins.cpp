@@ -57,6 +57,15 @@ const char* const kNumberKeys[] = {
     "ButClose.Bottom", "DayIncX",          "DayIncY",        "WeekInc",        "WeekNInc",
 };
 
+QStringList Names(const QList<TSkinFolder>& skins)
+{
+    QStringList names;
+    for (const TSkinFolder& skin : skins) {
+        names << skin.name;
+    }
+    return names;
+}
+
 int Styles(TFontStyles styles)
 {
     return styles.toInt();
@@ -178,7 +187,7 @@ private slots:
     void shippedSkinsAreListed()
     {
         const QStringList names =
-            ListCalendarSkinFolders(test::BinDir() + QStringLiteral("/Calendars/"));
+            Names(ListCalendarSkinFolders(test::BinDir() + QStringLiteral("/Calendars/")));
         QVERIFY2(names.contains(QStringLiteral("Vista")), qPrintable(names.join(u',')));
         QVERIFY2(names.contains(QStringLiteral("Longhorn")), qPrintable(names.join(u',')));
         for (const QString& name : {QStringLiteral("Vista"), QStringLiteral("Longhorn")}) {
@@ -200,7 +209,7 @@ private slots:
             QVERIFY(QDir(dir.path()).mkpath(QLatin1String(path)));
         }
         test::WriteFile(dir.filePath(QStringLiteral("notes.txt")), "x");
-        const QStringList names = ListCalendarSkinFolders(dir.path() + u'/');
+        const QStringList names = Names(ListCalendarSkinFolders(dir.path() + u'/'));
         QCOMPARE(names.size(), 5);
         for (const char* name : {"A", "B", "C", "Inner", "Deepest"}) {
             QVERIFY(names.contains(QLatin1String(name)));

@@ -172,6 +172,48 @@ private slots:
         QCOMPARE(f.Value("CalendarSkin"), QStringLiteral("Longhorn"));
     }
 
+    // A calendar skin in the user's own folder is offered after the shipped ones and drawn in
+    // place of a shipped skin of the same name, whose entry is greyed out.
+    void userSkins()
+    {
+        test::TempDataHome data;
+        Fixture f;
+        QImage picture(150, 120, QImage::Format_ARGB32);
+        picture.fill(QColor(200, 30, 30, 255));
+        for (const char* name : {"Vista", "Mine"}) {
+            const QString folder = data.Calendars() + QLatin1String(name);
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(picture.save(folder + QStringLiteral("/calendar.png")));
+            test::WriteFile(folder + QStringLiteral("/config.ini"),
+                            "[calendar]\nButClose.Left=5\nButClose.Right=9\nButClose.Bottom=9\n");
+        }
+        f.window->ListCalendarSkins(CalendarsFolder());
+        f.window->CheckSkinMenuItem(QStringLiteral("Vista"));
+        QStringList captions;
+        QStringList enabled;
+        for (QAction* entry : f.Item("imnSkins")->menu()->actions()) {
+            captions << entry->text();
+            enabled << QString::number(entry->isEnabled());
+        }
+        QCOMPARE(captions, (QStringList{"Longhorn", "Vista", "Mine", "Vista"}));
+        QCOMPARE(enabled, (QStringList{"1", "0", "1", "1"}));
+        QAction* userVista = f.Item("imnSkins")->menu()->actions().last();
+        QVERIFY(userVista->isChecked());
+        QCOMPARE(userVista->toolTip(), data.Calendars() + QStringLiteral("Vista"));
+
+        f.window->CalendarSkin = QStringLiteral("Vista");
+        f.window->ShowCalendar();
+        QVERIFY(MessageBoxHook::History().empty());
+        QCOMPARE(f.window->size(), picture.size());
+        QCOMPARE(f.Area("imgClose")->geometry(), QRect(5, 0, 9, 9));
+        QCOMPARE(QColor(f.window->ShownImage().pixel(140, 110)), QColor(200, 30, 30));
+
+        f.SkinEntry(QStringLiteral("Mine"))->trigger();
+        QCOMPARE(f.window->CalendarSkin, QStringLiteral("Mine"));
+        QVERIFY(MessageBoxHook::History().empty());
+        QCOMPARE(f.window->size(), picture.size());
+    }
+
     // A chosen skin whose picture is gone: the message, and the window keeps what it showed.
     void missingPicture()
     {
@@ -188,7 +230,7 @@ private slots:
         QCOMPARE(MessageBoxHook::History().size(), size_t(1));
         const auto shown = MessageBoxHook::History().front();
         QCOMPARE(shown.text, QStringLiteral("File: ") + CalendarsFolder() +
-                                 QStringLiteral("Nested/calendar.png Not found"));
+                                 QStringLiteral("Vista/Nested/calendar.png Not found"));
         QCOMPARE(shown.caption, QStringLiteral("Error"));
         QCOMPARE(shown.icon, QMessageBox::Information);
         QCOMPARE(f.window->ShownImage(), before);

@@ -8,6 +8,7 @@
 #include "ClockRenderer.h"
 #include "ClockSettings.h"
 #include "ClockSkin.h"
+#include "common/SkinFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,7 +100,11 @@ void TestClockSkin::lookupFindsNestedAndFirstOfDuplicates()
     WriteText(root + "/A/Dark/skin.ini", "[Skin]\nTimeSize=22\n");
     WriteText(root + "/loose-file.ini", "not a skin");
 
-    QCOMPARE(ListSkinNames(root), QStringList({"A", "Dark", "Blue", "Dark"}));
+    QStringList names;
+    for (const TSkinFolder& folder : FindSkinFolders({root})) {
+        names << folder.name;
+    }
+    QCOMPARE(names, QStringList({"A", "Dark", "Blue", "Dark"}));
     QCOMPARE(FindSkinFolder(root, "Blue"), root + "/Blue");
     // Depth-first in name order: A/Dark comes before Blue/Dark.
     QCOMPARE(FindSkinFolder(root, "Dark"), root + "/A/Dark");
