@@ -2,18 +2,15 @@
 
 #include "ClockSettings.h"
 #include "common/IniFile.h"
+#include "common/SkinFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
-#include <functional>
-
 namespace qv::clocklib {
 namespace {
 
-// Deeper than any sensible skin tree; also ends a walk through looping links.
-constexpr int kMaxDepth = 12;
 // Larger pictures are no clock background; refusing them keeps a damaged file from eating memory.
 constexpr int kMaxPictureSide = 2048;
 constexpr int kMaxFontSize = 96;
@@ -21,23 +18,6 @@ constexpr int kMaxSpacing = 64;
 
 const QString kSkinSection = QStringLiteral("Skin");
 const QString kBackgroundSection = QStringLiteral("Background");
-
-// Visits every folder below folder depth-first, entries in name order; false from visit ends
-// the whole walk, and then the walk returns false.
-bool Walk(const QString& folder, int depth, const std::function<bool(const QFileInfo&)>& visit)
-{
-    if (depth > kMaxDepth) {
-        return true;
-    }
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        if (!visit(entry) || !Walk(entry.filePath(), depth + 1, visit)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 int ReadInt(const IniDocument& ini, const QString& section, const char* key, int def, int min,
             int max)
@@ -84,30 +64,7 @@ QImage ReadPicture(const QString& fileName)
 
 QString FindSkinFolder(const QString& skinsFolder, const QString& name)
 {
-    QString found;
-    if (name.isEmpty() || skinsFolder.isEmpty()) {
-        return found;
-    }
-    Walk(skinsFolder, 0, [&](const QFileInfo& entry) {
-        if (entry.fileName() == name) {
-            found = entry.filePath();
-            return false;
-        }
-        return true;
-    });
-    return found;
-}
-
-QStringList ListSkinNames(const QString& skinsFolder)
-{
-    QStringList names;
-    if (!skinsFolder.isEmpty()) {
-        Walk(skinsFolder, 0, [&](const QFileInfo& entry) {
-            names << entry.fileName();
-            return true;
-        });
-    }
-    return names;
+    return SkinFolderFor(SkinRoots(skinsFolder), name);
 }
 
 ClockSkin LoadSkinFolder(const QString& folder)

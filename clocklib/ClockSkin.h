@@ -40,12 +40,10 @@ struct ClockSkin
     static ClockSkin BuiltIn() { return {}; }
 };
 
-// The folder of the skin with this name below skinsFolder: the first folder of that name
-// found depth-first, entries taken in name order. Empty when there is none.
+// The folder drawn for the skin of this name: looked up below skinsFolder and then the user's
+// own skins folder by the program's one lookup rule (common/SkinFolders.h). Empty when there is
+// none.
 QString FindSkinFolder(const QString& skinsFolder, const QString& name);
-
-// Every skin name below skinsFolder, depth-first in name order (names may repeat).
-QStringList ListSkinNames(const QString& skinsFolder);
 
 // The skin of that name; the built-in look for what is missing or damaged: a folder that is not
 // there gives the built-in look, a value that cannot be read keeps the built-in value, a picture

@@ -5,6 +5,5 @@ namespace qv {
 
 inline constexpr const char* kWebAddress = "https://quorvel.example.org/";
 inline constexpr const char* kSupportMail = "support@quorvel.example.org";
-inline constexpr const char* kSkinsDownloadAddress = "https://quorvel.example.org/skins/";
 
 } // namespace qv

@@ -4,9 +4,12 @@
 #include "Addresses.h"
 #include "MainWindowParts.h"
 #include "Pictures.h"
+#include "common/SkinFolders.h"
 #include "firing/AlarmsPage.h"
 #include "platform/Launcher.h"
+#include "platform/MessageBox.h"
 #include "timesync/TimePage.h"
+#include "trayclock/UserSkins.h"
 #include "widgets/GradientPanel.h"
 
 #include <QAction>
@@ -320,9 +323,17 @@ QWidget* TfrmClock::CreateSkinsPage()
     download->setObjectName(QStringLiteral("lbDownload"));
     download->adjustSize();
     download->move(kPageWidth - download->width() - 8, 244);
-    download->setToolTip(QLatin1String(kSkinsDownloadAddress));
-    connect(download, &TLinkLabel::clicked, this,
-            [this] { m_launcher->OpenUrl(QUrl(QLatin1String(kSkinsDownloadAddress))); });
+    // More skins are whatever the user puts into a folder of their own: open it, made ready.
+    download->setToolTip(UserSkinsFolder());
+    connect(download, &TLinkLabel::clicked, this, [this] {
+        QString error;
+        const QString folder = MakeUserSkinsFolder(&error);
+        if (folder.isEmpty()) {
+            ShowMessage(this, error, QStringLiteral("Quorvel"), QMessageBox::Warning);
+            return;
+        }
+        m_launcher->OpenUrl(QUrl::fromLocalFile(folder));
+    });
     return page;
 }
 

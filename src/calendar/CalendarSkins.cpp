@@ -1,36 +1,18 @@
 #include "CalendarSkins.h"
 
-#include <QDirIterator>
-#include <QFileInfo>
+#include "common/Folders.h"
 
 namespace qv {
-namespace {
 
-void Collect(const QString& folder, QStringList& names, int depth)
+QList<TSkinFolder> ListCalendarSkinFolders(const QString& folder)
 {
-    // A link back up the tree must not make the listing endless.
-    constexpr int kMaxDepth = 16;
-    if (depth > kMaxDepth) {
-        return;
-    }
-    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        names.append(info.fileName());
-        if (!info.isSymLink()) {
-            Collect(info.filePath(), names, depth + 1);
-        }
-    }
+    return FindSkinFolders(CalendarSkinRoots(folder));
 }
 
-} // namespace
-
-QStringList ListCalendarSkinFolders(const QString& folder)
+QString CalendarSkinFolder(const QString& name)
 {
-    QStringList names;
-    Collect(folder, names, 0);
-    return names;
+    const QString found = SkinFolderFor(CalendarSkinRoots(CalendarsFolder()), name);
+    return found.isEmpty() ? CalendarsFolder() + name : found;
 }
 
 } // namespace qv

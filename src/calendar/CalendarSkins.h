@@ -1,13 +1,17 @@
-// Finding the calendar skins: every folder below the calendars folder is offered under its own
-// name, in the order the file system gives them.
+// Finding the calendar skins: every folder below the shipped calendars folder and below the
+// user's own is offered under its own name, by the program's one skin lookup rule.
 #pragma once
 
-#include <QStringList>
+#include "common/SkinFolders.h"
 
 namespace qv {
 
-// Folder names depth-first: each folder, then the folders inside it. Nothing is sorted; a
-// missing folder gives an empty list.
-QStringList ListCalendarSkinFolders(const QString& folder);
+// The skins below folder, then below the user's calendars folder, depth-first with each
+// folder's entries in name order; the entry drawn for each name is marked. A missing folder
+// adds nothing.
+QList<TSkinFolder> ListCalendarSkinFolders(const QString& folder);
+
+// The folder drawn for the skin of this name; <CalendarsFolder><name> when no skin has it.
+QString CalendarSkinFolder(const QString& name);
 
 } // namespace qv

@@ -1,6 +1,6 @@
 #include "CalendarStyle.h"
 
-#include "common/Folders.h"
+#include "CalendarSkins.h"
 #include "common/IniFile.h"
 
 #include <algorithm>
@@ -35,14 +35,21 @@ public:
         const auto text = m_doc->Value(kSection, QLatin1String(key));
         return text ? ParseSkinInteger(*text).value_or(0) : 0;
     }
+    // Any 32-bit value is a colour (only its low three bytes count) or -1: nothing to bound.
+    TSkinColour Colour(const char* key) const { return Int(key); }
+    int Position(const char* key) const
+    {
+        return std::clamp(Int(key), -kMaxSkinCoordinate, kMaxSkinCoordinate);
+    }
+    int Extent(const char* key) const { return std::clamp(Int(key), 0, kMaxSkinCoordinate); }
+    int FontSize(const char* key) const { return std::clamp(Int(key), 0, kMaxSkinFontSize); }
     TFontStyles Style(const char* key) const { return ParseFontStyle(Text(key, QString())); }
     QRect Area(const char* name) const
     {
         const QString base = QLatin1String(name);
-        auto part = [&](const char* suffix) {
-            return Int(qPrintable(base + QLatin1String(suffix)));
-        };
-        return QRect(part(".Left"), part(".Top"), part(".Right"), part(".Bottom"));
+        auto key = [&](const char* suffix) { return (base + QLatin1String(suffix)).toLatin1(); };
+        return QRect(Position(key(".Left").constData()), Position(key(".Top").constData()),
+                     Extent(key(".Right").constData()), Extent(key(".Bottom").constData()));
     }
 
 private:
@@ -118,59 +125,59 @@ TCalendarStyle ReadCalendarStyle(const QString& configFile)
     s.FontWeek = r.Text("FontWeek", s.FontWeek);
     s.FontNWeek = r.Text("FontNWeek", s.FontNWeek);
     s.MonthAlign = r.Text("MonthAlign", s.MonthAlign);
-    s.SizeDay = r.Int("SizeDay");
-    s.SizeMonth = r.Int("SizeMonth");
-    s.SizeWeek = r.Int("SizeWeek");
-    s.SizeNWeek = r.Int("SizeNWeek");
+    s.SizeDay = r.FontSize("SizeDay");
+    s.SizeMonth = r.FontSize("SizeMonth");
+    s.SizeWeek = r.FontSize("SizeWeek");
+    s.SizeNWeek = r.FontSize("SizeNWeek");
     s.StyleDay = r.Style("StyleDay");
     s.StyleMonth = r.Style("StyleMonth");
     s.StyleWeek = r.Style("StyleWeek");
     s.StyleNWeek = r.Style("StyleNWeek");
-    s.ColorDay = r.Int("ColorDay");
-    s.ColorDay2 = r.Int("ColorDay2");
-    s.ColorDisDay = r.Int("ColorDisDay");
-    s.ColorDisDay2 = r.Int("ColorDisDay2");
-    s.ColorMonth = r.Int("ColorMonth");
-    s.ColorMonth2 = r.Int("ColorMonth2");
-    s.ColorToday = r.Int("ColorToday");
-    s.ColorToday2 = r.Int("ColorToday2");
-    s.ColorWeek = r.Int("ColorWeek");
-    s.ColorWeek2 = r.Int("ColorWeek2");
-    s.ColorNWeek = r.Int("ColorNWeek");
-    s.ColorNWeek2 = r.Int("ColorNWeek2");
-    s.CurBorderColor = r.Int("CurBorderColor");
-    s.CurColor = r.Int("CurColor");
-    s.CurWidth = r.Int("CurWidth");
-    s.CurHeight = r.Int("CurHeight");
-    s.CurHorOff = r.Int("CurHorOff");
-    s.CurVerOff = r.Int("CurVerOff");
-    s.MonthX = r.Int("MonthX");
-    s.MonthY = r.Int("MonthY");
-    s.WeekX = r.Int("WeekX");
-    s.WeekY = r.Int("WeekY");
-    s.WeekNX = r.Int("WeekNX");
-    s.WeekNY = r.Int("WeekNY");
-    s.DayX = r.Int("DayX");
-    s.DayY = r.Int("DayY");
+    s.ColorDay = r.Colour("ColorDay");
+    s.ColorDay2 = r.Colour("ColorDay2");
+    s.ColorDisDay = r.Colour("ColorDisDay");
+    s.ColorDisDay2 = r.Colour("ColorDisDay2");
+    s.ColorMonth = r.Colour("ColorMonth");
+    s.ColorMonth2 = r.Colour("ColorMonth2");
+    s.ColorToday = r.Colour("ColorToday");
+    s.ColorToday2 = r.Colour("ColorToday2");
+    s.ColorWeek = r.Colour("ColorWeek");
+    s.ColorWeek2 = r.Colour("ColorWeek2");
+    s.ColorNWeek = r.Colour("ColorNWeek");
+    s.ColorNWeek2 = r.Colour("ColorNWeek2");
+    s.CurBorderColor = r.Colour("CurBorderColor");
+    s.CurColor = r.Colour("CurColor");
+    s.CurWidth = r.Position("CurWidth");
+    s.CurHeight = r.Position("CurHeight");
+    s.CurHorOff = r.Position("CurHorOff");
+    s.CurVerOff = r.Position("CurVerOff");
+    s.MonthX = r.Position("MonthX");
+    s.MonthY = r.Position("MonthY");
+    s.WeekX = r.Position("WeekX");
+    s.WeekY = r.Position("WeekY");
+    s.WeekNX = r.Position("WeekNX");
+    s.WeekNY = r.Position("WeekNY");
+    s.DayX = r.Position("DayX");
+    s.DayY = r.Position("DayY");
     s.ButBack = r.Area("ButBack");
     s.ButForw = r.Area("ButForw");
     s.ButCenter = r.Area("ButCenter");
     s.ButClose = r.Area("ButClose");
-    s.DayIncX = r.Int("DayIncX");
-    s.DayIncY = r.Int("DayIncY");
-    s.WeekInc = r.Int("WeekInc");
-    s.WeekNInc = r.Int("WeekNInc");
+    s.DayIncX = r.Position("DayIncX");
+    s.DayIncY = r.Position("DayIncY");
+    s.WeekInc = r.Position("WeekInc");
+    s.WeekNInc = r.Position("WeekNInc");
     return s;
 }
 
 QString SkinPicturePath(const QString& name)
 {
-    return CalendarsFolder() + name + QStringLiteral("/calendar.png");
+    return CalendarSkinFolder(name) + QStringLiteral("/calendar.png");
 }
 
 QString SkinConfigPath(const QString& name)
 {
-    return CalendarsFolder() + name + QStringLiteral("/config.ini");
+    return CalendarSkinFolder(name) + QStringLiteral("/config.ini");
 }
 
 } // namespace qv

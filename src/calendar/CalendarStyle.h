@@ -77,6 +77,14 @@ struct TCalendarStyle
     int WeekNInc = 0;
 };
 
+// Skin files come from anywhere, so what they say is kept within bounds before anything is
+// computed from it: positions and distances within +-kMaxSkinCoordinate pixels, widths and
+// heights from 0 to kMaxSkinCoordinate, font sizes up to kMaxSkinFontSize points (0, or less,
+// leaves the size to the default) and pictures up to kMaxSkinPictureSide pixels on a side.
+inline constexpr int kMaxSkinCoordinate = 10000;
+inline constexpr int kMaxSkinFontSize = 200;
+inline constexpr int kMaxSkinPictureSide = 4096;
+
 // Lower-case letters anywhere in the text: b bold, i italic, u underline, s strike-out.
 TFontStyles ParseFontStyle(const QString& text);
 
@@ -85,10 +93,11 @@ TFontStyles ParseFontStyle(const QString& text);
 std::optional<int> ParseSkinInteger(const QString& text);
 
 // Reads the section "calendar" of a skin's configuration file. A missing file, key or unreadable
-// value gives the default.
+// value gives the default; numbers beyond the bounds above are brought to the nearest bound.
 TCalendarStyle ReadCalendarStyle(const QString& configFile);
 
-// The skin's files: <CalendarsFolder><name>/calendar.png and .../config.ini.
+// The skin's files: calendar.png and config.ini in the folder drawn for the name (the user's
+// own skin of that name first), or below <CalendarsFolder><name>/ when no skin has the name.
 QString SkinPicturePath(const QString& name);
 QString SkinConfigPath(const QString& name);
 

@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 
 #include <QActionGroup>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -86,6 +87,8 @@ void TfrmCalendar2::BuildMenu()
     m_imnSkins = m_pmCalendar->addMenu(QStringLiteral("Skins"));
     m_imnSkins->setObjectName(QStringLiteral("imnSkinsMenu"));
     m_imnSkins->menuAction()->setObjectName(QStringLiteral("imnSkins"));
+    // Each entry's tip says where its folder is.
+    m_imnSkins->setToolTipsVisible(true);
     m_skinGroup = new QActionGroup(this);
     m_skinGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     connect(m_skinGroup, &QActionGroup::triggered, this, &TfrmCalendar2::inmSkinsClick);
@@ -138,8 +141,19 @@ void TfrmCalendar2::BuildMenu()
 void TfrmCalendar2::ListCalendarSkins(const QString& folder)
 {
     const QString withSlash = folder.endsWith(u'/') ? folder : folder + u'/';
-    for (const QString& name : ListCalendarSkinFolders(withSlash)) {
-        AddSkinMenuItem(name);
+    const QList<TSkinFolder> skins = ListCalendarSkinFolders(withSlash);
+    for (const TSkinFolder& skin : skins) {
+        AddSkinMenuItem(skin.name);
+        QAction* entry = m_skinGroup->actions().constLast();
+        entry->setToolTip(QDir::toNativeSeparators(skin.path));
+        // Another folder of the same name is the one drawn: this entry could only draw that.
+        if (!skin.drawn) {
+            entry->setEnabled(false);
+            entry->setToolTip(
+                QStringLiteral("%1\nNot used: the skin of the same name in %2 is drawn")
+                    .arg(QDir::toNativeSeparators(skin.path),
+                         QDir::toNativeSeparators(CalendarSkinFolder(skin.name))));
+        }
     }
 }
 
@@ -153,7 +167,7 @@ void TfrmCalendar2::AddSkinMenuItem(const QString& name)
 void TfrmCalendar2::CheckSkinMenuItem(const QString& name)
 {
     for (QAction* entry : m_skinGroup->actions()) {
-        if (entry->data().toString() == name) {
+        if (entry->data().toString() == name && entry->isEnabled()) {
             entry->setCheckable(true);
             entry->setChecked(true);
         }
@@ -183,8 +197,10 @@ int TfrmCalendar2::ConstantAlpha() const
 
 void TfrmCalendar2::ShowCalendar()
 {
-    if (!isVisible()) {
-        RenderCalendar(CalendarSkin);
+    // Shown with nothing drawn, the window would be an invisible box on the desktop that still
+    // takes clicks; the message has already told the user what is wrong.
+    if (!isVisible() && !RenderCalendar(CalendarSkin) && m_shown.isNull()) {
+        return;
     }
     ApplyOnTop();
     show();
@@ -240,21 +256,21 @@ void TfrmCalendar2::LoadCalendarStyle(const QString& name, TCalendarStyle& style
     m_imgClose->setGeometry(style.ButClose);
 }
 
-void TfrmCalendar2::RenderCalendar(const QString& name)
+bool TfrmCalendar2::RenderCalendar(const QString& name)
 {
     ReleaseCalendarImages();
     const QString picturePath = SkinPicturePath(name);
     if (!QFileInfo(picturePath).isFile()) {
         ShowMessage(this, QStringLiteral("File: ") + picturePath + QStringLiteral(" Not found"),
                     QStringLiteral("Error"), QMessageBox::Information);
-        return;
+        return false;
     }
-    QImage picture(picturePath);
+    QString problem;
+    const QImage picture = ReadSkinPicture(picturePath, &problem);
     if (picture.isNull()) {
-        ShowMessage(this,
-                    QStringLiteral("File: ") + picturePath + QStringLiteral(" is not a picture"),
-                    QStringLiteral("Error"), QMessageBox::Warning);
-        return;
+        ShowMessage(this, QStringLiteral("File: ") + picturePath + problem, QStringLiteral("Error"),
+                    QMessageBox::Warning);
+        return false;
     }
     m_skinPicture = picture;
     TCalendarStyle style;
@@ -265,6 +281,7 @@ void TfrmCalendar2::RenderCalendar(const QString& name)
     setWindowOpacity(ConstantAlpha() / 255.0);
     setFixedSize(m_skinImage.size());
     ShowImage(m_skinImage);
+    return true;
 }
 
 void TfrmCalendar2::ShowImage(const QImage& premultiplied)

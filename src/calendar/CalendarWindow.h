@@ -39,8 +39,11 @@ public:
     void AddSkinMenuItem(const QString& name);
     void CheckSkinMenuItem(const QString& name);
 
+    // Shows the month drawn over the current skin. When the skin's picture cannot be drawn the
+    // message says why and the window stays hidden, unless it has drawn a skin before.
     void ShowCalendar();
-    void RenderCalendar(const QString& name);
+    // False when the picture is missing or cannot be drawn; the window then keeps what it showed.
+    bool RenderCalendar(const QString& name);
     void ReleaseCalendarImages();
 
     // The window-wide alpha of the checked "Transparent" entry (255 for none).

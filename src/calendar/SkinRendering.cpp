@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QPainter>
 
 #include <vector>
@@ -21,6 +22,32 @@ QImage WithSkinResolution(QImage image)
 }
 
 } // namespace
+
+QImage ReadSkinPicture(const QString& file, QString* problem)
+{
+    const auto tooLarge = [](const QSize& size) {
+        return size.width() > kMaxSkinPictureSide || size.height() > kMaxSkinPictureSide;
+    };
+    const QString tooLargeText =
+        QStringLiteral(" is larger than %1 x %1 pixels").arg(kMaxSkinPictureSide);
+    QImageReader reader(file);
+    // Most formats say their size before decoding: a huge one is refused without the memory.
+    if (reader.size().isValid() && tooLarge(reader.size())) {
+        *problem = tooLargeText;
+        return {};
+    }
+    QImage picture = reader.read();
+    if (picture.isNull() || picture.width() < 1 || picture.height() < 1) {
+        *problem = QStringLiteral(" is not a picture");
+        return {};
+    }
+    if (tooLarge(picture.size())) {
+        *problem = tooLargeText;
+        return {};
+    }
+    problem->clear();
+    return picture;
+}
 
 bool PictureHasAlphaChannel(const QString& pngFile)
 {

@@ -10,6 +10,10 @@
 
 namespace qv {
 
+// The skin picture from a file. A picture that cannot be read, is damaged or empty, or is larger
+// than kMaxSkinPictureSide on a side gives a null image, and problem says which of these it is.
+QImage ReadSkinPicture(const QString& file, QString* problem);
+
 // The picture file carries an alpha channel of its own (grey or colour with alpha).
 bool PictureHasAlphaChannel(const QString& pngFile);
 

@@ -26,21 +26,29 @@
 namespace qv {
 namespace {
 
-// Links can make a folder its own descendant; no real skin lies this deep.
-constexpr int kDeepestFolder = 32;
-
 const QString kCaptionStart = QStringLiteral("      Tray Clock > Current skin: ");
 
-// Skins sort by the user's language rules, as people expect names in a list to.
+// The skins that come with the program first, then the user's own; each group sorted by the
+// user's language rules, as people expect names in a list to be.
 class TSkinItem : public QListWidgetItem
 {
 public:
-    TSkinItem(const QIcon& icon, const QString& text) : QListWidgetItem(icon, text) {}
+    TSkinItem(const QIcon& icon, const QString& text, int root) : QListWidgetItem(icon, text)
+    {
+        setData(kRootRole, root);
+    }
 
     bool operator<(const QListWidgetItem& other) const override
     {
+        const int root = data(kRootRole).toInt();
+        const int otherRoot = other.data(kRootRole).toInt();
+        if (root != otherRoot) {
+            return root < otherRoot;
+        }
         return Collator().compare(text(), other.text()) < 0;
     }
+
+    static constexpr int kRootRole = TSkinsPage::kFolderRole + 1;
 
 private:
     static const QCollator& Collator()
@@ -132,11 +140,29 @@ void TSkinsPage::AttachControls()
 void TSkinsPage::FillList()
 {
     m_list->clear();
+    QHash<QString, QString> drawn;
+    for (const TSkinFolder& skin : std::as_const(m_skins)) {
+        if (skin.drawn) {
+            drawn.insert(skin.name, skin.path);
+        }
+    }
     // Sorted once at the end rather than at every entry.
     const bool sorting = m_list->isSortingEnabled();
     m_list->setSortingEnabled(false);
-    for (const QString& name : m_names) {
-        m_list->addItem(new TSkinItem(SkinIcon(), name));
+    for (const TSkinFolder& skin : std::as_const(m_skins)) {
+        auto* item = new TSkinItem(SkinIcon(), skin.name, skin.root);
+        item->setData(kFolderRole, skin.path);
+        if (skin.drawn) {
+            item->setToolTip(QDir::toNativeSeparators(skin.path));
+        } else {
+            // Choosing it would draw the other one: shown, but not to be chosen.
+            item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+            item->setToolTip(
+                QStringLiteral("%1\nNot used: the skin of the same name in %2 is drawn")
+                    .arg(QDir::toNativeSeparators(skin.path),
+                         QDir::toNativeSeparators(drawn.value(skin.name))));
+        }
+        m_list->addItem(item);
     }
     m_list->setSortingEnabled(sorting);
     m_list->sortItems();
@@ -144,27 +170,9 @@ void TSkinsPage::FillList()
 
 void TSkinsPage::ListSkins(const QString& folder)
 {
-    m_names.clear();
-    AddFolder(folder, 0);
+    m_skins = FindSkinFolders(SkinRoots(folder));
     if (m_list) {
         FillList();
-    }
-}
-
-void TSkinsPage::AddFolder(const QString& folder, int depth)
-{
-    if (depth > kDeepestFolder) {
-        return;
-    }
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo& entry : entries) {
-        m_names.append(entry.fileName());
-        // A linked folder is a skin too, but its insides are not walked: a link back up would
-        // never end.
-        if (!entry.isSymLink()) {
-            AddFolder(entry.filePath(), depth + 1);
-        }
     }
 }
 
@@ -175,10 +183,11 @@ void TSkinsPage::SelectSkin(const QString& name)
         return;
     }
     m_list->clearSelection();
-    for (int row = m_list->count() - 1; row >= 0; --row) {
-        if (m_list->item(row)->text() == name) {
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem* item = m_list->item(row);
+        if (item->text() == name && item->flags().testFlag(Qt::ItemIsEnabled)) {
             m_list->setCurrentRow(row);
-            m_list->scrollToItem(m_list->item(row));
+            m_list->scrollToItem(item);
             return;
         }
     }
@@ -219,12 +228,17 @@ void TSkinsPage::ChooseSkin()
 
 void TSkinsPage::RandomSkin()
 {
-    const int count = m_list ? m_list->count() : int(m_names.size());
-    if (count == 0) {
+    // One entry per name: those greyed out would draw the same skin again.
+    QStringList names;
+    for (const TSkinFolder& skin : std::as_const(m_skins)) {
+        if (skin.drawn) {
+            names.append(skin.name);
+        }
+    }
+    if (names.isEmpty()) {
         return;
     }
-    const int row = int(QRandomGenerator::global()->bounded(count));
-    const QString name = m_list ? m_list->item(row)->text() : m_names[row];
+    const QString name = names[int(QRandomGenerator::global()->bounded(int(names.size())))];
     const QString options = QLatin1String(kOptionsSection);
     if (!WriteSkinKeys([&](IniDocument& doc) {
             doc.SetBool(options, QStringLiteral("TransparentClock"), false);
@@ -270,6 +284,11 @@ void TSkinsPage::TrayClockSwitched()
 
 bool TSkinsPage::eventFilter(QObject* watched, QEvent* event)
 {
+    // A disabled control drops clicks and keys in its own handling, which comes after this
+    // filter: left to the filter, a greyed-out swatch or list would still act.
+    if (const auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isEnabled()) {
+        return QObject::eventFilter(watched, event);
+    }
     if (m_list && watched == m_list && event->type() == QEvent::KeyRelease) {
         ChooseSkin();
     } else if (m_list && watched == m_list->viewport() &&

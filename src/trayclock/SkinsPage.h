@@ -3,6 +3,8 @@
 // and the switch that puts the tray clock on or off.
 #pragma once
 
+#include "common/SkinFolders.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -31,10 +33,15 @@ public:
     // Takes up the page's controls once they exist and shows the skins listed so far; nothing
     // when they do not exist yet or were taken up already.
     void AttachControls();
-    // Refills the list: every folder at any depth below folder is a skin under its own name.
+    // Refills the list with the skins below folder and then the user's own skins folder, by the
+    // one lookup rule the tray-clock library draws by: every folder is a skin under its own
+    // name; of several with one name, those not drawn are shown greyed out.
     void ListSkins(const QString& folder);
-    // Selects the last entry whose caption is exactly name; none when no entry matches.
+    // Selects the entry that is drawn for name; none when no entry has that name.
     void SelectSkin(const QString& name);
+
+    // The data role that holds an entry's folder.
+    static constexpr int kFolderRole = Qt::UserRole + 1;
     // A listed skin chosen at random, with the plain opaque, bordered look.
     void RandomSkin();
 
@@ -48,7 +55,6 @@ private:
     void ChooseSkin();
     void ChooseColour(QWidget* swatch);
     void TrayClockSwitched();
-    void AddFolder(const QString& folder, int depth);
     void FillList();
     bool WriteSkinKeys(const std::function<void(IniDocument&)>& edit);
 
@@ -57,7 +63,7 @@ private:
     std::function<void(const QString&)> m_setSkinName;
     std::function<bool()> m_saveSettings;
     QListWidget* m_list = nullptr;
-    QStringList m_names; // the skins found, in the order found
+    QList<TSkinFolder> m_skins; // the skins found, in the order found
     QString m_selected;  // the skin last asked to be selected
 };
 

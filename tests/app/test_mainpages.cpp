@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
@@ -412,12 +413,43 @@ private slots:
         QCOMPARE(f.launcher.calls, QStringList{"open " + QLatin1String(kWebAddress)});
     }
 
+    // "Download more Skins" opens the user's own skins folder, made on the way with a README
+    // on the skin format; a README the user already has is left alone.
+    void skinsDownloadLink_data()
+    {
+        QTest::addColumn<QByteArray>("readme"); // empty: the folder is not there yet
+        QTest::addRow("first time") << QByteArray();
+        QTest::addRow("the user's own README kept") << QByteArray("my notes\n");
+    }
+
     void skinsDownloadLink()
     {
+        QFETCH(QByteArray, readme);
+        test::TempDataHome data;
+        const QString before = ProgramFolder();
+        SetProgramFolder(test::BinDir());
         Fixture f;
+        const QString folder = data.Skins();
+        if (!readme.isEmpty()) {
+            QVERIFY(QDir().mkpath(folder));
+            test::WriteFile(folder + QStringLiteral("README.txt"), readme);
+        }
         f.main.SelectPage(TfrmClock::PageSkins);
         QTest::mouseClick(f.Find<QLabel>("lbDownload"), Qt::LeftButton);
-        QCOMPARE(f.launcher.calls, QStringList{"open " + QLatin1String(kSkinsDownloadAddress)});
+        SetProgramFolder(before);
+        QCOMPARE(f.launcher.calls, QStringList{"open " + QUrl::fromLocalFile(folder).toString()});
+        QVERIFY(QFileInfo(folder).isDir());
+        const QByteArray written = test::ReadFile(folder + QStringLiteral("README.txt"));
+        if (!readme.isEmpty()) {
+            QCOMPARE(written, readme);
+            return;
+        }
+        QVERIFY(written.startsWith("Your own Quorvel skins"));
+        // The format notes come along: the keys of skin.ini, but not how the shipped skins are
+        // made.
+        QVERIFY(written.contains("TimeSize=17"));
+        QVERIFY(written.contains("background.png"));
+        QVERIFY(!written.contains("make-skins"));
     }
 
     void atomicClockCommandsEndOnTheTimeTab_data()

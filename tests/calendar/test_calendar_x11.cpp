@@ -315,6 +315,30 @@ private slots:
                                   shown.addMonths(-1), 5000);
     }
 
+    // A skin whose picture is missing: the message, and nothing of the calendar on the screen --
+    // no mapped window, and a click where it would stand reaches the desktop.
+    void missingPictureLeavesNothingOnScreen()
+    {
+        // The search finds a calendar that is shown, and none once it is closed.
+        const QStringList search{"search", "--onlyvisible", "--name", "^Calendar$"};
+        ShowAt(QStringLiteral("Vista"), QPoint(100, 100));
+        QTRY_VERIFY_WITH_TIMEOUT(Xdotool(search), 5000);
+        m_window->findChild<QAction*>(QStringLiteral("imnClose"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!Xdotool(search), 5000);
+
+        m_window = std::make_unique<TfrmCalendar2>();
+        MessageBoxHook::Clear();
+        m_window->CalendarSkin = QStringLiteral("No such skin");
+        m_window->move(QPoint(400, 300));
+        m_window->ShowCalendar();
+        QCOMPARE(MessageBoxHook::History().size(), size_t(1));
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!Xdotool(search));
+        const QPoint place(400 + 40, 300 + 40);
+        QVERIFY(Xdotool(Args({"mousemove", place.x(), place.y(), "click", 1})));
+        QTRY_VERIFY_WITH_TIMEOUT(m_backdrop->presses.contains(place), 5000);
+    }
+
     void rightClickOpensTheMenu()
     {
         ShowAt(QStringLiteral("Vista"), QPoint(300, 200));

@@ -3,6 +3,7 @@
 #include "calendar/CalendarSkins.h"
 #include "calendar/CalendarStyle.h"
 #include "calendar/SkinRendering.h"
+#include "support/HostilePictures.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -25,6 +26,11 @@ const QHash<QString, Field>& Fields()
         {"FontNWeek", [](const TCalendarStyle& s) { return QVariant(s.FontNWeek); }},
         {"MonthAlign", [](const TCalendarStyle& s) { return QVariant(s.MonthAlign); }},
         {"SizeDay", [](const TCalendarStyle& s) { return QVariant(s.SizeDay); }},
+        {"SizeMonth", [](const TCalendarStyle& s) { return QVariant(s.SizeMonth); }},
+        {"MonthX", [](const TCalendarStyle& s) { return QVariant(s.MonthX); }},
+        {"DayX", [](const TCalendarStyle& s) { return QVariant(s.DayX); }},
+        {"DayIncX", [](const TCalendarStyle& s) { return QVariant(s.DayIncX); }},
+        {"CurHeight", [](const TCalendarStyle& s) { return QVariant(s.CurHeight); }},
         {"StyleDay", [](const TCalendarStyle& s) { return QVariant(s.StyleDay.toInt()); }},
         {"StyleNWeek", [](const TCalendarStyle& s) { return QVariant(s.StyleNWeek.toInt()); }},
         {"ColorDay", [](const TCalendarStyle& s) { return QVariant(s.ColorDay); }},
@@ -35,6 +41,29 @@ const QHash<QString, Field>& Fields()
         {"ButClose", [](const TCalendarStyle& s) { return QVariant(s.ButClose); }},
     };
     return fields;
+}
+
+// Every number a calendar skin's config.ini holds.
+const char* const kNumberKeys[] = {
+    "SizeDay",         "SizeMonth",        "SizeWeek",       "SizeNWeek",      "ColorDay",
+    "ColorDay2",       "ColorDisDay",      "ColorDisDay2",   "ColorMonth",     "ColorMonth2",
+    "ColorToday",      "ColorToday2",      "ColorWeek",      "ColorWeek2",     "ColorNWeek",
+    "ColorNWeek2",     "CurBorderColor",   "CurColor",       "CurWidth",       "CurHeight",
+    "CurHorOff",       "CurVerOff",        "MonthX",         "MonthY",         "WeekX",
+    "WeekY",           "WeekNX",           "WeekNY",         "DayX",           "DayY",
+    "ButBack.Left",    "ButBack.Top",      "ButBack.Right",  "ButBack.Bottom", "ButForw.Left",
+    "ButForw.Top",     "ButForw.Right",    "ButForw.Bottom", "ButCenter.Left", "ButCenter.Top",
+    "ButCenter.Right", "ButCenter.Bottom", "ButClose.Left",  "ButClose.Top",   "ButClose.Right",
+    "ButClose.Bottom", "DayIncX",          "DayIncY",        "WeekInc",        "WeekNInc",
+};
+
+QStringList Names(const QList<TSkinFolder>& skins)
+{
+    QStringList names;
+    for (const TSkinFolder& skin : skins) {
+        names << skin.name;
+    }
+    return names;
 }
 
 int Styles(TFontStyles styles)
@@ -67,14 +96,16 @@ private slots:
                                                << "FontNWeek" << QVariant("Arial");
         QTest::addRow("text as it stands") << head + "FontDay=DejaVu Sans Mono\n"
                                            << "FontDay" << QVariant("DejaVu Sans Mono");
-        QTest::addRow("decimal") << head + "SizeDay=255\n"
-                                 << "SizeDay" << QVariant(255);
-        QTest::addRow("dollar hex") << head + "SizeDay=$FF\n"
-                                    << "SizeDay" << QVariant(255);
-        QTest::addRow("0x hex") << head + "SizeDay=0xFF\n"
-                                << "SizeDay" << QVariant(255);
-        QTest::addRow("0X hex, lower digits") << head + "SizeDay=0Xff\n"
-                                              << "SizeDay" << QVariant(255);
+        QTest::addRow("decimal") << head + "DayX=255\n"
+                                 << "DayX" << QVariant(255);
+        QTest::addRow("dollar hex") << head + "DayX=$FF\n"
+                                    << "DayX" << QVariant(255);
+        QTest::addRow("0x hex") << head + "DayX=0xFF\n"
+                                << "DayX" << QVariant(255);
+        QTest::addRow("0X hex, lower digits") << head + "DayX=0Xff\n"
+                                              << "DayX" << QVariant(255);
+        QTest::addRow("font size") << head + "SizeDay=12\n"
+                                   << "SizeDay" << QVariant(12);
         QTest::addRow("hex digits without prefix") << head + "SizeDay=FF\n"
                                                    << "SizeDay" << QVariant(0);
         QTest::addRow("trailing garbage") << head + "SizeDay=12px\n"
@@ -114,6 +145,27 @@ private slots:
         QTest::addRow("hit area: width and height")
             << head + "ButBack.Left=30\nButBack.Top=4\nButBack.Right=20\nButBack.Bottom=15\n"
             << "ButBack" << QVariant(QRect(30, 4, 20, 15));
+        // Numbers from a hostile file are brought within bounds before anything uses them.
+        QTest::addRow("largest position") << head + "MonthX=2147483647\n"
+                                          << "MonthX" << QVariant(10000);
+        QTest::addRow("smallest position") << head + "DayX=-2147483648\n"
+                                           << "DayX" << QVariant(-10000);
+        QTest::addRow("distance 100000") << head + "DayIncX=100000\n"
+                                         << "DayIncX" << QVariant(10000);
+        QTest::addRow("marker height in hex") << head + "CurHeight=$80000000\n"
+                                              << "CurHeight" << QVariant(-10000);
+        QTest::addRow("largest font size") << head + "SizeDay=2147483647\n"
+                                           << "SizeDay" << QVariant(200);
+        QTest::addRow("font size 100000") << head + "SizeMonth=100000\n"
+                                          << "SizeMonth" << QVariant(200);
+        QTest::addRow("negative font size: the default") << head + "SizeDay=-2147483648\n"
+                                                         << "SizeDay" << QVariant(0);
+        QTest::addRow("colours are any pattern") << head + "ColorDay=2147483647\n"
+                                                 << "ColorDay" << QVariant(2147483647);
+        QTest::addRow("hit area at the extremes")
+            << head + "ButBack.Left=2147483647\nButBack.Top=-2147483648\n"
+                      "ButBack.Right=2147483647\nButBack.Bottom=-2147483648\n"
+            << "ButBack" << QVariant(QRect(10000, -10000, 10000, 0));
         QTest::addRow("hit area: partly given")
             << head + "ButClose.Right=$10\nButClose.Bottom=0x10\n"
             << "ButClose" << QVariant(QRect(0, 0, 16, 16));
@@ -135,7 +187,7 @@ private slots:
     void shippedSkinsAreListed()
     {
         const QStringList names =
-            ListCalendarSkinFolders(test::BinDir() + QStringLiteral("/Calendars/"));
+            Names(ListCalendarSkinFolders(test::BinDir() + QStringLiteral("/Calendars/")));
         QVERIFY2(names.contains(QStringLiteral("Vista")), qPrintable(names.join(u',')));
         QVERIFY2(names.contains(QStringLiteral("Longhorn")), qPrintable(names.join(u',')));
         for (const QString& name : {QStringLiteral("Vista"), QStringLiteral("Longhorn")}) {
@@ -157,7 +209,7 @@ private slots:
             QVERIFY(QDir(dir.path()).mkpath(QLatin1String(path)));
         }
         test::WriteFile(dir.filePath(QStringLiteral("notes.txt")), "x");
-        const QStringList names = ListCalendarSkinFolders(dir.path() + u'/');
+        const QStringList names = Names(ListCalendarSkinFolders(dir.path() + u'/'));
         QCOMPARE(names.size(), 5);
         for (const char* name : {"A", "B", "C", "Inner", "Deepest"}) {
             QVERIFY(names.contains(QLatin1String(name)));
@@ -181,6 +233,78 @@ private slots:
         QVERIFY(PictureHasAlphaChannel(dir.filePath(QStringLiteral("rgba.png"))));
         QVERIFY(!PictureHasAlphaChannel(dir.filePath(QStringLiteral("junk.png"))));
         QVERIFY(!PictureHasAlphaChannel(dir.filePath(QStringLiteral("missing.png"))));
+    }
+
+    // Every number of the file at an extreme, each title alignment, today in the month shown:
+    // the month is drawn (off the picture, mostly) and nothing overflows on the way.
+    void hostileNumbersDraw_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("align");
+        for (const char* value : {"2147483647", "-2147483648", "100000", "-100000"}) {
+            for (const char* align : {"r", "l", "c"}) {
+                QTest::addRow("%s, aligned %s", value, align) << QByteArray(value) << align;
+            }
+        }
+    }
+
+    void hostileNumbersDraw()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, align);
+        QTemporaryDir dir;
+        QByteArray ini = "[calendar]\nMonthAlign=" + align.toLatin1() + "\n";
+        for (const char* key : kNumberKeys) {
+            ini += QByteArray(key) + '=' + value + '\n';
+        }
+        const QString file = dir.filePath(QStringLiteral("config.ini"));
+        test::WriteFile(file, ini);
+        const TCalendarStyle style = ReadCalendarStyle(file);
+        for (const QRect& area : {style.ButBack, style.ButForw, style.ButCenter, style.ButClose}) {
+            QVERIFY(qAbs(area.left()) <= kMaxSkinCoordinate &&
+                    qAbs(area.top()) <= kMaxSkinCoordinate);
+            QVERIFY(area.width() >= 0 && area.width() <= kMaxSkinCoordinate);
+            QVERIFY(area.height() >= 0 && area.height() <= kMaxSkinCoordinate);
+        }
+        QImage picture(64, 48, QImage::Format_ARGB32);
+        picture.fill(QColor(255, 255, 255, 128));
+        for (const bool monFirst : {false, true}) {
+            const QImage out =
+                RenderSkinImage(picture, true, style, 2009, 2, monFirst, QDate(2009, 2, 28));
+            QCOMPARE(out.size(), picture.size());
+        }
+    }
+
+    // Damaged and oversized pictures are refused with the reason; a large one within bounds is
+    // taken whole.
+    void hostilePictures_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QSize>("size"); // empty: refused
+        QTest::addColumn<QString>("problem");
+        const QString damaged = QStringLiteral(" is not a picture");
+        const QString large = QStringLiteral(" is larger than 4096 x 4096 pixels");
+        QTest::addRow("0 x 0") << int(test::Picture::Empty) << QSize() << damaged;
+        QTest::addRow("16000 x 2") << int(test::Picture::Wide) << QSize() << large;
+        QTest::addRow("4097 x 1") << int(test::Picture::JustOver) << QSize() << large;
+        QTest::addRow("4000 x 4000") << int(test::Picture::Large) << QSize(4000, 4000) << QString();
+        QTest::addRow("truncated") << int(test::Picture::Truncated) << QSize() << damaged;
+        QTest::addRow("corrupted") << int(test::Picture::Corrupted) << QSize() << damaged;
+    }
+
+    void hostilePictures()
+    {
+        QFETCH(int, kind);
+        QFETCH(QSize, size);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("calendar.png"));
+        test::WriteFile(file, test::PictureBytes(test::Picture(kind)));
+        QString why = QStringLiteral("<unset>");
+        const QImage picture = ReadSkinPicture(file, &why);
+        QCOMPARE(picture.size(), size.isEmpty() ? QSize(0, 0) : size);
+        QCOMPARE(picture.isNull(), size.isEmpty());
+        QCOMPARE(why, problem);
     }
 
     void premultiplyRoundsDown()

@@ -5,6 +5,7 @@
 #include "common/IniFile.h"
 #include "platform/MessageBox.h"
 #include "settings/Settings.h"
+#include "support/HostilePictures.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -171,6 +172,48 @@ private slots:
         QCOMPARE(f.Value("CalendarSkin"), QStringLiteral("Longhorn"));
     }
 
+    // A calendar skin in the user's own folder is offered after the shipped ones and drawn in
+    // place of a shipped skin of the same name, whose entry is greyed out.
+    void userSkins()
+    {
+        test::TempDataHome data;
+        Fixture f;
+        QImage picture(150, 120, QImage::Format_ARGB32);
+        picture.fill(QColor(200, 30, 30, 255));
+        for (const char* name : {"Vista", "Mine"}) {
+            const QString folder = data.Calendars() + QLatin1String(name);
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(picture.save(folder + QStringLiteral("/calendar.png")));
+            test::WriteFile(folder + QStringLiteral("/config.ini"),
+                            "[calendar]\nButClose.Left=5\nButClose.Right=9\nButClose.Bottom=9\n");
+        }
+        f.window->ListCalendarSkins(CalendarsFolder());
+        f.window->CheckSkinMenuItem(QStringLiteral("Vista"));
+        QStringList captions;
+        QStringList enabled;
+        for (QAction* entry : f.Item("imnSkins")->menu()->actions()) {
+            captions << entry->text();
+            enabled << QString::number(entry->isEnabled());
+        }
+        QCOMPARE(captions, (QStringList{"Longhorn", "Vista", "Mine", "Vista"}));
+        QCOMPARE(enabled, (QStringList{"1", "0", "1", "1"}));
+        QAction* userVista = f.Item("imnSkins")->menu()->actions().last();
+        QVERIFY(userVista->isChecked());
+        QCOMPARE(userVista->toolTip(), data.Calendars() + QStringLiteral("Vista"));
+
+        f.window->CalendarSkin = QStringLiteral("Vista");
+        f.window->ShowCalendar();
+        QVERIFY(MessageBoxHook::History().empty());
+        QCOMPARE(f.window->size(), picture.size());
+        QCOMPARE(f.Area("imgClose")->geometry(), QRect(5, 0, 9, 9));
+        QCOMPARE(QColor(f.window->ShownImage().pixel(140, 110)), QColor(200, 30, 30));
+
+        f.SkinEntry(QStringLiteral("Mine"))->trigger();
+        QCOMPARE(f.window->CalendarSkin, QStringLiteral("Mine"));
+        QVERIFY(MessageBoxHook::History().empty());
+        QCOMPARE(f.window->size(), picture.size());
+    }
+
     // A chosen skin whose picture is gone: the message, and the window keeps what it showed.
     void missingPicture()
     {
@@ -187,7 +230,7 @@ private slots:
         QCOMPARE(MessageBoxHook::History().size(), size_t(1));
         const auto shown = MessageBoxHook::History().front();
         QCOMPARE(shown.text, QStringLiteral("File: ") + CalendarsFolder() +
-                                 QStringLiteral("Nested/calendar.png Not found"));
+                                 QStringLiteral("Vista/Nested/calendar.png Not found"));
         QCOMPARE(shown.caption, QStringLiteral("Error"));
         QCOMPARE(shown.icon, QMessageBox::Information);
         QCOMPARE(f.window->ShownImage(), before);
@@ -196,16 +239,75 @@ private slots:
         QVERIFY(f.window->isVisible());
     }
 
-    void damagedPicture()
+    // A calendar shown for the first time with a picture that cannot be drawn: the message, and
+    // no window at all -- not an invisible one that would still catch clicks. Numbers at their
+    // extremes in the configuration are harmless: a large picture within bounds is drawn whole.
+    void brokenPictureShowsNoWindow_data()
     {
+        QTest::addColumn<QByteArray>("picture"); // empty: no file
+        QTest::addColumn<QSize>("shown");        // empty: no window
+        using test::Picture;
+        QTest::addRow("missing") << QByteArray() << QSize();
+        QTest::addRow("junk") << QByteArray("\x89PNG junk") << QSize();
+        QTest::addRow("0 x 0") << test::PictureBytes(Picture::Empty) << QSize();
+        QTest::addRow("16000 x 2") << test::PictureBytes(Picture::Wide) << QSize();
+        QTest::addRow("truncated") << test::PictureBytes(Picture::Truncated) << QSize();
+        QTest::addRow("corrupted") << test::PictureBytes(Picture::Corrupted) << QSize();
+        QTest::addRow("4000 x 4000") << test::PictureBytes(Picture::Large) << QSize(4000, 4000);
+    }
+
+    void brokenPictureShowsNoWindow()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(QSize, shown);
         Fixture f;
-        QDir().mkpath(CalendarsFolder() + QStringLiteral("Broken"));
-        test::WriteFile(CalendarsFolder() + QStringLiteral("Broken/calendar.png"), "\x89PNG junk");
+        const QString folder = CalendarsFolder() + QStringLiteral("Broken/");
+        QDir().mkpath(folder);
+        if (!picture.isEmpty()) {
+            test::WriteFile(folder + QStringLiteral("calendar.png"), picture);
+        }
+        QByteArray ini = "[calendar]\nMonthAlign=c\nCurColor=255\nCurBorderColor=0\n";
+        for (const char* key :
+             {"MonthX", "DayX", "DayIncX", "DayIncY", "WeekInc", "WeekNInc", "CurWidth", "SizeDay",
+              "ButBack.Left", "ButBack.Right", "ButClose.Top", "ButClose.Bottom"}) {
+            ini += QByteArray(key) + "=2147483647\n";
+        }
+        test::WriteFile(folder + QStringLiteral("config.ini"), ini);
         f.window->CalendarSkin = QStringLiteral("Broken");
         f.window->ShowCalendar();
-        QCOMPARE(MessageBoxHook::History().size(), size_t(1));
-        QCOMPARE(MessageBoxHook::History().front().caption, QStringLiteral("Error"));
-        QVERIFY(!f.window->HasCalendarImages());
+        if (shown.isEmpty()) {
+            QCOMPARE(MessageBoxHook::History().size(), size_t(1));
+            QCOMPARE(MessageBoxHook::History().front().caption, QStringLiteral("Error"));
+            QVERIFY(!f.window->HasCalendarImages());
+            QVERIFY(!f.window->isVisible());
+            QVERIFY(f.window->ShownImage().isNull());
+        } else {
+            QVERIFY(MessageBoxHook::History().empty());
+            QVERIFY(f.window->isVisible());
+            QCOMPARE(f.window->size(), shown);
+            QCOMPARE(f.Area("imgLeft")->geometry(), QRect(10000, 0, 10000, 0));
+        }
+    }
+
+    // Once a skin has been drawn, a broken one chosen later leaves it on screen, also after the
+    // window was closed and opened again.
+    void brokenPictureKeepsThePreviousSkin()
+    {
+        Fixture f;
+        f.window->CalendarSkin = QStringLiteral("Vista");
+        f.window->ShowCalendar();
+        const QImage before = f.window->ShownImage();
+        QVERIFY(!before.isNull());
+        QFile::remove(CalendarsFolder() + QStringLiteral("Vista/calendar.png"));
+        f.window->RenderCalendar(f.window->CalendarSkin);
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.window->ShownImage(), before);
+        f.Item("imnClose")->trigger();
+        QVERIFY(!f.window->isVisible());
+        f.window->ShowCalendar();
+        QCOMPARE(MessageBoxHook::History().size(), size_t(2));
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.window->ShownImage(), before);
     }
 
     void transparency_data()

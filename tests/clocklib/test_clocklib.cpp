@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -106,6 +107,8 @@ private slots:
     void showsTimeInSettingsFormat_data();
     void showsTimeInSettingsFormat();
     void restartTakesUpChangedSettings();
+    void userSkinIsDrawn_data();
+    void userSkinIsDrawn();
     void tickShowsSecondAndWaitsForNext_data();
     void tickShowsSecondAndWaitsForNext();
     void repaintShowsCurrentTime();
@@ -274,6 +277,62 @@ void TestClockLib::showsTimeInSettingsFormat()
     m_setClockTray30(&m_receiver, -1, m_skinsFolder.constData(), m_colored.constData());
 
     QCOMPARE(ClockText(), expected);
+}
+
+// A skin in the user's own skins folder is drawn by name, also in place of a shipped skin of the
+// same name: its panel colour fills the clock beside the text.
+void TestClockLib::userSkinIsDrawn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("shipped");
+    QTest::addColumn<QStringList>("user");
+    QTest::addColumn<QColor>("panel");
+    const QColor magenta(255, 0, 255);
+    const QColor green(0, 255, 0);
+    QTest::addRow("only the user has it")
+        << "Mine" << QStringList{"Gold"} << QStringList{"Mine"} << magenta;
+    QTest::addRow("the user's wins over the shipped one")
+        << "Gold" << QStringList{"Gold"} << QStringList{"Gold"} << magenta;
+    QTest::addRow("nested in the user's folder")
+        << "Deep" << QStringList{"Deep"} << QStringList{"Set/Deep"} << magenta;
+    QTest::addRow("the shipped one when the user has none")
+        << "Gold" << QStringList{"Gold"} << QStringList{"Other"} << green;
+}
+
+void TestClockLib::userSkinIsDrawn()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, shipped);
+    QFETCH(QStringList, user);
+    QFETCH(QColor, panel);
+    test::TempDataHome data;
+    QTemporaryDir shippedFolder;
+    // Shipped skins are green, the user's magenta; no picture, no edge, a solid panel.
+    const auto makeSkin = [](const QString& folder, const QByteArray& colour) {
+        QVERIFY(QDir().mkpath(folder));
+        test::WriteFile(folder + QStringLiteral("/skin.ini"),
+                        "[Background]\nPanelColor=" + colour +
+                            "\nPanelAlpha=255\nEdgeColor=-1\nRadius=0\n");
+    };
+    for (const QString& skin : shipped) {
+        makeSkin(shippedFolder.filePath(skin), "65280");
+    }
+    for (const QString& skin : user) {
+        makeSkin(data.Skins() + skin, "16711935");
+    }
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    WriteOptions({{"BorderClock", 0}, {"TransparentClock", 0}, {"GradientClock", 0}});
+    IniFile(DataFolder() + QLatin1String(kSettingsFileName))
+        .WriteString(QStringLiteral("Options"), QStringLiteral("SkinName"), name);
+    PinTime(At(QTime(13, 5, 9)));
+    const QByteArray folder = QFile::encodeName(shippedFolder.path() + u'/');
+    m_setClockTray30(&m_receiver, -1, folder.constData(), m_colored.constData());
+    QWidget* clock = Clock();
+    QVERIFY(clock);
+    const QImage shown = clock->grab().toImage();
+    QCOMPARE(QColor(shown.pixel(3, shown.height() / 2)), panel);
 }
 
 void TestClockLib::restartTakesUpChangedSettings()

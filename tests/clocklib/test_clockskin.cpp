@@ -1,12 +1,14 @@
 // Skins: finding them by name in a folder tree, falling back to the built-in look for what is
 // missing or damaged, and every shipped skin drawn, with pictures saved for a person to look at.
 
+#include "support/HostilePictures.h"
 #include "support/TestSupport.h"
 
 #include "ClockLines.h"
 #include "ClockRenderer.h"
 #include "ClockSettings.h"
 #include "ClockSkin.h"
+#include "common/SkinFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +79,8 @@ private slots:
     void lookupFindsNestedAndFirstOfDuplicates();
     void damagedSkinFallsBack_data();
     void damagedSkinFallsBack();
+    void hostileSkinDraws_data();
+    void hostileSkinDraws();
     void shippedSkinsRender_data();
     void shippedSkinsRender();
     void styleOptions_data();
@@ -96,7 +100,11 @@ void TestClockSkin::lookupFindsNestedAndFirstOfDuplicates()
     WriteText(root + "/A/Dark/skin.ini", "[Skin]\nTimeSize=22\n");
     WriteText(root + "/loose-file.ini", "not a skin");
 
-    QCOMPARE(ListSkinNames(root), QStringList({"A", "Dark", "Blue", "Dark"}));
+    QStringList names;
+    for (const TSkinFolder& folder : FindSkinFolders({root})) {
+        names << folder.name;
+    }
+    QCOMPARE(names, QStringList({"A", "Dark", "Blue", "Dark"}));
     QCOMPARE(FindSkinFolder(root, "Blue"), root + "/Blue");
     // Depth-first in name order: A/Dark comes before Blue/Dark.
     QCOMPARE(FindSkinFolder(root, "Dark"), root + "/A/Dark");
@@ -163,6 +171,62 @@ void TestClockSkin::damagedSkinFallsBack()
     const QImage image = renderer.Render(SampleLines());
     QVERIFY(!image.isNull());
     QVERIFY(PaintedPixels(image) > image.width() * image.height() / 2);
+}
+
+// Every number of skin.ini at an extreme and a hostile picture: the built-in values stand in,
+// the picture is left out, and the clock draws in every style without overflowing anywhere.
+void TestClockSkin::hostileSkinDraws_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("picture");
+    using test::Picture;
+    for (const char* value : {"2147483647", "-2147483648", "100000"}) {
+        for (const Picture picture : {Picture::Empty, Picture::Wide, Picture::Large,
+                                      Picture::Truncated, Picture::Corrupted}) {
+            QTest::addRow("%s, picture %d", value, int(picture))
+                << QByteArray(value) << int(picture);
+        }
+    }
+}
+
+void TestClockSkin::hostileSkinDraws()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, picture);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/Hostile";
+    QByteArray ini = "[Skin]\n";
+    for (const char* key : {"TimeSize", "SmallSize", "Bold", "TimeColor", "DateColor", "ZoneColor",
+                            "ShadowColor", "ShadowOffset", "PaddingX", "PaddingY", "LineSpacing"}) {
+        ini += QByteArray(key) + '=' + value + '\n';
+    }
+    ini += "[Background]\n";
+    for (const char* key :
+         {"Left", "Top", "Right", "Bottom", "PanelColor", "PanelAlpha", "EdgeColor", "Radius"}) {
+        ini += QByteArray(key) + '=' + value + '\n';
+    }
+    WriteText(folder + "/skin.ini", ini);
+    test::WriteFile(folder + "/background.png", test::PictureBytes(test::Picture(picture)));
+
+    const ClockSkin skin = LoadSkin(dir.path(), "Hostile");
+    const ClockSkin builtIn;
+    QCOMPARE(skin.name, QStringLiteral("Hostile"));
+    QVERIFY(skin.background.isNull());
+    QCOMPARE(skin.timeSize, builtIn.timeSize);
+    QCOMPARE(skin.paddingX, builtIn.paddingX);
+    QCOMPARE(skin.lineSpacing, builtIn.lineSpacing);
+    QCOMPARE(skin.radius, builtIn.radius);
+
+    for (const bool glass : {false, true}) {
+        ClockSettings settings;
+        settings.glassStyle = glass;
+        settings.gradient = glass;
+        ClockRenderer renderer;
+        renderer.SetLook(skin, settings);
+        const QImage image = renderer.Render(SampleLines());
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() < 1000 && image.height() < 200);
+    }
 }
 
 void TestClockSkin::shippedSkinsRender_data()

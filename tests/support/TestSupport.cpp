@@ -26,6 +26,22 @@ TempConfigHome::~TempConfigHome()
     }
 }
 
+TempDataHome::TempDataHome()
+    : m_previous(qgetenv("XDG_DATA_HOME")),
+      m_hadPrevious(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path()));
+}
+
+TempDataHome::~TempDataHome()
+{
+    if (m_hadPrevious) {
+        qputenv("XDG_DATA_HOME", m_previous);
+    } else {
+        qunsetenv("XDG_DATA_HOME");
+    }
+}
+
 PinnedClock::PinnedClock(const QDateTime& instant)
 {
     TestClock::Pin(instant);

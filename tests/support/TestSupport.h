@@ -24,6 +24,26 @@ private:
     bool m_hadPrevious = false;
 };
 
+// A temporary folder that stands in for the user's data home: XDG_DATA_HOME points at it while
+// the object lives, so the user's own skins are looked for in <dir>/quorvel/skins/ and
+// <dir>/quorvel/Calendars/.
+class TempDataHome
+{
+public:
+    TempDataHome();
+    ~TempDataHome();
+    TempDataHome(const TempDataHome&) = delete;
+    TempDataHome& operator=(const TempDataHome&) = delete;
+    QString Path() const { return m_dir.path(); }
+    QString Skins() const { return m_dir.path() + QStringLiteral("/quorvel/skins/"); }
+    QString Calendars() const { return m_dir.path() + QStringLiteral("/quorvel/Calendars/"); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_hadPrevious = false;
+};
+
 // Pins the program's clock for the life of the object.
 class PinnedClock
 {

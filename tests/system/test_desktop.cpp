@@ -7,6 +7,8 @@
 #include "support/TestSupport.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -51,6 +53,52 @@ private slots:
         QVERIFY2(!WaitForNamedWindow(display.Display(), QStringLiteral("^Quorvel$")).isEmpty(),
                  "a click on the clock did not open the main window");
 
+        QCOMPARE(StopWith(program, SIGTERM), 0);
+    }
+
+    // A skin of the user's own, chosen in the settings, is what the running program's tray
+    // clock shows: its magenta panel is on the screen beside the time.
+    void userSkinIsDrawnOnScreen()
+    {
+        VirtualDisplay display;
+        QVERIFY2(display.IsRunning(), qPrintable(display.Error()));
+        QTemporaryDir tmp;
+        ProgramRun run = PrepareRun(tmp, display.Display());
+        const QString dataHome = tmp.filePath(QStringLiteral("data"));
+        run.env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        QVERIFY(QDir().mkpath(dataHome + QStringLiteral("/quorvel/skins/Mine")));
+        WriteFile(dataHome + QStringLiteral("/quorvel/skins/Mine/skin.ini"),
+                  "[Background]\nPanelColor=16711935\nPanelAlpha=255\nEdgeColor=-1\nRadius=0\n");
+        QVERIFY(QDir().mkpath(DataFolderOf(run)));
+        WriteFile(DataFolderOf(run) + QStringLiteral("/Quorvel.ini"),
+                  "[Options]\nTrayClock=1\nSkinName=Mine\nBorderClock=0\nTransparentClock=0\n"
+                  "GradientClock=0\n");
+        ChildProgram program;
+        QVERIFY(StartAndWaitUntilRunning(program, run));
+        const QString clock =
+            WaitForNamedWindow(display.Display(), QStringLiteral("^Quorvel clock$"));
+        QVERIFY2(!clock.isEmpty(), "the tray clock window did not appear");
+
+        const QString shot = tmp.filePath(QStringLiteral("clock.png"));
+        QImage image;
+        QDeadlineTimer deadline(10000);
+        bool magenta = false;
+        while (!magenta && !deadline.hasExpired()) {
+            QProcess grab;
+            grab.setProcessEnvironment(run.env);
+            grab.start(QStringLiteral("import"),
+                       {QStringLiteral("-window"), clock, QStringLiteral("png:") + shot});
+            QVERIFY2(grab.waitForFinished(10000), "import did not finish");
+            image = QImage(shot);
+            magenta = !image.isNull() &&
+                      QColor(image.pixel(3, image.height() / 2)) == QColor(255, 0, 255);
+        }
+        QVERIFY2(magenta,
+                 qPrintable(image.isNull() ? QStringLiteral("no screenshot")
+                                           : QColor(image.pixel(3, image.height() / 2)).name()));
+        const QString folder = BinDir() + QStringLiteral("/../screenshots");
+        QDir().mkpath(folder);
+        image.save(folder + QStringLiteral("/trayclock-user-skin.png"));
         QCOMPARE(StopWith(program, SIGTERM), 0);
     }
 

@@ -75,10 +75,67 @@ private slots:
         for (int i = 0; i < list->count(); ++i) {
             QVERIFY(!list->item(i)->icon().isNull());
         }
-        // Of two skins with the loaded name, the last one is chosen.
+        // Of two skins with the loaded name, the one drawn is chosen: the first found, looking
+        // depth-first in name order. The other is greyed out.
         QCOMPARE(list->selectedItems().size(), 1);
-        QCOMPARE(list->currentRow(), 3);
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Dark"));
+        QCOMPARE(list->currentItem()->data(TSkinsPage::kFolderRole).toString(),
+                 SkinsFolder() + "Blue/Dark");
+        const int other = list->currentRow() == 2 ? 3 : 2;
+        QCOMPARE(list->item(other)->text(), QStringLiteral("Dark"));
+        QVERIFY(!list->item(other)->flags().testFlag(Qt::ItemIsEnabled));
+        QVERIFY(list->item(other)->toolTip().contains(SkinsFolder() + "Blue/Dark"));
         QCOMPARE(f.Find<TGradientPanel>("grpnSkins")->Caption(), kCaption + "Dark");
+    }
+
+    // Skins in the user's own folder are listed after the shipped ones, each group sorted; one
+    // with a shipped skin's name is the one marked and chosen, the shipped one greyed out.
+    // Choosing a user skin writes its name like any other.
+    void userSkinsAreListedAndChosen()
+    {
+        test::TempDataHome data;
+        TrayClockFixture f({}, "SkinName=Gold\n");
+        f.MakeSkins({"Blue", "Gold", "Graphite"});
+        for (const char* name : {"Gold", "Mine", "Set/Aurora"}) {
+            QVERIFY(QDir().mkpath(data.Skins() + QLatin1String(name)));
+        }
+        f.CompleteStartup();
+        auto* list = f.Find<QListWidget>("lbSkins");
+        QCOMPARE(Captions(list),
+                 QStringList({"Blue", "Gold", "Graphite", "Aurora", "Gold", "Mine", "Set"}));
+        QListWidgetItem* chosen = list->currentItem();
+        QVERIFY(chosen);
+        QCOMPARE(chosen->text(), QStringLiteral("Gold"));
+        QCOMPARE(chosen->data(TSkinsPage::kFolderRole).toString(), data.Skins() + "Gold");
+        QCOMPARE(chosen->toolTip(), data.Skins() + "Gold");
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            const bool shippedGold =
+                item->data(TSkinsPage::kFolderRole).toString() == SkinsFolder() + "Gold";
+            QCOMPARE(item->flags().testFlag(Qt::ItemIsEnabled), !shippedGold);
+        }
+
+        // What the user sees: the list with the user's skins in it, their Gold chosen.
+        f.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.main));
+        f.main.SelectPage(TfrmClock::PageSkins);
+        const QString folder = test::BinDir() + QStringLiteral("/../screenshots");
+        QDir().mkpath(folder);
+        QVERIFY(f.main.grab().save(folder + QStringLiteral("/main-skins-user.png")));
+
+        f.library.calls.clear();
+        const int mine = int(Captions(list).indexOf(QStringLiteral("Mine")));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(mine)).center());
+        QCOMPARE(f.Value("SkinName"), QStringLiteral("Mine"));
+        QCOMPARE(f.library.calls, QStringList({"Restart", "RepainClock"}));
+
+        // The greyed-out one cannot be chosen.
+        const int greyed = 1;
+        QVERIFY(!list->item(greyed)->flags().testFlag(Qt::ItemIsEnabled));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(greyed)).center());
+        QCOMPARE(f.Value("SkinName"), QStringLiteral("Mine"));
     }
 
     void aNameWithoutAFolderSelectsNothingAndStays()
@@ -226,6 +283,55 @@ private slots:
         QCOMPARE(f.Value(key), QString::number(value));
         QCOMPARE(field->property("color").value<QColor>(), answer);
         QCOMPARE(f.library.calls, QStringList({"Restart", "RepainClock"}));
+    }
+
+    // With "Use transparent background" checked the swatches are greyed out, and with the tray
+    // clock off the list is: clicks and keys on them open no dialog and change nothing.
+    void disabledControlsDoNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("key");
+        for (const char* control : {"shpColor1", "shpColor2", "lbSkins"}) {
+            QTest::addRow("%s clicked", control) << control << false;
+            QTest::addRow("%s, a key", control) << control << true;
+        }
+    }
+
+    void disabledControlsDoNothing()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, key);
+        TrayClockFixture f({}, "TransparentClock=1\nTrayClock=0\nSkinName=Blue\n");
+        f.MakeSkins({"Blue", "Gold"});
+        f.CompleteStartup();
+        f.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.main));
+        f.main.SelectPage(TfrmClock::PageSkins);
+        QWidget* widget = f.Find(control);
+        QVERIFY(!widget->isEnabled());
+        f.library.calls.clear();
+        const QByteArray before = test::ReadFile(f.SettingsFile());
+        bool dialogOpened = false;
+        // Runs inside the dialog's own loop if one opens, else once the input is handled.
+        QTimer::singleShot(0, [&dialogOpened] {
+            if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+                dialogOpened = true;
+                dialog->reject();
+            }
+        });
+        auto* list = qobject_cast<QListWidget*>(widget);
+        QWidget* target = list ? list->viewport() : widget;
+        if (key) {
+            QTest::keyClick(list ? static_cast<QWidget*>(list) : widget, Qt::Key_Down);
+        } else {
+            const QPoint at =
+                list ? list->visualItemRect(list->item(1)).center() : widget->rect().center();
+            QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(!dialogOpened);
+        QCOMPARE(test::ReadFile(f.SettingsFile()), before);
+        QVERIFY(f.library.calls.isEmpty());
     }
 
     void switchingSwapsClockAndIcon_data()
