@@ -89,16 +89,16 @@ TPainterCanvas::TPainterCanvas(QImage& image, Mode mode) : m(std::make_unique<Im
 
 TPainterCanvas::~TPainterCanvas() = default;
 
-void TPainterCanvas::SetFont(const TSkinFont& spec)
+void TPainterCanvas::SetFont(const TSkinFont& fontParts)
 {
-    QFont font(spec.family);
-    if (spec.size > 0) {
-        font.setPointSize(spec.size);
+    QFont font(fontParts.family);
+    if (fontParts.size > 0) {
+        font.setPointSize(fontParts.size);
     }
-    font.setBold(spec.style.testFlag(TFontStyle::Bold));
-    font.setItalic(spec.style.testFlag(TFontStyle::Italic));
-    font.setUnderline(spec.style.testFlag(TFontStyle::Underline));
-    font.setStrikeOut(spec.style.testFlag(TFontStyle::StrikeOut));
+    font.setBold(fontParts.style.testFlag(TFontStyle::Bold));
+    font.setItalic(fontParts.style.testFlag(TFontStyle::Italic));
+    font.setUnderline(fontParts.style.testFlag(TFontStyle::Underline));
+    font.setStrikeOut(fontParts.style.testFlag(TFontStyle::StrikeOut));
     m->painter.setFont(font);
 }
 

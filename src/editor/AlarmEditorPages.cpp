@@ -75,14 +75,14 @@ QWidget* TfrmAlarm::CreateAlarmPage()
 
     m_grpnAlarm = MakeBar("grpnAlarm", QStringLiteral("      Run this alarm"), page,
                           {6, 6, 250, 20}, &m_chbAlarm, "chbAlarm");
-    struct RadioSpec
+    struct ScheduleRadio
     {
         QRadioButton** button;
         const char* name;
         const char* caption;
         QRect geometry;
     };
-    const RadioSpec radios[] = {
+    const ScheduleRadio radios[] = {
         {&m_rbOnce, "rbOnce", "Once", {14, 32, 100, 20}},
         {&m_rbHourly, "rbHourly", "Hourly", {14, 52, 100, 20}},
         {&m_rbDaily, "rbDaily", "Daily", {14, 72, 100, 20}},
@@ -92,10 +92,10 @@ QWidget* TfrmAlarm::CreateAlarmPage()
         {&m_rbRegular, "rbRegular", "Regular", {136, 72, 110, 20}},
     };
     auto* scheduleGroup = new QButtonGroup(page);
-    for (const RadioSpec& spec : radios) {
-        *spec.button =
-            Make<QRadioButton>(spec.name, page, spec.geometry, QLatin1String(spec.caption));
-        scheduleGroup->addButton(*spec.button);
+    for (const ScheduleRadio& radio : radios) {
+        *radio.button =
+            Make<QRadioButton>(radio.name, page, radio.geometry, QLatin1String(radio.caption));
+        scheduleGroup->addButton(*radio.button);
     }
 
     m_grpnDateTime = MakeBar("grpnDateTime", QStringLiteral("Date / Time"), page, {6, 118, 250, 20},

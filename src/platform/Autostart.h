@@ -13,7 +13,7 @@ QString EntryFileName();     // Folder() + "/Tarnwick.desktop"
 QString LiteEntryFileName(); // Folder() + "/TarnwickLite.desktop", an older variant's entry
 
 // The Exec value that starts the executable with no arguments: quoted and escaped as the
-// Desktop Entry specification requires, so any path (blanks, quotes, "$", "%") starts as one
+// freedesktop Desktop Entry rules require, so any path (blanks, quotes, "$", "%") starts as one
 // argument.
 QString ExecValue(const QString& executable);
 

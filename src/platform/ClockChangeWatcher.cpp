@@ -98,10 +98,10 @@ void ClockChangeWatcher::ArmTimer()
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    itimerspec spec{};
+    itimerspec deadline{};
     // Far enough away never to expire; only a clock change wakes it.
-    spec.it_value.tv_sec = now.tv_sec + 10LL * 365 * 24 * 3600;
-    ::timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+    deadline.it_value.tv_sec = now.tv_sec + 10LL * 365 * 24 * 3600;
+    ::timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &deadline, nullptr);
 }
 
 void ClockChangeWatcher::OnTimerReadable()
