@@ -31,18 +31,7 @@ namespace qv {
 namespace {
 
 // Messages of the tray-clock library that this window answers.
-namespace Msg {
-constexpr int kExit = 0x0464;
-constexpr int kShowMain = 0x0465;
-constexpr int kAtomicClock = 0x0466;
-constexpr int kRandomSkin = 0x0467;
-constexpr int kToggleUptime = 0x0468;
-constexpr int kUptimeBriefly = 0x0469;
-constexpr int kCalendar = 0x046F;
-constexpr int kFastMenu = 0x0470;
-constexpr int kNewAlarm = 0x0471;
-constexpr int kTrayClockOff = 0x0472;
-} // namespace Msg
+namespace Msg = TrayClockMessages;
 
 constexpr int kClientWidth = 532;
 constexpr int kClientHeight = 345;
@@ -487,10 +476,10 @@ void TfrmClock::customEvent(QEvent* event)
     case Msg::kExit:
         ExitProgram();
         break;
-    case Msg::kShowMain:
+    case Msg::kShowMainWindow:
         ShowMainWindow();
         break;
-    case Msg::kAtomicClock:
+    case Msg::kAdjustTime:
         ShowAtomicClock();
         break;
     case Msg::kRandomSkin:
@@ -502,7 +491,7 @@ void TfrmClock::customEvent(QEvent* event)
     case Msg::kUptimeBriefly:
         Call(ShowUptimeBriefly);
         break;
-    case Msg::kCalendar:
+    case Msg::kShowCalendar:
         Call(ShowCalendar);
         break;
     case Msg::kFastMenu:
@@ -511,7 +500,7 @@ void TfrmClock::customEvent(QEvent* event)
     case Msg::kNewAlarm:
         NewAlarm();
         break;
-    case Msg::kTrayClockOff:
+    case Msg::kHideClock:
         if (SetTrayClockEnabled) {
             SetTrayClockEnabled(false);
         }

@@ -4,6 +4,8 @@
 // commands the clock sends back.
 #pragma once
 
+#include "common/TrayClockMessage.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -41,19 +43,19 @@ class TTrayClock : public QObject
 {
     Q_OBJECT
 public:
-    // Messages of the clock that change a display option.
+    // Messages of the clock that change a display option (their numbers are the library's).
     enum Message
     {
-        kRandomSkin = 0x0467,
-        kToggleUptime = 0x0468,
-        kUptimeBriefly = 0x0469,
-        kShowDate = 0x046A,
-        kShowWeekDay = 0x046B,
-        kShowSeconds = 0x046C,
-        kTwelveHour = 0x046D,
-        kTransparent = 0x046E,
-        kTrayClockOff = 0x0472,
-        kToggleZone = 0x0474,
+        kRandomSkin = TrayClockMessages::kRandomSkin,
+        kToggleUptime = TrayClockMessages::kToggleUptime,
+        kUptimeBriefly = TrayClockMessages::kUptimeBriefly,
+        kShowDate = TrayClockMessages::kShowDate,
+        kShowWeekDay = TrayClockMessages::kShowWeekday,
+        kShowSeconds = TrayClockMessages::kShowSeconds,
+        kTwelveHour = TrayClockMessages::kTwelveHour,
+        kTransparent = TrayClockMessages::kTransparent,
+        kTrayClockOff = TrayClockMessages::kHideClock,
+        kToggleZone = TrayClockMessages::kToggleZone,
     };
 
     // The buffers are handed to the library and must outlive this object.
