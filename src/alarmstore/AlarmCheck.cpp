@@ -69,11 +69,12 @@ void TAlarms::CheckAlarms()
         entry = m_schedule[i];
         if (entry.id > 0 && passStart > entry.reminderDue && !IsStuck(entry)) {
             m_stuck.push_back(entry);
-            PostponeAlarm(entry.id, 0, true);
             TAlRecord alarm = ReadAlarm(entry.id);
             alarm.id = entry.id;
             alarm.Missed = false;
-            ProcessDueAlarm(alarm);
+            // The reminder is cleared in the same write that follows the ring.
+            alarm.RDateTime = 0;
+            RingThenStore(alarm, true);
         }
     }
 }

@@ -189,12 +189,29 @@ bool TAlarms::AlarmRings(const TAlRecord& fired)
 
 void TAlarms::ProcessDueAlarm(const TAlRecord& alarm)
 {
-    const TAlRecord fired = alarm;
-    UpdateAlarm(NextAlarmTime(alarm));
-    RefreshList();
-    if (AlarmRings(fired) && OnAlarm) {
-        OnAlarm(this, fired);
+    RingThenStore(alarm, false);
+}
+
+void TAlarms::RingThenStore(const TAlRecord& fired, bool clearReminder)
+{
+    // The alarm rings first and its next due time is stored after, so that writing the file
+    // never delays the sound. A crash in between leaves the old due time (and reminder) in the
+    // file, and the next start reports the alarm once more: an alarm may be reported twice, but
+    // never lost. Until the table changes, the pass leaves the entry alone (it is stuck), so
+    // nothing rings twice meanwhile.
+    const TAlRecord next = NextAlarmTime(fired);
+    try {
+        if (AlarmRings(fired) && OnAlarm) {
+            OnAlarm(this, fired);
+        }
+    } catch (...) {
+        // What went wrong while ringing must not make it ring again at every start.
+        StoreRung(fired, next, clearReminder);
+        RefreshList();
+        throw;
     }
+    StoreRung(fired, next, clearReminder);
+    RefreshList();
 }
 
 void TAlarms::PostponeAlarm(int id, int minutes, bool clear)

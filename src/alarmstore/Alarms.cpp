@@ -244,6 +244,25 @@ void TAlarms::UpdateAlarm(const TAlRecord& record)
     m_file->Update([&](IniDocument& doc) { WriteRecord(doc, SectionName(record.id), record); });
 }
 
+void TAlarms::StoreRung(const TAlRecord& fired, const TAlRecord& next, bool clearReminder)
+{
+    m_file->Update([&](IniDocument& doc) {
+        const QString s = SectionName(fired.id);
+        // What the ring itself did wins: an alarm it deleted stays deleted, and a due time
+        // changed meanwhile is not put back.
+        if (!doc.SectionExists(s)) {
+            return;
+        }
+        if (clearReminder) {
+            doc.SetValue(s, QStringLiteral("RDateTime"), QStringLiteral("0"));
+        }
+        if (DateTimeOr(doc, s, QStringLiteral("DateTime"), QStringLiteral("0")) ==
+            fired.DateTime) {
+            WriteRecord(doc, s, next);
+        }
+    });
+}
+
 void TAlarms::DeleteAlarm(int id)
 {
     m_file->EraseSection(SectionName(id));

@@ -67,7 +67,7 @@ public:
     static TAlRecord NextAlarmTime(const TAlRecord& alarm);
     // Whether an alarm that came due rings now, by the rules of its type.
     static bool AlarmRings(const TAlRecord& fired);
-    // Stores the next due time, refreshes, and raises OnAlarm when the alarm rings.
+    // Raises OnAlarm when the alarm rings, then stores the next due time and refreshes.
     void ProcessDueAlarm(const TAlRecord& alarm);
     // Sets (or with clear, removes) a reminder minutes from now. Writes only into an existing
     // alarm; id 0 does nothing.
@@ -127,6 +127,12 @@ private:
     qint64 m_nextDue = kNeverInstant;
     int m_nextDueAlarm = 0;
     void SetNextDue(qint64 instant, int alarm);
+    // Rings the alarm (or its reminder), then stores its next due time (and clears the
+    // reminder) in one write.
+    void RingThenStore(const TAlRecord& fired, bool clearReminder);
+    // Writes the next due time of an alarm that has rung, unless the ring deleted the alarm or
+    // changed its due time.
+    void StoreRung(const TAlRecord& fired, const TAlRecord& next, bool clearReminder);
 
     // Entries that a pass took up but that are still due as they were (a hand-edited section
     // the store cannot reschedule, a write that failed). They wait until they change, rather

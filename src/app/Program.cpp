@@ -18,6 +18,7 @@
 #include "firing/AlarmActionsSystem.h"
 #include "firing/AlarmsPage.h"
 #include "firing/OnAlarmWindow.h"
+#include "firing/SoundAhead.h"
 #include "platform/Application.h"
 #include "platform/ClockChangeWatcher.h"
 #include "platform/ClockLibrary.h"
@@ -208,6 +209,8 @@ int RunProgram(int argc, char** argv)
     // A suspended computer wakes for the next alarm while the option is on.
     TWakeHelperProcess wakeHelper;
     TWakeForAlarms wakeForAlarms(*alarmStore, wakeHelper);
+    // The next alarm's sound is ready before the alarm rings.
+    TSoundAhead soundAhead(*alarmStore, AlarmSound());
     settingsWindows.setWakeUp = [&wakeForAlarms](bool on) { wakeForAlarms.SetEnabled(on); };
     TTrayClockHost trayHost;
     trayHost.main = frmClock.get();

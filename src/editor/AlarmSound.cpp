@@ -12,6 +12,7 @@ TAlarmSound*& Installed()
 } // namespace
 
 void TAlarmSound::PlayAlarmSound(const TAlRecord&) {}
+void TAlarmSound::PrepareAlarmSound(const TAlRecord&) {}
 void TAlarmSound::StopAlarmSound() {}
 void TAlarmSound::RestoreAlarmVolume() {}
 

@@ -14,6 +14,9 @@ class TAlarmSound
 public:
     virtual ~TAlarmSound() = default;
     virtual void PlayAlarmSound(const TAlRecord& alarm);
+    // Gets the alarm's sound ready to start at once when the alarm rings soon; an alarm without
+    // a sound lets go of what was prepared.
+    virtual void PrepareAlarmSound(const TAlRecord& alarm);
     virtual void StopAlarmSound();
     virtual void RestoreAlarmVolume();
 

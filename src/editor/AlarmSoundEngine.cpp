@@ -130,6 +130,13 @@ void TAlarmSoundEngine::PlayAlarmSound(const TAlRecord& alarm)
     m_alarmRunning = true;
     m_errorShownForAlarm = false;
     TimerSound2.start();
+    // The first play starts now, not a tick from now: the sound is what wakes the sleeper.
+    TimerSound2Timer();
+}
+
+void TAlarmSoundEngine::PrepareAlarmSound(const TAlRecord& alarm)
+{
+    m_player->Prepare(alarm.SoundEn ? alarm.SoundFile : QString());
 }
 
 void TAlarmSoundEngine::StopAlarmSound()

@@ -34,6 +34,7 @@ public:
     ~TAlarmSoundEngine() override;
 
     void PlayAlarmSound(const TAlRecord& alarm) override;
+    void PrepareAlarmSound(const TAlRecord& alarm) override;
     void StopAlarmSound() override;
     void RestoreAlarmVolume() override;
 

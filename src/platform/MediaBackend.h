@@ -21,7 +21,7 @@ inline constexpr char kMediaModuleFileName[] = "libQuorvelMedia.so";
 // this header, so a stale module is refused rather than called through the wrong layout. The
 // caller owns the result.
 inline constexpr char kMediaModuleEntryPoint[] = "QuorvelCreateMediaBackend";
-inline constexpr int kMediaBackendVersion = 1;
+inline constexpr int kMediaBackendVersion = 2;
 using CreateMediaBackendFn = TMediaBackend* (*)(int version);
 // The speakers' mute switch (see MasterMute.h), in the module so that ALSA too is mapped only
 // when an alarm needs it. Returns what TMasterMute::SetMute returns; a module of another

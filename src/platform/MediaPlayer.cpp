@@ -61,6 +61,16 @@ void TQtMediaPlayer::SetFileName(const QString& fileName)
     }
 }
 
+void TQtMediaPlayer::Prepare(const QString& fileName)
+{
+    if (fileName.isEmpty() && !m_backend) {
+        return; // nothing prepared, and no reason to load the module
+    }
+    if (TMediaBackend* backend = Backend()) {
+        backend->Prepare(fileName);
+    }
+}
+
 void TQtMediaPlayer::Open()
 {
     if (TMediaBackend* backend = Backend()) {

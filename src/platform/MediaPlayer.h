@@ -24,6 +24,9 @@ public:
     virtual ~TMediaPlayer() = default;
     virtual void SetFileName(const QString& fileName) = 0;
     virtual QString FileName() const = 0;
+    // Gets fileName ready to start at once when it is next opened (an empty name lets go of what
+    // was prepared). Returns at once; a player that cannot prepare simply plays as usual.
+    virtual void Prepare(const QString& fileName) { (void)fileName; }
     virtual void Open() = 0;
     // Returns at once; the sound plays on.
     virtual void Play() = 0;
@@ -54,6 +57,8 @@ public:
 
     void SetFileName(const QString& fileName) override;
     QString FileName() const override { return m_fileName; }
+    // Also loads the sound module, so an alarm's first sound pays nothing for that either.
+    void Prepare(const QString& fileName) override;
     void Open() override;
     void Play() override;
     void Stop() override;
