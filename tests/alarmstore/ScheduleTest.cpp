@@ -274,15 +274,18 @@ private slots:
         store.AddAlarm(alarm);
 
         std::vector<TAlRecord> fired;
+        std::vector<QString> storedWhileRinging;
         store.OnAlarm = [&](QObject*, const TAlRecord& r) {
-            // The store is already up to date when the alarm rings.
-            QCOMPARE(Text(store.ReadAlarm(r.id).DateTime),
-                     QStringLiteral("2026-12-21 08:00:00.000"));
+            // The alarm rings before the file is written: the disk never delays it.
+            storedWhileRinging.push_back(Text(store.ReadAlarm(r.id).DateTime));
             fired.push_back(r);
         };
         store.ProcessDueAlarm(store.ReadAlarm(alarm.id));
         QCOMPARE(fired.size(), size_t(1));
         QCOMPARE(Text(fired[0].DateTime), QStringLiteral("2026-12-14 08:00:00.000"));
+        QCOMPARE(storedWhileRinging.front(), QStringLiteral("2026-12-14 08:00:00.000"));
+        QCOMPARE(Text(store.ReadAlarm(alarm.id).DateTime),
+                 QStringLiteral("2026-12-21 08:00:00.000"));
         QCOMPARE(Text(store.AlarmSchedule().at(0).DateTime),
                  QStringLiteral("2026-12-21 08:00:00.000"));
     }

@@ -41,6 +41,14 @@ Run RunRepeats(Rig& rig, int playTicks, int maxTicks = 20000)
 {
     Run run;
     int playingSince = -1;
+    // The first play starts with the alarm, before any tick: tick 0.
+    if (!rig.player.started.isEmpty()) {
+        run.startTicks.push_back(0);
+        run.volumeAfterStart.push_back(rig.volume.word);
+        if (rig.player.mode == TMediaPlayer::Mode::Playing) {
+            playingSince = 0;
+        }
+    }
     for (int tick = 1; tick <= maxTicks && rig.engine.TimerSound2.isActive(); ++tick) {
         if (playingSince >= 0 && tick - playingSince >= playTicks) {
             rig.player.mode = TMediaPlayer::Mode::Stopped;
@@ -74,6 +82,11 @@ struct TimedRun
 TimedRun RunRepeatsAtGaps(Rig& rig, qint64 playMs, const QList<int>& gapsMs)
 {
     TimedRun run;
+    // The alarm's start is the first tick, and the first play starts on it.
+    if (!rig.player.started.isEmpty()) {
+        run.tickMs.push_back(rig.clock.ms);
+        run.startMs.push_back(rig.clock.ms);
+    }
     for (int tick = 0; tick < 100000 && rig.engine.TimerSound2.isActive(); ++tick) {
         const qint64 now = rig.clock.ms + gapsMs[tick % gapsMs.size()];
         if (rig.player.mode == TMediaPlayer::Mode::Playing && now >= run.startMs.back() + playMs) {
@@ -191,7 +204,7 @@ private slots:
         const Run run = RunRepeats(rig, 10);
         QCOMPARE(int(run.startTicks.size()), plays);
         QVERIFY(!rig.engine.TimerSound2.isActive());
-        QCOMPARE(run.startTicks.front(), 1); // the first play starts on the first tick
+        QCOMPARE(run.startTicks.front(), 0); // the first play starts with the alarm
         for (size_t i = 1; i < run.startTicks.size(); ++i) {
             // One second of pause from the end of the previous play, plus at most two ticks.
             const int gap = run.startTicks[i] - run.endTicks[i - 1];
@@ -230,7 +243,7 @@ private slots:
         alarm.SoundVolume = 40;
         rig.engine.SavedVolume = kNoSavedVolume;
         rig.engine.PlayAlarmSound(alarm);
-        QVERIFY(rig.player.started.isEmpty()); // nothing before the first tick
+        QCOMPARE(rig.player.started.size(), 1); // the first play starts with the alarm
         if (custom) {
             QCOMPARE(rig.volume.word, TAlarmSoundEngine::VolumeWord(40));
         }
@@ -247,7 +260,7 @@ private slots:
         }
         QCOMPARE(seen, expected);
         if (timerStopsRightAfterFirst) {
-            QCOMPARE(run.ticks, 1);
+            QCOMPARE(run.ticks, 0);
         }
         // The last play was started and left to finish.
         QCOMPARE(rig.player.stops, 0);
@@ -496,9 +509,10 @@ private slots:
         second.SoundTimes = 2;
         second.SoundPause = 0;
         rig.engine.PlayAlarmSound(second);
-        // The first alarm's play was stopped; its fade runs on, since the second has none.
+        // The first alarm's play was stopped and the second's began; the first's fade runs on,
+        // since the second has none.
         QCOMPARE(rig.player.stops, 1);
-        QCOMPARE(rig.player.mode, TMediaPlayer::Mode::Stopped);
+        QCOMPARE(rig.player.started, (QStringList{m_wav, m_other}));
         QVERIFY(rig.engine.TimerFadeIn.isActive());
         const Run run = RunRepeats(rig, 3);
         QCOMPARE(rig.player.started, (QStringList{m_wav, m_other, m_other}));
