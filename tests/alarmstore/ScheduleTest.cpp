@@ -290,6 +290,55 @@ private slots:
                  QStringLiteral("2026-12-21 08:00:00.000"));
     }
 
+    // The file as a crash would leave it at any moment of a ring: the next start reports the
+    // alarm (or reminder) once more rather than losing it.
+    void aCrashWhileRingingLosesNothing_data()
+    {
+        QTest::addColumn<bool>("reminder");
+        QTest::addRow("alarm") << false;
+        QTest::addRow("reminder") << true;
+    }
+    void aCrashWhileRingingLosesNothing()
+    {
+        QFETCH(bool, reminder);
+        TempConfigHome home;
+        PinnedClock clock(At("2026-12-14 08:00:01.000"));
+        QByteArray onDiskWhileRinging;
+        {
+            IniFile file(AlarmFileName());
+            TAlarms store(&file);
+            TAlRecord alarm = Alarm(QStringLiteral("Once"),
+                                    reminder ? "2026-12-15 08:00:00.000" : "2026-12-14 08:00:00.000");
+            store.AddAlarm(alarm);
+            if (reminder) {
+                file.WriteString(TAlarms::SectionName(alarm.id), QStringLiteral("RDateTime"),
+                                 FloatToIniText(Now() - kOneSecond));
+                store.RefreshList();
+            }
+            int rang = 0;
+            store.OnAlarm = [&](QObject*, const TAlRecord&) {
+                ++rang;
+                onDiskWhileRinging = ReadFile(AlarmFileName());
+            };
+            store.CheckAlarms();
+            QVERIFY(!onDiskWhileRinging.isEmpty());
+            // Once rung, the alarm is stored as done: a later pass, or a start, leaves it.
+            clock.Advance(1000);
+            store.CheckAlarms();
+            TAlarms next(&file);
+            next.OnAlarm = store.OnAlarm;
+            next.CheckAlarms();
+            QCOMPARE(rang, 1);
+        }
+        WriteFile(AlarmFileName(), onDiskWhileRinging);
+        IniFile file(AlarmFileName());
+        TAlarms restarted(&file);
+        int rang = 0;
+        restarted.OnAlarm = [&](QObject*, const TAlRecord&) { ++rang; };
+        restarted.CheckAlarms();
+        QCOMPARE(rang, 1);
+    }
+
     void postponeAcrossMidnight()
     {
         TempConfigHome home;

@@ -5,10 +5,13 @@
 #include "common/Folders.h"
 #include "common/Now.h"
 #include "editor/AlarmSound.h"
+#include "editor/AlarmSoundEngine.h"
 #include "firing/AlarmActions.h"
 #include "firing/OnAlarmWindow.h"
 #include "platform/ClockChangeWatcher.h"
+#include "platform/MessageBox.h"
 #include "support/Fakes.h"
+#include "support/SoundFakes.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -95,6 +98,47 @@ private slots:
         QCOMPARE(f.sound.savedVolumeAtPlay, kNoSavedVolume);
         QCOMPARE(f.actions.calls,
                  QStringList({"open /usr/bin/true [--flag] 2", "power 2 true false"}));
+    }
+
+    // The real engine and player, with a sound that cannot play: the alarm still shows its
+    // message and does everything else, whatever the sound layer makes of the file.
+    void aSoundThatCannotPlayTakesNothingElseAway_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no such file
+        QTest::addRow("missing") << QByteArray();
+        QTest::addRow("damaged") << QByteArray(4096, '\x5a');
+    }
+    void aSoundThatCannotPlayTakesNothingElseAway()
+    {
+        QFETCH(QByteArray, content);
+        Fixture f;
+        MessageBoxHook::Clear();
+        MessageBoxHook::AnswerAutomatically(true);
+        qv::test::FakeVolume volume;
+        qv::test::FakeMute mute;
+        TAlarmSoundEngine engine{TSoundDevices{nullptr, &volume, &mute}};
+        SetAlarmSound(&engine);
+        const QString soundFile = f.home.Path() + QStringLiteral("/alarm.wav");
+        if (!content.isEmpty()) {
+            qv::test::WriteFile(soundFile, content);
+        }
+        TAlRecord alarm = f.Alarm(QStringLiteral("Wake up"), 1);
+        alarm.SoundFile = soundFile;
+        const int id = f.Add(alarm);
+        engine.PrepareAlarmSound(alarm);
+        f.store.CheckAlarms();
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.window.Tag(), id);
+        QCOMPARE(MemoText(f.window), QStringLiteral("Wake up"));
+        QCOMPARE(f.actions.calls,
+                 QStringList({"open /usr/bin/true [--flag] 2", "power 2 true false"}));
+        if (!content.isEmpty()) {
+            // The sound layer's report comes through the event loop, once.
+            QTRY_VERIFY_WITH_TIMEOUT(!MessageBoxHook::History().empty(), 10000);
+            QVERIFY(f.window.isVisible());
+        }
+        engine.StopAlarmSound();
+        MessageBoxHook::AnswerAutomatically(false);
     }
 
     void missedShowsAndSoundsButDoesNothingElse()

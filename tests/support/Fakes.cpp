@@ -26,6 +26,12 @@ void RecordingSound::PlayAlarmSound(const TAlRecord& alarm)
     calls << QStringLiteral("play ") + alarm.Message;
 }
 
+void RecordingSound::PrepareAlarmSound(const TAlRecord& alarm)
+{
+    calls << (alarm.SoundEn ? QStringLiteral("prepare ") + alarm.SoundFile
+                            : QStringLiteral("prepare"));
+}
+
 void RecordingSound::StopAlarmSound()
 {
     calls << QStringLiteral("stop");

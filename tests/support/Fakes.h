@@ -15,10 +15,12 @@ public:
     RecordingSound();
     ~RecordingSound() override;
     void PlayAlarmSound(const TAlRecord& alarm) override;
+    void PrepareAlarmSound(const TAlRecord& alarm) override;
     void StopAlarmSound() override;
     void RestoreAlarmVolume() override;
 
-    // "play <message>", "stop", "restore", in order.
+    // "play <message>", "prepare <sound file>" ("prepare" alone for an alarm without sound),
+    // "stop", "restore", in order.
     QStringList calls;
     // SavedVolume as it was when the last sound started.
     int savedVolumeAtPlay = 0;
