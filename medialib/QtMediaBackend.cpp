@@ -133,14 +133,19 @@ public:
         decoder->start();
     }
 
+    bool IsPrepared(const QString& fileName) const override
+    {
+        // The prepared sound serves only while the file on disk is still the one decoded.
+        return m_prepared && m_prepared->complete && m_prepared->fileName == fileName &&
+               m_prepared->stamp == StampOf(fileName);
+    }
+
     void Open() override
     {
         m_failed = false;
         m_replays = 0;
         m_replayPending = false;
-        // The prepared sound serves only while the file on disk is still the one decoded.
-        m_openPrepared = m_prepared && m_prepared->complete && m_prepared->fileName == m_fileName &&
-                         m_prepared->stamp == StampOf(m_fileName);
+        m_openPrepared = IsPrepared(m_fileName);
         if (m_openPrepared) {
             m_openSound = m_prepared;
             return;

@@ -139,6 +139,11 @@ void TAlarmSoundEngine::PrepareAlarmSound(const TAlRecord& alarm)
     m_player->Prepare(alarm.SoundEn ? alarm.SoundFile : QString());
 }
 
+bool TAlarmSoundEngine::SoundPrepared(const QString& fileName) const
+{
+    return m_player->IsPrepared(fileName);
+}
+
 void TAlarmSoundEngine::StopAlarmSound()
 {
     StopPlayer();

@@ -35,6 +35,8 @@ public:
 
     void PlayAlarmSound(const TAlRecord& alarm) override;
     void PrepareAlarmSound(const TAlRecord& alarm) override;
+    // Whether the file would start at once, having been prepared and not changed since.
+    bool SoundPrepared(const QString& fileName) const;
     void StopAlarmSound() override;
     void RestoreAlarmVolume() override;
 

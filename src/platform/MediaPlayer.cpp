@@ -71,6 +71,11 @@ void TQtMediaPlayer::Prepare(const QString& fileName)
     }
 }
 
+bool TQtMediaPlayer::IsPrepared(const QString& fileName) const
+{
+    return m_backend && m_backend->IsPrepared(fileName);
+}
+
 void TQtMediaPlayer::Open()
 {
     if (TMediaBackend* backend = Backend()) {

@@ -27,6 +27,12 @@ public:
     // Gets fileName ready to start at once when it is next opened (an empty name lets go of what
     // was prepared). Returns at once; a player that cannot prepare simply plays as usual.
     virtual void Prepare(const QString& fileName) { (void)fileName; }
+    // Whether fileName, as it is now on disk, is prepared and would start at once.
+    virtual bool IsPrepared(const QString& fileName) const
+    {
+        (void)fileName;
+        return false;
+    }
     virtual void Open() = 0;
     // Returns at once; the sound plays on.
     virtual void Play() = 0;
@@ -59,6 +65,7 @@ public:
     QString FileName() const override { return m_fileName; }
     // Also loads the sound module, so an alarm's first sound pays nothing for that either.
     void Prepare(const QString& fileName) override;
+    bool IsPrepared(const QString& fileName) const override;
     void Open() override;
     void Play() override;
     void Stop() override;

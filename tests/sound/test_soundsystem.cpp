@@ -26,15 +26,15 @@ class SoundSystemTest : public QObject
     std::unique_ptr<PulseServer> m_pulse;
     QTemporaryDir m_dir;
 
-    // Half a second of a 440 Hz tone at half amplitude.
-    QString MakeTone(const QString& name)
+    // A 440 Hz tone at half amplitude, half a second unless told.
+    QString MakeTone(const QString& name, const QString& seconds = QStringLiteral("0.5"))
     {
         const QString path = m_dir.filePath(name);
         QProcess sox;
         sox.start(QStringLiteral("sox"),
                   {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
                    QStringLiteral("-c"), QStringLiteral("2"), path, QStringLiteral("synth"),
-                   QStringLiteral("0.5"), QStringLiteral("sine"), QStringLiteral("440"),
+                   seconds, QStringLiteral("sine"), QStringLiteral("440"),
                    QStringLiteral("vol"), QStringLiteral("0.5")});
         if (!sox.waitForFinished(20000) || sox.exitCode() != 0) {
             return {};
@@ -77,13 +77,20 @@ private slots:
     void repeatsArriveAsSeparateBursts_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addRow("wave") << QStringLiteral("tone.wav");
-        QTest::addRow("mp3") << QStringLiteral("tone.mp3");
+        QTest::addColumn<bool>("prepared");
+        QTest::addColumn<bool>("replacedAfter"); // by a one-second tone, after being prepared
+        QTest::addRow("wave") << QStringLiteral("tone.wav") << false << false;
+        QTest::addRow("mp3") << QStringLiteral("tone.mp3") << false << false;
+        QTest::addRow("wave, prepared") << QStringLiteral("ready.wav") << true << false;
+        QTest::addRow("mp3, prepared") << QStringLiteral("ready.mp3") << true << false;
+        QTest::addRow("prepared, then replaced") << QStringLiteral("swapped.wav") << true << true;
     }
     void repeatsArriveAsSeparateBursts()
     {
         QFETCH(QString, file);
-        const QString tone = MakeTone(file);
+        QFETCH(bool, prepared);
+        QFETCH(bool, replacedAfter);
+        QString tone = MakeTone(file);
         QVERIFY2(!tone.isEmpty(), "sox could not make the test sound");
         // A muted speaker line is switched on before the alarm plays.
         QVERIFY(!m_pulse
@@ -97,6 +104,18 @@ private slots:
         alarm.SoundFile = tone;
         alarm.SoundTimes = 3;
         alarm.SoundPause = 1;
+        if (prepared) {
+            engine.PrepareAlarmSound(alarm);
+            QTRY_VERIFY_WITH_TIMEOUT(engine.SoundPrepared(tone), 10000);
+        }
+        if (replacedAfter) {
+            // The file that plays is the one on disk, not what was decoded before.
+            QFile::remove(tone);
+            QCOMPARE(MakeTone(file, QStringLiteral("1.0")), tone);
+            QVERIFY(!engine.SoundPrepared(tone));
+        }
+        const int shortest = replacedAfter ? 850 : 350;
+        const int longest = replacedAfter ? 1300 : 700;
         const std::vector<Burst> bursts = Record(engine, alarm);
 
         QVERIFY(m_pulse->Pactl({QStringLiteral("get-sink-mute"), QStringLiteral("nullsink")})
@@ -111,7 +130,7 @@ private slots:
         QVERIFY2(bursts.size() == 3, qPrintable(seen));
         for (size_t i = 0; i < bursts.size(); ++i) {
             const int length = bursts[i].endMs - bursts[i].startMs;
-            QVERIFY2(length >= 350 && length <= 700, qPrintable(seen));
+            QVERIFY2(length >= shortest && length <= longest, qPrintable(seen));
             QVERIFY2(bursts[i].level > 0.25, qPrintable(QString::number(bursts[i].level)));
             if (i > 0) {
                 // A second of pause after the end of each play, give or take the ticks, plus
