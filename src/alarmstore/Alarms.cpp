@@ -256,8 +256,7 @@ void TAlarms::StoreRung(const TAlRecord& fired, const TAlRecord& next, bool clea
         if (clearReminder) {
             doc.SetValue(s, QStringLiteral("RDateTime"), QStringLiteral("0"));
         }
-        if (DateTimeOr(doc, s, QStringLiteral("DateTime"), QStringLiteral("0")) ==
-            fired.DateTime) {
+        if (DateTimeOr(doc, s, QStringLiteral("DateTime"), QStringLiteral("0")) == fired.DateTime) {
             WriteRecord(doc, s, next);
         }
     });

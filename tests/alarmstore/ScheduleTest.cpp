@@ -307,8 +307,8 @@ private slots:
         {
             IniFile file(AlarmFileName());
             TAlarms store(&file);
-            TAlRecord alarm = Alarm(QStringLiteral("Once"),
-                                    reminder ? "2026-12-15 08:00:00.000" : "2026-12-14 08:00:00.000");
+            TAlRecord alarm = Alarm(QStringLiteral("Once"), reminder ? "2026-12-15 08:00:00.000"
+                                                                     : "2026-12-14 08:00:00.000");
             store.AddAlarm(alarm);
             if (reminder) {
                 file.WriteString(TAlarms::SectionName(alarm.id), QStringLiteral("RDateTime"),

@@ -109,8 +109,7 @@ private slots:
         QCOMPARE(f.sound.calls, QStringList({"prepare /s/bell.wav", "play Get up"}));
         QTRY_COMPARE(f.sound.calls.size(), 3);
         QCOMPARE(f.sound.calls.last(), QStringLiteral("prepare"));
-        QVERIFY(!f.file.SectionExists(TAlarms::SectionName(id)) ||
-                !f.store.ReadAlarm(id).Enabled);
+        QVERIFY(!f.file.SectionExists(TAlarms::SectionName(id)) || !f.store.ReadAlarm(id).Enabled);
     }
 };
 

@@ -34,8 +34,8 @@ class SoundSystemTest : public QObject
         sox.start(QStringLiteral("sox"),
                   {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
                    QStringLiteral("-c"), QStringLiteral("2"), path, QStringLiteral("synth"),
-                   seconds, QStringLiteral("sine"), QStringLiteral("440"),
-                   QStringLiteral("vol"), QStringLiteral("0.5")});
+                   seconds, QStringLiteral("sine"), QStringLiteral("440"), QStringLiteral("vol"),
+                   QStringLiteral("0.5")});
         if (!sox.waitForFinished(20000) || sox.exitCode() != 0) {
             return {};
         }
