@@ -135,7 +135,7 @@ int main(int argc, char** argv)
     store.AlarmTimer()->stop();
 
     std::vector<SizeResult> results;
-    for (const int count : {10, 100, 1000}) {
+    for (const int count : {10, 100, 1000, 10000}) {
         const QByteArray content = AlarmFileContent(count);
         std::vector<double> refresh;
         std::vector<double> parse;
@@ -172,23 +172,27 @@ int main(int argc, char** argv)
                     Median(cached));
     }
 
-    // Adding into a file of 1000 alarms, refresh included. The added alarm is deleted again
-    // (untimed) so every pass starts from the same 1000 alarms with the parse already cached,
-    // as after any earlier change the program made itself.
-    WriteWhole(fileName, AlarmFileContent(1000));
-    store.RefreshList();
-    std::vector<double> add;
-    for (int run = 0; run < kRuns; ++run) {
-        TAlRecord record = NewAlarm();
-        add.push_back(ElapsedMs([&] { store.AddAlarm(record); }));
-        if (record.id != 1001) {
-            qFatal("the new alarm got id %d", record.id);
-        }
-        store.DeleteAlarm(record.id);
+    // Adding into a file of 1000 and of 10,000 alarms, refresh included. The added alarm is
+    // deleted again (untimed) so every pass starts from the same alarms with the parse already
+    // cached, as after any earlier change the program made itself.
+    std::vector<std::pair<int, double>> adds;
+    for (const int count : {1000, 10000}) {
+        WriteWhole(fileName, AlarmFileContent(count));
         store.RefreshList();
+        std::vector<double> add;
+        for (int run = 0; run < (count > 1000 ? 5 : kRuns); ++run) {
+            TAlRecord record = NewAlarm();
+            add.push_back(ElapsedMs([&] { store.AddAlarm(record); }));
+            if (record.id != count + 1) {
+                qFatal("the new alarm got id %d", record.id);
+            }
+            store.DeleteAlarm(record.id);
+            store.RefreshList();
+        }
+        adds.emplace_back(count, Median(add));
+        std::printf("%5d alarms: AddAlarm (one atomic write + RefreshList) %8.3f ms\n", count,
+                    adds.back().second);
     }
-    const double addMs = Median(add);
-    std::printf(" 1000 alarms: AddAlarm (one atomic write + RefreshList) %8.3f ms\n", addMs);
 
     // ReadAlarm right after a write (the file's timestamps are too fresh to trust, so each read
     // compares the file's bytes) and on a file that has been quiet for a while.
@@ -215,6 +219,8 @@ int main(int argc, char** argv)
     for (const SizeResult& r : results) {
         std::printf("RESULT refreshlist_ratio_%d %.3f\n", r.count, r.refreshMs / r.parseMs);
     }
-    std::printf("RESULT addalarm_ms_1000 %.3f\n", addMs);
+    for (const auto& [count, ms] : adds) {
+        std::printf("RESULT addalarm_ms_%d %.3f\n", count, ms);
+    }
     return 0;
 }
