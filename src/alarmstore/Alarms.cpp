@@ -172,10 +172,7 @@ void TAlarms::RefreshList()
 
     // The rows are complete before the model sees them, so a view never gets a change signal
     // for a half-filled row (a check mark set during a refresh is not the user's).
-    m_model.setRowCount(0);
-    for (const QList<QStandardItem*>& row : rows) {
-        m_model.appendRow(row);
-    }
+    m_model.ReplaceRows(rows);
     m_schedule = std::move(schedule);
     ForgetUnstuck();
     ArmPreciseTimer();
@@ -184,7 +181,12 @@ void TAlarms::RefreshList()
 
 TAlRecord TAlarms::ReadAlarm(int id) const
 {
-    const std::shared_ptr<const IniDocument> doc = m_file->Read();
+    return RecordOf(*m_file->Read(), id);
+}
+
+TAlRecord TAlarms::RecordOf(const IniDocument& file, int id)
+{
+    const IniDocument* const doc = &file;
     const QString s = SectionName(id);
     TAlRecord r;
     r.DateTime = DateTimeOr(*doc, s, QStringLiteral("DateTime"), QStringLiteral("0"));

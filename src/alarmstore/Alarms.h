@@ -4,10 +4,10 @@
 #pragma once
 
 #include "AlRecord.h"
+#include "AlarmListModel.h"
 #include "common/IniFile.h"
 
 #include <QObject>
-#include <QStandardItemModel>
 #include <QTimer>
 
 #include <functional>
@@ -39,12 +39,14 @@ public:
     ~TAlarms() override;
 
     IniFile& AlarmFile() const { return *m_file; }
-    QStandardItemModel* ListModel() { return &m_model; }
+    TAlarmListModel* ListModel() { return &m_model; }
     const std::vector<TAlScheduleItem>& AlarmSchedule() const { return m_schedule; }
     QTimer* AlarmTimer() { return &m_alarmTimer; }
 
     void RefreshList();
     TAlRecord ReadAlarm(int id) const;
+    // The alarm as ReadAlarm gives it, from a snapshot of the file: for reading many at once.
+    static TAlRecord RecordOf(const IniDocument& file, int id);
     // Stores the record under the lowest free id (also set in the record), then refreshes.
     void AddAlarm(TAlRecord& record);
     // Rewrites the record's 33 keys in section "Alarm" + record.id; no refresh.
@@ -120,7 +122,7 @@ private:
     bool m_alarmsEnabled = true;
     bool m_checking = false;
     QTimer m_preciseTimer;
-    QStandardItemModel m_model;
+    TAlarmListModel m_model;
     std::vector<TAlScheduleItem> m_schedule;
     QTimer m_alarmTimer;
     QTimer m_passWake;

@@ -170,9 +170,12 @@ int IniDocument::Section::FindKey(const QString& key) const
     if (wanted.isEmpty()) {
         return -1;
     }
-    // The first of duplicate keys wins, as readers have always seen it.
+    // The first of duplicate keys wins, as readers have always seen it. Keys that match without
+    // regard to case have the same length (case is folded one character at a time), so the
+    // length rules out most keys before any character is compared.
     for (int e = 0; e < static_cast<int>(entries.size()); ++e) {
-        if (entries[e].Key().compare(wanted, Qt::CaseInsensitive) == 0) {
+        if (entries[e].keyLength == wanted.size() &&
+            entries[e].Key().compare(wanted, Qt::CaseInsensitive) == 0) {
             return e;
         }
     }

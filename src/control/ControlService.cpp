@@ -124,24 +124,38 @@ control::AlarmInfoList TControlService::ListAlarms()
 {
     control::AlarmInfoList list;
     Guarded([&] {
-        for (const QString& section : m_store->AlarmFile().SectionNames()) {
+        // One snapshot for the whole list: each alarm as it stood at the same moment.
+        const std::shared_ptr<const IniDocument> file = m_store->AlarmFile().Read();
+        for (const QString& section : file->SectionNames()) {
             const int id = TAlarms::SectionNumber(section);
             if (id <= 0) {
                 continue;
             }
-            const TAlRecord r = m_store->ReadAlarm(id);
-            control::AlarmInfo info;
-            info.id = id;
-            info.type = r.Type;
-            info.enabled = r.Enabled;
-            info.next = r.DateTime > 0 ? control::IsoText(r.DateTime) : QString();
-            info.message = TAlarms::DecodeMessage(r.Message);
-            info.message.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            info.reminder = r.RDateTime != 0 ? control::IsoText(r.RDateTime) : QString();
-            list.append(info);
+            list.append(InfoOf(TAlarms::RecordOf(*file, id), id));
         }
     });
     return list;
+}
+
+control::AlarmInfo TControlService::GetAlarm(int id)
+{
+    if (!KnownAlarm(id)) {
+        return {};
+    }
+    return InfoOf(m_store->ReadAlarm(id), id);
+}
+
+control::AlarmInfo TControlService::InfoOf(const TAlRecord& r, int id)
+{
+    control::AlarmInfo info;
+    info.id = id;
+    info.type = r.Type;
+    info.enabled = r.Enabled;
+    info.next = r.DateTime > 0 ? control::IsoText(r.DateTime) : QString();
+    info.message = TAlarms::DecodeMessage(r.Message);
+    info.message.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    info.reminder = r.RDateTime != 0 ? control::IsoText(r.RDateTime) : QString();
+    return info;
 }
 
 int TControlService::AddAlarm(const QVariantMap& fields)
@@ -155,11 +169,8 @@ int TControlService::AddAlarm(const QVariantMap& fields)
         Fail(control::kErrorRefused, built.text);
         return 0;
     }
-    // As the editor's OK stores a new alarm.
-    if (!Guarded([&] {
-            m_store->AddAlarm(built.record);
-            m_store->RefreshList();
-        })) {
+    // As the editor's OK stores a new alarm (which refreshes the list).
+    if (!Guarded([&] { m_store->AddAlarm(built.record); })) {
         return 0;
     }
     return built.record.id;

@@ -53,6 +53,8 @@ public:
 
 public slots:
     control::AlarmInfoList ListAlarms();
+    // One alarm as ListAlarms gives it; an error for an id that has no alarm.
+    control::AlarmInfo GetAlarm(int id);
     int AddAlarm(const QVariantMap& fields);
     void SetAlarmEnabled(int id, bool on);
     void DeleteAlarm(int id);
@@ -74,6 +76,7 @@ private:
     // Runs a store change; a refused write becomes an error reply rather than a message box.
     bool Guarded(const std::function<void()>& change);
     bool KnownAlarm(int id);
+    static control::AlarmInfo InfoOf(const TAlRecord& record, int id);
     bool AlarmShowing();
     void Fail(const char* errorName, const QString& text);
 

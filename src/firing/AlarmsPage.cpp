@@ -345,7 +345,7 @@ void TAlarmsPage::ShowStore()
     UpdateButtons();
 }
 
-QStandardItemModel* TAlarmsPage::Model() const
+TAlarmListModel* TAlarmsPage::Model() const
 {
     return m_store ? m_store->ListModel() : nullptr;
 }
@@ -548,23 +548,16 @@ void TAlarmsPage::ApplyAlarmSort(int column, bool toggle)
         return;
     }
 
-    if (QStandardItemModel* model = Model(); model && model->rowCount() > 1) {
+    if (TAlarmListModel* model = Model(); model && model->rowCount() > 1) {
         const int selectedId = SelectedRow() >= 0 ? RowId(SelectedRow()) : 0;
-        QList<Row> rows;
-        while (model->rowCount() > 0) {
-            rows.append(model->takeRow(0));
-        }
         const bool up1 = IsSortUp1;
         const bool up2 = IsSortUp2;
-        std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+        model->SortRows([&](const Row& a, const Row& b) {
             if (mode == 0) {
                 return QString::localeAwareCompare(a[0]->text(), b[0]->text()) < 0;
             }
             return CompareRows(a, b, mode, up1, up2) < 0;
         });
-        for (const Row& row : rows) {
-            model->appendRow(row);
-        }
         // The selected alarm stays selected in its new place.
         for (int r = 0; selectedId != 0 && r < model->rowCount(); ++r) {
             if (RowId(r) == selectedId) {

@@ -10,7 +10,6 @@ class QAction;
 class QMenu;
 class QModelIndex;
 class QPushButton;
-class QStandardItemModel;
 class QTreeView;
 
 namespace qv {
@@ -18,6 +17,7 @@ namespace qv {
 class TAlarms;
 class TAlarmsHeader;
 class TfrmOnAlarm;
+class TAlarmListModel;
 
 class TAlarmsPage : public QWidget
 {
@@ -72,7 +72,7 @@ private:
     // The row that shows alarm id, -1 for none.
     int RowOf(int id) const;
     void ColumnClicked(int column);
-    QStandardItemModel* Model() const;
+    TAlarmListModel* Model() const;
 
     TAlarms* m_store = nullptr;
     TfrmOnAlarm* m_frmOnAlarm = nullptr;

@@ -242,18 +242,13 @@ int Run(const QStringList& args)
     } else if (method == QLatin1String("AddAlarm")) {
         const int id = reply->arguments().value(0).toInt();
         // Say when it rings, as the program worked it out.
-        int listStatus = 0;
-        const std::optional<QDBusMessage> list =
-            client.Call(QStringLiteral("ListAlarms"), {}, listStatus);
+        int getStatus = 0;
+        const std::optional<QDBusMessage> added =
+            client.Call(QStringLiteral("GetAlarm"), {id}, getStatus);
         QString due;
-        if (list) {
-            const auto alarms = qdbus_cast<control::AlarmInfoList>(
-                list->arguments().value(0).value<QDBusArgument>());
-            for (const control::AlarmInfo& a : alarms) {
-                if (a.id == id) {
-                    due = a.next;
-                }
-            }
+        if (added) {
+            due = qdbus_cast<control::AlarmInfo>(added->arguments().value(0).value<QDBusArgument>())
+                      .next;
         }
         Print(due.isEmpty()
                   ? QStringLiteral("Alarm %1 added\n").arg(id)
