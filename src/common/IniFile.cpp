@@ -148,7 +148,18 @@ void IniDocument::Reindex()
 
 QByteArray IniDocument::Serialize() const
 {
+    qsizetype length = 0;
+    for (const QString& line : m_preamble) {
+        length += line.size() + 1;
+    }
+    for (const Section& section : m_sections) {
+        length += section.header.size() + 1;
+        for (const Entry& entry : section.entries) {
+            length += entry.line.size() + 1;
+        }
+    }
     QString out;
+    out.reserve(length);
     for (const QString& line : m_preamble) {
         out += line;
         out += u'\n';
@@ -188,37 +199,68 @@ const IniDocument::Section* IniDocument::FindSection(const QString& section) con
     return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[*it];
 }
 
-std::optional<QString> IniDocument::Value(const QString& section, const QString& key) const
+IniDocument::SectionView IniDocument::View(const QString& section) const
 {
-    const Section* s = FindSection(section);
-    if (!s) {
+    SectionView view;
+    view.m_section = FindSection(section);
+    return view;
+}
+
+std::optional<QString> IniDocument::SectionView::Value(const QString& key) const
+{
+    if (!m_section) {
         return std::nullopt;
     }
-    const int e = s->FindKey(key);
+    const int e = m_section->FindKey(key);
     if (e < 0) {
         return std::nullopt;
     }
-    return s->entries[e].Value().left(kMaxValueLength).toString();
+    return m_section->entries[e].Value().left(kMaxValueLength).toString();
 }
 
-QString IniDocument::ReadString(const QString& section, const QString& key,
-                                const QString& def) const
+QString IniDocument::SectionView::ReadString(const QString& key, const QString& def) const
 {
-    return Value(section, key).value_or(def);
+    return Value(key).value_or(def);
 }
 
-int IniDocument::ReadInteger(const QString& section, const QString& key, int def) const
+int IniDocument::SectionView::ReadInteger(const QString& key, int def) const
 {
-    const auto text = Value(section, key);
+    const auto text = Value(key);
     if (!text) {
         return def;
     }
     return ParseInteger(*text).value_or(def);
 }
 
+bool IniDocument::SectionView::ReadBool(const QString& key, bool def) const
+{
+    return ReadInteger(key, def ? 1 : 0) != 0;
+}
+
+bool IniDocument::SectionView::Exists() const
+{
+    return m_section && m_section->keyCount > 0;
+}
+
+std::optional<QString> IniDocument::Value(const QString& section, const QString& key) const
+{
+    return View(section).Value(key);
+}
+
+QString IniDocument::ReadString(const QString& section, const QString& key,
+                                const QString& def) const
+{
+    return View(section).ReadString(key, def);
+}
+
+int IniDocument::ReadInteger(const QString& section, const QString& key, int def) const
+{
+    return View(section).ReadInteger(key, def);
+}
+
 bool IniDocument::ReadBool(const QString& section, const QString& key, bool def) const
 {
-    return ReadInteger(section, key, def ? 1 : 0) != 0;
+    return View(section).ReadBool(key, def);
 }
 
 QStringList IniDocument::SectionNames() const
@@ -236,8 +278,7 @@ QStringList IniDocument::SectionNames() const
 
 bool IniDocument::SectionExists(const QString& section) const
 {
-    const Section* s = FindSection(section);
-    return s && s->keyCount > 0;
+    return View(section).Exists();
 }
 
 QStringList IniDocument::Keys(const QString& section) const
@@ -278,9 +319,14 @@ void IniDocument::SetValue(const QString& section, const QString& key, const QSt
     Section& s = m_sections[*it];
     if (const int e = s.FindKey(key); e >= 0) {
         Entry& entry = s.entries[e];
-        entry = Entry::FromLine(entry.Key().toString() + u'=' + storedValue);
+        QString line = entry.Key().toString() + u'=' + storedValue;
+        if (line != entry.line) {
+            entry = Entry::FromLine(std::move(line));
+            m_changed = true;
+        }
         return;
     }
+    m_changed = true;
     // A new key goes right after the section's last key, before any trailing blank lines.
     int insertAt = 0;
     for (int e = static_cast<int>(s.entries.size()) - 1; e >= 0; --e) {
@@ -311,6 +357,7 @@ void IniDocument::EraseSection(const QString& section)
     std::erase_if(m_sections, [&](const Section& s) { return Fold(s.name) == folded; });
     if (m_sections.size() != before) {
         Reindex();
+        m_changed = true;
     }
 }
 
@@ -370,9 +417,11 @@ const std::shared_ptr<const IniDocument>& EmptyDocument()
     return empty;
 }
 
-bool ReadWhole(int fd, QByteArray& bytes)
+bool ReadWhole(int fd, QByteArray& bytes, qsizetype expected)
 {
     bytes.clear();
+    // A file read in one piece, rather than copied again with each growth of the buffer.
+    bytes.reserve(expected + 1);
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -424,7 +473,7 @@ std::shared_ptr<const IniDocument> Load(const QString& fileName, LoadStatus& sta
     }
     QByteArray bytes;
     struct stat opened = {};
-    const bool ok = ReadWhole(fd, bytes) && ::fstat(fd, &opened) == 0;
+    const bool ok = ReadWhole(fd, bytes, st.st_size) && ::fstat(fd, &opened) == 0;
     ::close(fd);
     if (!ok) {
         return EmptyDocument();
@@ -488,6 +537,7 @@ void IniFile::Update(const std::function<void(IniDocument&)>& edit)
                            .toStdString());
     }
     IniDocument changed = *current;
+    changed.ClearChanged();
     try {
         edit(changed);
     } catch (const std::invalid_argument& e) {
@@ -495,10 +545,10 @@ void IniFile::Update(const std::function<void(IniDocument&)>& edit)
                            .arg(m_fileName, QString::fromUtf8(e.what()))
                            .toStdString());
     }
-    const QByteArray bytes = changed.Serialize();
-    if (bytes == current->Serialize() && (status == LoadStatus::Loaded || bytes.isEmpty())) {
+    if (!changed.Changed()) {
         return; // nothing changes, and erasing from a missing file must not create it
     }
+    const QByteArray bytes = changed.Serialize();
     try {
         WriteFileAtomically(m_fileName, bytes);
     } catch (const std::runtime_error& e) {

@@ -30,6 +30,8 @@ public:
 // One parsed file, kept line by line so that writing changes only what it must.
 class IniDocument
 {
+    struct Section;
+
 public:
     static constexpr qsizetype kMaxValueLength = 2047;
 
@@ -44,6 +46,27 @@ public:
     int ReadInteger(const QString& section, const QString& key, int def) const;
     // An integer other than 0 is true; text that is not a number gives def.
     bool ReadBool(const QString& section, const QString& key, bool def) const;
+
+    // Reads many keys of one section, having found the section once.
+    class SectionView
+    {
+    public:
+        std::optional<QString> Value(const QString& key) const;
+        QString ReadString(const QString& key, const QString& def) const;
+        int ReadInteger(const QString& key, int def) const;
+        bool ReadBool(const QString& key, bool def) const;
+        // Whether the section holds at least one key.
+        bool Exists() const;
+
+    private:
+        friend class IniDocument;
+        const Section* m_section = nullptr;
+    };
+    SectionView View(const QString& section) const;
+
+    // Whether an edit since the parse changed what Serialize gives.
+    bool Changed() const { return m_changed; }
+    void ClearChanged() { m_changed = false; }
 
     // Names of the sections that hold at least one key, in file order, each once.
     QStringList SectionNames() const;
@@ -87,6 +110,7 @@ private:
     const Section* FindSection(const QString& section) const;
     void Reindex();
 
+    bool m_changed = false;
     std::vector<QString> m_preamble; // lines before the first section header
     std::vector<Section> m_sections;
     QHash<QString, int> m_sectionIndex; // folded name -> first section with that name
