@@ -2,7 +2,9 @@
 
 #include "common/DateTimeText.h"
 
+#include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QStandardItem>
 
 #include <limits>
@@ -34,10 +36,9 @@ std::optional<double> DateTimeValue(const std::optional<QString>& text)
     return value;
 }
 
-double DateTimeOr(const IniDocument& doc, const QString& section, const QString& key,
-                  const QString& def)
+double DateTimeOr(const IniDocument::SectionView& values, const QString& key, const QString& def)
 {
-    return DateTimeValue(doc.Value(section, key)).value_or(StrToFloatAny(def));
+    return DateTimeValue(values.Value(key)).value_or(StrToFloatAny(def));
 }
 
 // The keys go out in this order; other readers of the file have always found them so.
@@ -125,13 +126,30 @@ void TAlarms::RefreshList()
     const std::shared_ptr<const IniDocument> doc = m_file->Read();
     const QStringList sections = doc->SectionNames();
 
+    // Most refreshes show the same dates again; formatting each anew would cost more than the
+    // rest of the row. Only this refresh's dates are kept for the next.
+    const QString dateFormats = QLocale().name() + ShortDateFormat() + LongTimeFormat();
+    if (dateFormats != m_dateFormats) {
+        m_dateTexts.clear();
+        m_dateFormats = dateFormats;
+    }
+    QHash<double, QString> dateTexts;
+    dateTexts.reserve(sections.size());
+    const auto DateText = [this](double value, QHash<double, QString>& texts) {
+        const auto known = m_dateTexts.constFind(value);
+        const QString text = known != m_dateTexts.constEnd() ? *known : DateTimeToText(value);
+        texts.insert(value, text);
+        return text;
+    };
+
     std::vector<TAlScheduleItem> schedule;
     schedule.reserve(sections.size());
     QList<QList<QStandardItem*>> rows;
     rows.reserve(sections.size());
 
     for (const QString& section : sections) {
-        const bool enabled = doc->ReadBool(section, QStringLiteral("Enabled"), false);
+        const IniDocument::SectionView values = doc->View(section);
+        const bool enabled = values.ReadBool(QStringLiteral("Enabled"), false);
         // The number in the section name is the alarm's id; the "id" key may be missing or
         // hand-edited, and trusting it would make writes land in another alarm's section.
         const int id = SectionNumber(section);
@@ -140,31 +158,31 @@ void TAlarms::RefreshList()
         // no date and it never comes due, so a damaged alarm stays visible and silent until it
         // is edited. A missing one counts as 0 like any other missing key. A damaged RDateTime
         // means no reminder.
-        const auto dateText = doc->Value(section, QStringLiteral("DateTime"));
+        const auto dateText = values.Value(QStringLiteral("DateTime"));
         const auto due = DateTimeValue(dateText);
         TAlScheduleItem entry;
         entry.Enabled = enabled;
         entry.id = id;
         entry.DateTime = due ? *due : (dateText ? std::numeric_limits<double>::infinity() : 0.0);
         entry.RDateTime =
-            DateTimeValue(doc->Value(section, QStringLiteral("RDateTime"))).value_or(0.0);
+            DateTimeValue(values.Value(QStringLiteral("RDateTime"))).value_or(0.0);
         entry.due = InstantOf(entry.DateTime);
         entry.reminderDue = entry.RDateTime != 0 ? InstantOf(entry.RDateTime) : kNeverInstant;
         schedule.push_back(entry);
 
         const QString caption =
-            MessageCaption(doc->ReadString(section, QStringLiteral("Message"), kListNoMessage));
+            MessageCaption(values.ReadString(QStringLiteral("Message"), kListNoMessage));
         auto* alarm = NewListItem(caption, caption);
         alarm->setFlags(alarm->flags() | Qt::ItemIsUserCheckable);
         alarm->setCheckState(enabled ? Qt::Checked : Qt::Unchecked);
         alarm->setData(id, IdRole);
-        alarm->setData(doc->ReadInteger(section, QStringLiteral("Icon"), -1), IconIndexRole);
+        alarm->setData(values.ReadInteger(QStringLiteral("Icon"), -1), IconIndexRole);
 
         // Rows without a date sort before every dated one.
-        auto* when = NewListItem(due ? DateTimeToText(*due) : QString(),
+        auto* when = NewListItem(due ? DateText(*due, dateTexts) : QString(),
                                  due ? *due : -std::numeric_limits<double>::infinity());
 
-        const QString type = doc->ReadString(section, QStringLiteral("Type"), kListNoType);
+        const QString type = values.ReadString(QStringLiteral("Type"), kListNoType);
         auto* frequency = NewListItem(type, type);
 
         rows.append({alarm, when, frequency});
@@ -174,6 +192,7 @@ void TAlarms::RefreshList()
     // for a half-filled row (a check mark set during a refresh is not the user's).
     m_model.ReplaceRows(rows);
     m_schedule = std::move(schedule);
+    m_dateTexts = std::move(dateTexts);
     ForgetUnstuck();
     ArmPreciseTimer();
     emit ListRefreshed();
@@ -186,43 +205,43 @@ TAlRecord TAlarms::ReadAlarm(int id) const
 
 TAlRecord TAlarms::RecordOf(const IniDocument& file, int id)
 {
-    const IniDocument* const doc = &file;
     const QString s = SectionName(id);
+    const IniDocument::SectionView values = file.View(s);
     TAlRecord r;
-    r.DateTime = DateTimeOr(*doc, s, QStringLiteral("DateTime"), QStringLiteral("0"));
-    r.RDateTime = DateTimeOr(*doc, s, QStringLiteral("RDateTime"), QStringLiteral("0"));
-    r.AfterTime = DateTimeOr(*doc, s, QStringLiteral("AfterTime"), kDefaultAfterTime);
-    r.BeforeTime = DateTimeOr(*doc, s, QStringLiteral("BeforeTime"), kDefaultBeforeTime);
-    r.Type = doc->ReadString(s, QStringLiteral("Type"), kTextNotFound);
-    r.Weeks = doc->ReadString(s, QStringLiteral("Weeks"), kTextNotFound);
-    r.Message = DecodeMessage(doc->ReadString(s, QStringLiteral("Message"), QString()));
-    r.SoundFile = doc->ReadString(s, QStringLiteral("SoundFile"), QString());
-    r.OpenFile = doc->ReadString(s, QStringLiteral("OpenFile"), QString());
-    r.ParamFile = doc->ReadString(s, QStringLiteral("ParamFile"), QString());
-    r.ShutDown = doc->ReadString(s, QStringLiteral("ShutDown"), kTextNotFound);
-    r.id = doc->SectionExists(s) ? id : -1;
-    r.Week = doc->ReadInteger(s, QStringLiteral("Week"), 0);
-    r.DayOfMonth = doc->ReadInteger(s, QStringLiteral("DayOfMonth"), -1);
-    r.Day = doc->ReadInteger(s, QStringLiteral("Day"), -1);
-    r.Month = doc->ReadInteger(s, QStringLiteral("Month"), 0);
-    r.Min = doc->ReadInteger(s, QStringLiteral("Min"), 0);
-    r.Icon = doc->ReadInteger(s, QStringLiteral("Icon"), kDefaultIcon);
-    r.WindowStyle = doc->ReadInteger(s, QStringLiteral("WindowStyle"), 0);
-    r.Enabled = doc->ReadBool(s, QStringLiteral("Enabled"), false);
-    r.MessageEn = doc->ReadBool(s, QStringLiteral("MessageEn"), false);
-    r.SoundEn = doc->ReadBool(s, QStringLiteral("SoundEn"), false);
-    r.OpenfileEn = doc->ReadBool(s, QStringLiteral("OpenfileEn"), false);
-    r.ShutdownEn = doc->ReadBool(s, QStringLiteral("ShutdownEn"), false);
-    r.ActiveTime = doc->ReadBool(s, QStringLiteral("ActiveTime"), false);
-    r.ForceClose = doc->ReadBool(s, QStringLiteral("ForceClose"), false);
-    r.AutoDelete = doc->ReadBool(s, QStringLiteral("AutoDelete"), false);
-    r.SoundLoop = doc->ReadBool(s, QStringLiteral("SoundLoop"), false);
-    r.SoundChimes = doc->ReadBool(s, QStringLiteral("SoundChimes"), false);
-    r.SoundCustVol = doc->ReadBool(s, QStringLiteral("SoundCustVol"), false);
-    r.SoundPause = doc->ReadInteger(s, QStringLiteral("SoundPause"), 1);
-    r.SoundTimes = doc->ReadInteger(s, QStringLiteral("SoundTimes"), 1);
-    r.SoundVolume = doc->ReadInteger(s, QStringLiteral("SoundVolume"), 1);
-    r.SoundFadeIn = doc->ReadInteger(s, QStringLiteral("SoundFadeIn"), 0);
+    r.DateTime = DateTimeOr(values, QStringLiteral("DateTime"), QStringLiteral("0"));
+    r.RDateTime = DateTimeOr(values, QStringLiteral("RDateTime"), QStringLiteral("0"));
+    r.AfterTime = DateTimeOr(values, QStringLiteral("AfterTime"), kDefaultAfterTime);
+    r.BeforeTime = DateTimeOr(values, QStringLiteral("BeforeTime"), kDefaultBeforeTime);
+    r.Type = values.ReadString(QStringLiteral("Type"), kTextNotFound);
+    r.Weeks = values.ReadString(QStringLiteral("Weeks"), kTextNotFound);
+    r.Message = DecodeMessage(values.ReadString(QStringLiteral("Message"), QString()));
+    r.SoundFile = values.ReadString(QStringLiteral("SoundFile"), QString());
+    r.OpenFile = values.ReadString(QStringLiteral("OpenFile"), QString());
+    r.ParamFile = values.ReadString(QStringLiteral("ParamFile"), QString());
+    r.ShutDown = values.ReadString(QStringLiteral("ShutDown"), kTextNotFound);
+    r.id = values.Exists() ? id : -1;
+    r.Week = values.ReadInteger(QStringLiteral("Week"), 0);
+    r.DayOfMonth = values.ReadInteger(QStringLiteral("DayOfMonth"), -1);
+    r.Day = values.ReadInteger(QStringLiteral("Day"), -1);
+    r.Month = values.ReadInteger(QStringLiteral("Month"), 0);
+    r.Min = values.ReadInteger(QStringLiteral("Min"), 0);
+    r.Icon = values.ReadInteger(QStringLiteral("Icon"), kDefaultIcon);
+    r.WindowStyle = values.ReadInteger(QStringLiteral("WindowStyle"), 0);
+    r.Enabled = values.ReadBool(QStringLiteral("Enabled"), false);
+    r.MessageEn = values.ReadBool(QStringLiteral("MessageEn"), false);
+    r.SoundEn = values.ReadBool(QStringLiteral("SoundEn"), false);
+    r.OpenfileEn = values.ReadBool(QStringLiteral("OpenfileEn"), false);
+    r.ShutdownEn = values.ReadBool(QStringLiteral("ShutdownEn"), false);
+    r.ActiveTime = values.ReadBool(QStringLiteral("ActiveTime"), false);
+    r.ForceClose = values.ReadBool(QStringLiteral("ForceClose"), false);
+    r.AutoDelete = values.ReadBool(QStringLiteral("AutoDelete"), false);
+    r.SoundLoop = values.ReadBool(QStringLiteral("SoundLoop"), false);
+    r.SoundChimes = values.ReadBool(QStringLiteral("SoundChimes"), false);
+    r.SoundCustVol = values.ReadBool(QStringLiteral("SoundCustVol"), false);
+    r.SoundPause = values.ReadInteger(QStringLiteral("SoundPause"), 1);
+    r.SoundTimes = values.ReadInteger(QStringLiteral("SoundTimes"), 1);
+    r.SoundVolume = values.ReadInteger(QStringLiteral("SoundVolume"), 1);
+    r.SoundFadeIn = values.ReadInteger(QStringLiteral("SoundFadeIn"), 0);
     return r;
 }
 
@@ -258,7 +277,8 @@ void TAlarms::StoreRung(const TAlRecord& fired, const TAlRecord& next, bool clea
         if (clearReminder) {
             doc.SetValue(s, QStringLiteral("RDateTime"), QStringLiteral("0"));
         }
-        if (DateTimeOr(doc, s, QStringLiteral("DateTime"), QStringLiteral("0")) == fired.DateTime) {
+        if (DateTimeOr(doc.View(s), QStringLiteral("DateTime"), QStringLiteral("0")) ==
+            fired.DateTime) {
             WriteRecord(doc, s, next);
         }
     });

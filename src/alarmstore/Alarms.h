@@ -7,6 +7,7 @@
 #include "AlarmListModel.h"
 #include "common/IniFile.h"
 
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 
@@ -126,6 +127,9 @@ private:
     std::vector<TAlScheduleItem> m_schedule;
     QTimer m_alarmTimer;
     QTimer m_passWake;
+    // The list's date texts by value, in the formats named by m_dateFormats.
+    QHash<double, QString> m_dateTexts;
+    QString m_dateFormats;
     qint64 m_nextDue = kNeverInstant;
     int m_nextDueAlarm = 0;
     void SetNextDue(qint64 instant, int alarm);

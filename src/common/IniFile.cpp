@@ -140,7 +140,8 @@ void IniDocument::Reindex()
             static_cast<int>(std::count_if(section.entries.begin(), section.entries.end(),
                                            [](const Entry& entry) { return entry.IsKey(); }));
         const QString folded = Fold(section.name);
-        if (!m_sectionIndex.contains(folded)) {
+        section.first = !m_sectionIndex.contains(folded);
+        if (section.first) {
             m_sectionIndex.insert(folded, i);
         }
     }
@@ -269,7 +270,7 @@ QStringList IniDocument::SectionNames() const
     for (int i = 0; i < static_cast<int>(m_sections.size()); ++i) {
         const Section& s = m_sections[i];
         // Only the first of duplicate headers counts, and only while it holds a key.
-        if (s.keyCount > 0 && m_sectionIndex.value(Fold(s.name)) == i) {
+        if (s.keyCount > 0 && s.first) {
             names.append(s.name);
         }
     }

@@ -102,6 +102,7 @@ private:
         QString header;
         std::vector<Entry> entries;
         int keyCount = 0;
+        bool first = true; // not a later header of a name that came before
         // The first entry with this key, or -1. Sections hold a few dozen keys at most, so a
         // scan costs less than an index would in memory: many files stay parsed all day.
         int FindKey(const QString& key) const;
