@@ -447,7 +447,7 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
     </message>
     <message>
         <source>Remind again in %1</source>
-        <translation>Erneut erinnern: %1</translation>
+        <translation>Erinnern: %1</translation>
     </message>
 </context>
 <context>
@@ -619,7 +619,7 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     </message>
     <message>
         <source>Open application or document</source>
-        <translation>Programm oder Dokument öffnen</translation>
+        <translation>Programm/Dokument öffnen</translation>
     </message>
     <message>
         <source>Shut down computer</source>
@@ -683,7 +683,7 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     </message>
     <message>
         <source>minutes after the hour</source>
-        <translation>Minuten nach der vollen Stunde</translation>
+        <translation>Minuten nach jeder Stunde</translation>
     </message>
     <message>
         <source>on</source>
@@ -740,7 +740,7 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     </message>
     <message>
         <source>day of the month</source>
-        <translation>. Tag des Monats</translation>
+        <translation>im Monat</translation>
     </message>
     <message>
         <source>The alarm should be active only
@@ -778,15 +778,15 @@ Zeit aktiv sein</translation>
     </message>
     <message>
         <source>Specified times</source>
-        <translation>Anzahl Wiederholungen</translation>
+        <translation>Wiederholungen</translation>
     </message>
     <message>
         <source>Until alarm message is closed</source>
-        <translation>Bis die Meldung geschlossen wird</translation>
+        <translation>Bis zum Schließen der Meldung</translation>
     </message>
     <message>
         <source>As Chimes (by hours count)</source>
-        <translation>Als Stundenschlag (nach Uhrzeit)</translation>
+        <translation>Stundenschlag nach Uhrzeit</translation>
     </message>
     <message>
         <source>Pause between sounds:</source>
@@ -859,6 +859,15 @@ Zeit aktiv sein</translation>
     <message>
         <source>Close all programs immediately</source>
         <translation>Alle Programme sofort schließen</translation>
+    </message>
+    <message>
+        <source>      Actions</source>
+        <translation>      Aktionen</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <comment>before the day of the month</comment>
+        <translation>Tag</translation>
     </message>
 </context>
 <context>
@@ -1086,7 +1095,7 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     </message>
     <message>
         <source> Run Quorvel at login</source>
-        <translation> Quorvel bei Anmeldung starten</translation>
+        <translation> Bei Anmeldung starten</translation>
     </message>
     <message>
         <source> Wake the computer for alarms</source>
@@ -1242,7 +1251,7 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     </message>
     <message>
         <source>An alarm clock for the notification area.</source>
-        <translation>Ein Wecker für den Benachrichtigungsbereich.</translation>
+        <translation>Ein Wecker für den Infobereich.</translation>
     </message>
     <message>
         <source>LONDON, MOSCOW, NEW YORK or PARIS</source>
@@ -1251,6 +1260,10 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     <message>
         <source>Time/UpTime</source>
         <translation>Zeit/Laufzeit</translation>
+    </message>
+    <message>
+        <source> Settings</source>
+        <translation> Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -1289,7 +1302,7 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     </message>
     <message>
         <source>Postpone</source>
-        <translation>Schlummern</translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Please, close alarm dialog.</source>

@@ -240,7 +240,7 @@ QWidget* TfrmClock::CreateAtomPanel(QWidget* page)
     automatic->setFixedWidth(kPageWidth - 16);
     automatic->hide();
 
-    Strip(panel, "grpnTimeSettings", QStringLiteral(" Settings"), 124);
+    Strip(panel, "grpnTimeSettings", tr(" Settings"), 124);
     Label(panel, "lbServer", tr("Server:"), 8, 151);
     auto* server = new QComboBox(panel);
     server->setObjectName(QStringLiteral("cbServer"));

@@ -153,7 +153,8 @@ QWidget* TfrmAlarm::CreateAlarmPage()
     m_cbWeekly->setMaxVisibleItems(7);
 
     m_pnMonthly = MakePanel("pnMonthly", page, below);
-    m_lbOnThe = MakeLabel("lbOnThe", tr("on the"), m_pnMonthly, {8, 3, 45, 22});
+    m_lbOnThe = MakeLabel("lbOnThe", tr("on the", "before the day of the month"), m_pnMonthly,
+                          {8, 3, 45, 22});
     m_sedMonthly = Make<TSpinEdit>("sedMonthly", m_pnMonthly, {54, 3, 50, 22}, 1, 31);
     m_lbDayOf = MakeLabel("lbDayOf", tr("day of the month"), m_pnMonthly, {110, 3, 130, 22});
 
@@ -246,7 +247,7 @@ QWidget* TfrmAlarm::CreateActionsPage()
 {
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("tsActions"));
-    m_grpnActions = MakeBar("grpnActions", QStringLiteral("      Actions"), page, {6, 6, 503, 20},
+    m_grpnActions = MakeBar("grpnActions", tr("      Actions"), page, {6, 6, 503, 20},
                             &m_chbActions, "chbActions");
     auto* kindGroup = new QButtonGroup(page);
     m_rbOpenDoc = Make<QRadioButton>("rbOpenDoc", page, {12, 40, 206, 22},
