@@ -11,17 +11,20 @@
 #include "editor/AlarmEditor.h"
 #include "firing/OnAlarmWindow.h"
 #include "firing/ReminderMenu.h"
+#include "platform/ClockLibrary.h"
 #include "platform/MessageBox.h"
 #include "support/Fakes.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibrary>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -117,6 +120,16 @@ struct Windows
     }
 };
 
+QWidget* TopLevel(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
 QString Ctl()
 {
     return test::BinDir() + QStringLiteral("/quorvel-ctl");
@@ -160,6 +173,13 @@ private slots:
         const QString loaded = InstallTranslations(TranslationFolders(test::BinDir()));
         QCOMPARE(loaded,
                  QDir::cleanPath(test::BinDir() + QStringLiteral("/translations/quorvel_de.qm")));
+    }
+
+    // Qt's own texts follow, e.g. the standard buttons of a message box.
+    void qtTexts()
+    {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("Abbrechen"));
     }
 
     void texts_data()
@@ -284,12 +304,33 @@ private slots:
         QCOMPARE(ShownText(w.Find("ringing", "bOK")), QStringLiteral("Später"));
     }
 
-    // The tray-clock library runs inside the program, so the program's translation serves its
-    // menu too.
+    // The tray-clock library runs inside the program: the program's translation serves its menu.
     void trayClockMenu()
     {
-        QCOMPARE(QCoreApplication::translate("qv::clocklib::ClockWindow", "Hide the tray clock"),
+        TempConfigHome home;
+        QLibrary library(test::BinDir() + QStringLiteral("/libClock.so"));
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        const auto setClock =
+            reinterpret_cast<ClockLibrary::SetClockTray30Fn>(library.resolve("SetClockTray30"));
+        const auto killHooks =
+            reinterpret_cast<ClockLibrary::KillHooksFn>(library.resolve("KillHooks"));
+        QVERIFY(setClock && killHooks);
+        QObject mainWindow;
+        const QByteArray skins("/nowhere/skins/");
+        const QByteArray colored("0");
+        setClock(&mainWindow, -1, skins.constData(), colored.constData());
+        QWidget* clock = TopLevel(QStringLiteral("trayClock"));
+        QVERIFY(clock);
+        QTest::mouseClick(clock, Qt::RightButton);
+        QWidget* menu = TopLevel(QStringLiteral("clockMenu"));
+        QVERIFY(menu);
+        QCOMPARE(ShownText(menu->findChild<QAction*>(QStringLiteral("pmiShow"))),
+                 QStringLiteral("Quorvel zeigen"));
+        QCOMPARE(ShownText(menu->findChild<QAction*>(QStringLiteral("pmiHideClock"))),
                  QStringLiteral("Desktop-Uhr ausblenden"));
+        menu->close();
+        killHooks(&mainWindow);
+        QVERIFY(library.unload());
     }
 
     void ctlLanguage_data()
