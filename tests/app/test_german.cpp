@@ -175,6 +175,13 @@ private slots:
                  QDir::cleanPath(test::BinDir() + QStringLiteral("/translations/quorvel_de.qm")));
     }
 
+    // An installed copy keeps its translations with its other data.
+    void installedFolders()
+    {
+        QCOMPARE(TranslationFolders(QStringLiteral("/opt/q/bin")),
+                 (QStringList{"/opt/q/bin/translations", "/opt/q/share/quorvel/translations"}));
+    }
+
     // Qt's own texts follow, e.g. the standard buttons of a message box.
     void qtTexts()
     {
