@@ -260,7 +260,7 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
     </message>
     <message>
         <source>Date / Time</source>
-        <translation>Datum / Zeit</translation>
+        <translation>Datum / Uhrzeit</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -464,7 +464,7 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     </message>
     <message>
         <source>There is no home folder to keep your skins in.</source>
-        <translation>Es gibt keinen Persönlichen Ordner für Ihre Designs.</translation>
+        <translation>Es gibt keinen persönlichen Ordner für Ihre Designs.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made.</source>
@@ -524,7 +524,7 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     </message>
     <message>
         <source>Processing server %1</source>
-        <translation>Frage Server %1 ab</translation>
+        <translation>Server %1 wird abgefragt</translation>
     </message>
     <message>
         <source>Local time was successfully adjusted</source>
@@ -532,7 +532,7 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     </message>
     <message>
         <source>Failed to get atomic time</source>
-        <translation>Atomzeit nicht erhalten</translation>
+        <translation>Keine Atomzeit erhalten</translation>
     </message>
 </context>
 <context>
@@ -878,7 +878,7 @@ Zeit aktiv sein</translation>
     </message>
     <message>
         <source>Goto Today</source>
-        <translation>Gehe zu heute</translation>
+        <translation>Heute anzeigen</translation>
     </message>
     <message>
         <source>Skins</source>
@@ -1031,7 +1031,7 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     </message>
     <message>
         <source>Date/Time Properties</source>
-        <translation>Datum/Uhrzeit-Einstellungen</translation>
+        <translation>Zeiteinstellungen</translation>
     </message>
     <message>
         <source>Show Main Dialog</source>
@@ -1043,7 +1043,7 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     </message>
     <message>
         <source>Show UpTime for 5 secs</source>
-        <translation>Laufzeit 5 s lang zeigen</translation>
+        <translation>Laufzeit 5 s zeigen</translation>
     </message>
     <message>
         <source>Random Skin</source>
@@ -1059,7 +1059,7 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation>Datum/Zeit</translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>Timezone</source>
@@ -1083,7 +1083,7 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     </message>
     <message>
         <source>Show/Hide Timezone</source>
-        <translation>Zeitzone zeigen/verbergen</translation>
+        <translation>Zeitzone ein/aus</translation>
     </message>
     <message>
         <source>Fast Menu</source>
@@ -1310,7 +1310,7 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
