@@ -238,6 +238,36 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
     </message>
 </context>
 <context>
+    <name>qv::BaseBackup</name>
+    <message>
+        <source>Unable to read %1: it is a folder</source>
+        <translation>%1 kann nicht gelesen werden: es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>qv::IniFile</name>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the file cannot be read</source>
+        <translation>In %1 kann nicht geschrieben werden: die Datei kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
