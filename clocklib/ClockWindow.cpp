@@ -64,7 +64,7 @@ ClockWindow::ClockWindow(Poster poster, QWidget* parent)
       m_poster(std::move(poster))
 {
     setObjectName(QStringLiteral("trayClock"));
-    setWindowTitle(QStringLiteral("Quorvel clock"));
+    setWindowTitle(tr("Quorvel clock"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -103,8 +103,7 @@ QStandardItem* NewListItem(const QString& text, const QVariant& sortValue)
 TAlarms::TAlarms(IniFile* alarmFile, QObject* parent) : QObject(parent), m_file(alarmFile)
 {
     m_model.setColumnCount(3);
-    m_model.setHorizontalHeaderLabels(
-        {QStringLiteral("Alarm"), QStringLiteral("Date / Time"), QStringLiteral("Frequency")});
+    m_model.setHorizontalHeaderLabels({tr("Alarm"), tr("Date / Time"), tr("Frequency")});
     m_alarmTimer.setInterval(900);
     connect(&m_alarmTimer, &QTimer::timeout, this, &TAlarms::CheckAlarms);
     m_alarmTimer.start();

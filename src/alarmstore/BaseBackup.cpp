@@ -3,6 +3,7 @@
 #include "common/AtomicFile.h"
 #include "common/Folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,16 +93,18 @@ QByteArray ReadWholeFile(const QString& fileName)
     QFile file(fileName);
     if (QFileInfo(fileName).isDir()) {
         throw BackupError(
-            QStringLiteral("Unable to read %1: it is a folder").arg(fileName).toStdString());
+            QCoreApplication::translate("qv::BaseBackup", "Unable to read %1: it is a folder")
+                .arg(fileName)
+                .toStdString());
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        throw BackupError(QStringLiteral("Unable to read %1: %2")
+        throw BackupError(QCoreApplication::translate("qv::BaseBackup", "Unable to read %1: %2")
                               .arg(fileName, file.errorString())
                               .toStdString());
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        throw BackupError(QStringLiteral("Unable to read %1: %2")
+        throw BackupError(QCoreApplication::translate("qv::BaseBackup", "Unable to read %1: %2")
                               .arg(fileName, file.errorString())
                               .toStdString());
     }
@@ -183,7 +186,7 @@ void WriteBackupFile(const QString& fileName, const QByteArray& text)
     try {
         WriteFileAtomically(fileName, text);
     } catch (const std::runtime_error& e) {
-        throw BackupError(QStringLiteral("Unable to write to %1: %2")
+        throw BackupError(QCoreApplication::translate("qv::BaseBackup", "Unable to write to %1: %2")
                               .arg(fileName, QString::fromUtf8(e.what()))
                               .toStdString());
     }

@@ -17,7 +17,7 @@ bool CreateChimeAlarm(TAlarms& store)
     TAlRecord chime;
     chime.Type = QStringLiteral("Hourly");
     chime.Min = 0;
-    chime.Message = QStringLiteral("Chimes");
+    chime.Message = TAlarms::tr("Chimes");
     chime.MessageEn = false;
     chime.Enabled = true;
     chime.SoundEn = true;

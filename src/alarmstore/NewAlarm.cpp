@@ -8,7 +8,7 @@ namespace qv {
 
 QString NewAlarmDefaults::Message()
 {
-    return QStringLiteral("Don't forget about ");
+    return TAlarms::tr("Don't forget about ");
 }
 
 QString NewAlarmDefaults::Weeks()
@@ -74,13 +74,13 @@ QString RefusalText(AlarmRefusal refusal)
 {
     switch (refusal) {
     case AlarmRefusal::TimeInPast:
-        return QStringLiteral("The time you've set up for this alarm is in the past. Please "
-                              "check your settings.");
+        return TAlarms::tr("The time you've set up for this alarm is in the past. Please "
+                           "check your settings.");
     case AlarmRefusal::ActivePeriod:
-        return QStringLiteral("The end of activity period is earlier than start. Please verify "
-                              "your settings.");
+        return TAlarms::tr("The end of activity period is earlier than start. Please verify "
+                           "your settings.");
     case AlarmRefusal::NoWeekday:
-        return QStringLiteral("Please, select day of week");
+        return TAlarms::tr("Please, select day of week");
     case AlarmRefusal::None:
         break;
     }
@@ -90,7 +90,7 @@ QString RefusalText(AlarmRefusal refusal)
 QString RefusalCaption(AlarmRefusal refusal)
 {
     return refusal == AlarmRefusal::NoWeekday ? QStringLiteral("Quorvel")
-                                              : QStringLiteral("Incorrect time");
+                                              : TAlarms::tr("Incorrect time");
 }
 
 TAlRecord WithFirstDueTime(const TAlRecord& record)

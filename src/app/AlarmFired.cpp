@@ -17,7 +17,6 @@
 namespace qv {
 namespace {
 
-const QString kMissedMark = QStringLiteral("The missed alarm!");
 const QString kSeparator = QString(45, u'-');
 
 QString DueText(TDateTime due)
@@ -68,11 +67,11 @@ void TfrmClock::AlarmFired(QObject*, const TAlRecord& alarm)
     if (alarm.MessageEn && m_frmOnAlarm) {
         QString message = alarm.Message;
         if (alarm.Missed) {
-            message = kMissedMark + QStringLiteral("\r\n") + message;
+            message = tr("The missed alarm!") + QStringLiteral("\r\n") + message;
         }
         const QString due = DueText(alarm.DateTime);
         TfrmOnAlarm& window = *m_frmOnAlarm;
-        window.SetCaptionText(QStringLiteral("Alarm ") + due);
+        window.SetCaptionText(tr("Alarm %1").arg(due));
         window.ShowAlarmIcon(alarm.Icon);
         window.DeleteCheckBox()->setEnabled(true);
         window.DeleteCheckBox()->setChecked(false);

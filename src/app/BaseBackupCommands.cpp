@@ -29,7 +29,7 @@ void BackupBase(QWidget* owner)
         ShowMessage(owner, QString::fromUtf8(error.what()), kCaption, QMessageBox::Critical);
         return;
     }
-    const QString fileName = GetSaveFileName(owner, QStringLiteral("Backup Base"), BackupFolder(),
+    const QString fileName = GetSaveFileName(owner, TfrmClock::tr("Backup Base"), BackupFolder(),
                                              ProposedBackupName(CurrentDateTime().date()));
     if (fileName.isEmpty()) {
         return;
@@ -43,7 +43,7 @@ void BackupBase(QWidget* owner)
 
 void TfrmClock::RestoreBaseClick()
 {
-    const QString fileName = GetOpenFileName(this, QStringLiteral("Restore Base"), BackupFolder());
+    const QString fileName = GetOpenFileName(this, tr("Restore Base"), BackupFolder());
     // A name typed by hand that does not exist is not an answer.
     if (fileName.isEmpty() || !QFileInfo::exists(fileName) || !RestoreBase) {
         return;
@@ -57,7 +57,7 @@ void RestoreBase(const QString& fileName, const TSettingsWindows& windows, TfrmC
     try {
         if (RestoreBaseFiles(fileName, store.AlarmFile().FileName(), SettingsFileName()) ==
             RestoreResult::InvalidFile) {
-            ShowMessage(&main, QStringLiteral("Invalid backup file."), kCaption,
+            ShowMessage(&main, TfrmClock::tr("Invalid backup file."), kCaption,
                         QMessageBox::Critical);
             return;
         }

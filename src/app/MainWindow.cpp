@@ -106,11 +106,11 @@ void TfrmClock::BuildPages()
     panelColours.setColor(QPalette::Window, MainColours::kBand);
     menuPanel->setPalette(panelColours);
     menuPanel->setGeometry(0, top, kMenuPanelWidth, kClientHeight - top - kBottomBar);
-    m_mbOptions = new TMenuButton(QStringLiteral("Options"), PictureKind::Options, menuPanel);
+    m_mbOptions = new TMenuButton(tr("Options"), PictureKind::Options, menuPanel);
     m_mbOptions->setObjectName(QStringLiteral("mbOptions"));
-    m_mbAlarms = new TMenuButton(QStringLiteral("Alarms"), PictureKind::Alarms, menuPanel);
+    m_mbAlarms = new TMenuButton(tr("Alarms"), PictureKind::Alarms, menuPanel);
     m_mbAlarms->setObjectName(QStringLiteral("mbAlarms"));
-    m_mbSkins = new TMenuButton(QStringLiteral("Skins"), PictureKind::Skins, menuPanel);
+    m_mbSkins = new TMenuButton(tr("Skins"), PictureKind::Skins, menuPanel);
     m_mbSkins->setObjectName(QStringLiteral("mbSkins"));
     int y = 8;
     for (TMenuButton* button : {m_mbOptions, m_mbAlarms, m_mbSkins}) {
@@ -141,7 +141,7 @@ void TfrmClock::BuildPages()
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
     bevel->setGeometry(4, kClientHeight - kBottomBar + 2, kClientWidth - 8, 2);
-    auto* bOK = new QPushButton(QStringLiteral("OK"), this);
+    auto* bOK = new QPushButton(tr("OK"), this);
     bOK->setObjectName(QStringLiteral("bOK"));
     bOK->setDefault(true);
     bOK->setGeometry(kClientWidth - 88, kClientHeight - 32, 80, 25);

@@ -49,45 +49,45 @@ void TfrmClock::CreateMenus()
     m_mainMenu->setObjectName(QStringLiteral("MainMenu"));
     m_mainMenu->setNativeMenuBar(false);
 
-    QMenu* file = m_mainMenu->addMenu(QStringLiteral("File"));
+    QMenu* file = m_mainMenu->addMenu(tr("File"));
     file->setObjectName(QStringLiteral("mnFile"));
-    connect(Item(file, "miBackupBase", QStringLiteral("Backup Base")), &QAction::triggered, this,
+    connect(Item(file, "miBackupBase", tr("Backup Base")), &QAction::triggered, this,
             [this] { Call(BackupBase); });
-    connect(Item(file, "miRestoreBase", QStringLiteral("Restore Base")), &QAction::triggered, this,
+    connect(Item(file, "miRestoreBase", tr("Restore Base")), &QAction::triggered, this,
             &TfrmClock::RestoreBaseClick);
     file->addSeparator();
-    connect(Item(file, "miHide", QStringLiteral("Hide"), QKeySequence(Qt::CTRL | Qt::Key_H)),
+    connect(Item(file, "miHide", tr("Hide"), QKeySequence(Qt::CTRL | Qt::Key_H)),
             &QAction::triggered, this, &QWidget::hide);
-    connect(Item(file, "miExit", QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4)),
+    connect(Item(file, "miExit", tr("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4)),
             &QAction::triggered, this, &TfrmClock::ExitProgram);
 
     // The calendar is one click: the menu title itself opens it.
-    QAction* calendar = m_mainMenu->addAction(QStringLiteral("Calendar"));
+    QAction* calendar = m_mainMenu->addAction(tr("Calendar"));
     calendar->setObjectName(QStringLiteral("mnCalendar"));
     connect(calendar, &QAction::triggered, this, [this] { Call(ShowCalendar); });
 
-    QMenu* time = m_mainMenu->addMenu(QStringLiteral("Time"));
+    QMenu* time = m_mainMenu->addMenu(tr("Time"));
     time->setObjectName(QStringLiteral("mnTime"));
-    connect(Item(time, "Synctime1", QStringLiteral("Adjust via Atomic Clock Servers...")),
-            &QAction::triggered, this, [this] {
+    connect(Item(time, "Synctime1", tr("Adjust via Atomic Clock Servers...")), &QAction::triggered,
+            this, [this] {
                 SelectPage(PageOptions);
                 ShowTimeTab();
             });
-    connect(Item(time, "miControlPanel", QStringLiteral("Adjust via System Settings...")),
-            &QAction::triggered, this, &TfrmClock::OpenDateTimeProperties);
+    connect(Item(time, "miControlPanel", tr("Adjust via System Settings...")), &QAction::triggered,
+            this, &TfrmClock::OpenDateTimeProperties);
 
-    QMenu* help = m_mainMenu->addMenu(QStringLiteral("Help"));
+    QMenu* help = m_mainMenu->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("mnHelp"));
-    connect(Item(help, "miHelp", QStringLiteral("Help"), QKeySequence(Qt::Key_F1)),
-            &QAction::triggered, this, &TfrmClock::OpenHelp);
-    connect(Item(help, "miSupport", QStringLiteral("Support")), &QAction::triggered, this,
+    connect(Item(help, "miHelp", tr("Help"), QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
+            &TfrmClock::OpenHelp);
+    connect(Item(help, "miSupport", tr("Support")), &QAction::triggered, this,
             &TfrmClock::OpenSupport);
     help->addSeparator();
-    connect(Item(help, "miAbout", QStringLiteral("About")), &QAction::triggered, this,
+    connect(Item(help, "miAbout", tr("About")), &QAction::triggered, this,
             [this] { SelectPage(PageAbout); });
 
     // Kept with the settings for whoever needs it; nothing else depends on it.
-    auto* allUser = new QAction(QStringLiteral("For all users"), this);
+    auto* allUser = new QAction(tr("For all users"), this);
     allUser->setObjectName(QStringLiteral("miAllUser"));
     allUser->setCheckable(true);
 }
@@ -95,47 +95,46 @@ void TfrmClock::CreateMenus()
 void TfrmClock::CreateTrayMenu()
 {
     m_trayMenu = PopupMenu(this, "pmTray");
-    QAction* mainDialog = Item(m_trayMenu, "spmMainDialog", QStringLiteral("Main dialog..."));
+    QAction* mainDialog = Item(m_trayMenu, "spmMainDialog", tr("Main dialog..."));
     MakeDefault(m_trayMenu, mainDialog);
     connect(mainDialog, &QAction::triggered, this, &TfrmClock::ShowMainWindow);
     m_trayMenu->addSeparator();
-    connect(Item(m_trayMenu, "spmNewAlarm", QStringLiteral("New Alarm")), &QAction::triggered, this,
+    connect(Item(m_trayMenu, "spmNewAlarm", tr("New Alarm")), &QAction::triggered, this,
             &TfrmClock::NewAlarm);
-    connect(Item(m_trayMenu, "spmAtomicClock", QStringLiteral("Atomic Clock")), &QAction::triggered,
-            this, &TfrmClock::ShowAtomicClock);
-    connect(Item(m_trayMenu, "spmTrayClock", QStringLiteral("Tray Clock")), &QAction::triggered,
-            this, [this] {
-                if (SetTrayClockEnabled) {
-                    SetTrayClockEnabled(true);
-                }
-            });
-    connect(Item(m_trayMenu, "spmDateTime", QStringLiteral("Date/Time Properties")),
-            &QAction::triggered, this, &TfrmClock::OpenDateTimeProperties);
-    connect(Item(m_trayMenu, "spmCalendar", QStringLiteral("Calendar")), &QAction::triggered, this,
+    connect(Item(m_trayMenu, "spmAtomicClock", tr("Atomic Clock")), &QAction::triggered, this,
+            &TfrmClock::ShowAtomicClock);
+    connect(Item(m_trayMenu, "spmTrayClock", tr("Tray Clock")), &QAction::triggered, this, [this] {
+        if (SetTrayClockEnabled) {
+            SetTrayClockEnabled(true);
+        }
+    });
+    connect(Item(m_trayMenu, "spmDateTime", tr("Date/Time Properties")), &QAction::triggered, this,
+            &TfrmClock::OpenDateTimeProperties);
+    connect(Item(m_trayMenu, "spmCalendar", tr("Calendar")), &QAction::triggered, this,
             [this] { Call(ShowCalendar); });
     m_trayMenu->addSeparator();
-    connect(Item(m_trayMenu, "spmExit", QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4)),
+    connect(Item(m_trayMenu, "spmExit", tr("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4)),
             &QAction::triggered, this, &TfrmClock::ExitProgram);
 }
 
 void TfrmClock::CreateFastMenu()
 {
     m_fastMenu = PopupMenu(this, "pmFast");
-    QAction* showMain = Item(m_fastMenu, "imnShowMain", QStringLiteral("Show Main Dialog"));
+    QAction* showMain = Item(m_fastMenu, "imnShowMain", tr("Show Main Dialog"));
     MakeDefault(m_fastMenu, showMain);
     connect(showMain, &QAction::triggered, this, &TfrmClock::ShowMainWindow);
-    connect(Item(m_fastMenu, "imnUptime", QStringLiteral("Show Time/UpTime")), &QAction::triggered,
-            this, [this] { Call(ToggleUptime); });
-    connect(Item(m_fastMenu, "imnUptime5", QStringLiteral("Show UpTime for 5 secs")),
-            &QAction::triggered, this, [this] { Call(ShowUptimeBriefly); });
-    connect(Item(m_fastMenu, "imnRandomSkin", QStringLiteral("Random Skin")), &QAction::triggered,
-            this, [this] { Call(RandomSkin); });
-    connect(Item(m_fastMenu, "imnAtom", QStringLiteral("Atomic Clock")), &QAction::triggered, this,
+    connect(Item(m_fastMenu, "imnUptime", tr("Show Time/UpTime")), &QAction::triggered, this,
+            [this] { Call(ToggleUptime); });
+    connect(Item(m_fastMenu, "imnUptime5", tr("Show UpTime for 5 secs")), &QAction::triggered, this,
+            [this] { Call(ShowUptimeBriefly); });
+    connect(Item(m_fastMenu, "imnRandomSkin", tr("Random Skin")), &QAction::triggered, this,
+            [this] { Call(RandomSkin); });
+    connect(Item(m_fastMenu, "imnAtom", tr("Atomic Clock")), &QAction::triggered, this,
             &TfrmClock::ShowAtomicClock);
-    connect(Item(m_fastMenu, "imnDateTime", QStringLiteral("Date/Time Properties")),
-            &QAction::triggered, this, &TfrmClock::OpenDateTimeProperties);
-    connect(Item(m_fastMenu, "imnCalendar", QStringLiteral("Show Calendar")), &QAction::triggered,
-            this, [this] { Call(ShowCalendar); });
+    connect(Item(m_fastMenu, "imnDateTime", tr("Date/Time Properties")), &QAction::triggered, this,
+            &TfrmClock::OpenDateTimeProperties);
+    connect(Item(m_fastMenu, "imnCalendar", tr("Show Calendar")), &QAction::triggered, this,
+            [this] { Call(ShowCalendar); });
 }
 
 void TfrmClock::PopupFastMenu()

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,14 +93,13 @@ QWidget* NewPage(QWidget* parent, const char* name, const QString& title, Pictur
 
 QWidget* TfrmClock::CreateOptionsPage()
 {
-    QWidget* page = NewPage(this, "pgOptions", QStringLiteral("Options"), PictureKind::Options,
-                            QStringLiteral("Options"));
+    QWidget* page =
+        NewPage(this, "pgOptions", tr("Options"), PictureKind::Options, QStringLiteral("Options"));
     // The "Date / Time" strip lies under the three tab pictures.
-    Strip(page, "grpnDateTime", QStringLiteral("Date / Time"), 62, kPageWidth);
+    Strip(page, "grpnDateTime", tr("Date / Time"), 62, kPageWidth);
     const char* names[3][2] = {
         {"tabDate0", "tabDate1"}, {"tabZone0", "tabZone1"}, {"tabAtom0", "tabAtom1"}};
-    const QString captions[3] = {QStringLiteral("Date/Time"), QStringLiteral("Timezone"),
-                                 QStringLiteral("Atomic Clock")};
+    const QString captions[3] = {tr("Date/Time"), tr("Timezone"), tr("Atomic Clock")};
     for (int i = 0; i < 3; ++i) {
         for (int active = 0; active < 2; ++active) {
             auto* tab = new TTabPicture(captions[i], active == 1, page);
@@ -114,22 +114,20 @@ QWidget* TfrmClock::CreateOptionsPage()
 
     CreateDateTab(page);
 
-    Strip(page, "grpnSettings", QStringLiteral("Settings"), 168);
-    CheckBox(page, "chbBlink", QStringLiteral("Blinking time separator"), 8, 188);
-    m_chbOnTop = CheckBox(page, "chbOnTop", QStringLiteral("Always on top"), kColumn2, 188);
-    Label(page, "lbClick", QStringLiteral("When clicking on the clock"), 8, 213);
+    Strip(page, "grpnSettings", tr("Settings"), 168);
+    CheckBox(page, "chbBlink", tr("Blinking time separator"), 8, 188);
+    m_chbOnTop = CheckBox(page, "chbOnTop", tr("Always on top"), kColumn2, 188);
+    Label(page, "lbClick", tr("When clicking on the clock"), 8, 213);
     auto* click = new QComboBox(page);
     click->setObjectName(QStringLiteral("cbClick"));
-    click->addItems({QStringLiteral("Show Main Dialog"), QStringLiteral("Date/Time Properties"),
-                     QStringLiteral("Random Skin"), QStringLiteral("Time/UpTime"),
-                     QStringLiteral("Show UpTime for 5 secs"), QStringLiteral("Show Calendar"),
-                     QStringLiteral("Show/Hide Timezone"), QStringLiteral("Fast Menu")});
+    click->addItems({tr("Show Main Dialog"), tr("Date/Time Properties"), tr("Random Skin"),
+                     tr("Time/UpTime"), tr("Show UpTime for 5 secs"), tr("Show Calendar"),
+                     tr("Show/Hide Timezone"), tr("Fast Menu")});
     click->setGeometry(kColumn2, 209, 170, 22);
 
-    Strip(page, "grpnStartup", QStringLiteral("Startup"), 236);
-    CheckBox(page, "chbStartup", QStringLiteral(" Run Quorvel at login"), 8, 256, true);
-    CheckBox(page, "chbWakeUp", QStringLiteral(" Wake the computer for alarms"), kColumn2, 256,
-             true);
+    Strip(page, "grpnStartup", tr("Startup"), 236);
+    CheckBox(page, "chbStartup", tr(" Run Quorvel at login"), 8, 256, true);
+    CheckBox(page, "chbWakeUp", tr(" Wake the computer for alarms"), kColumn2, 256, true);
     // Why the computer cannot be woken, when it cannot: one line in small print under the box's
     // caption, in the little room the page has left.
     QLabel* wakeReason = Label(page, "lbWakeUp", QString(), kColumn2 + 20, 273);
@@ -150,16 +148,15 @@ QWidget* TfrmClock::CreateDateTab(QWidget* page)
     auto* tab = new QWidget(page);
     tab->setObjectName(QStringLiteral("pnDateTime"));
     tab->setGeometry(0, 84, kPageWidth, 84);
-    CheckBox(tab, "chbShowSeconds", QStringLiteral("Show seconds"), 8, 4, true);
-    CheckBox(tab, "chbShowDate", QStringLiteral("Show date"), 8, 24, true);
-    RadioPair(tab, "rbSmall", QStringLiteral("Small"), "rbLarge", QStringLiteral("Large"), 26, 44,
-              70, "pnBigDate");
-    CheckBox(tab, "chbShowZero", QStringLiteral("Show leading zero"), 8, 63);
-    CheckBox(tab, "chbEnglishTime", QStringLiteral("Use 12 hour format"), kColumn2, 4);
-    CheckBox(tab, "chbWeekShow", QStringLiteral("Show day of the week"), kColumn2, 24, true);
-    RadioPair(tab, "rbWeekName", QStringLiteral("Week name"), "rbWeekNumber",
-              QStringLiteral("Week number"), kColumn2 + 14, 44, 100, "pnNameWeek");
-    CheckBox(tab, "chbUpTime", QStringLiteral("Show system UpTime"), kColumn2, 63);
+    CheckBox(tab, "chbShowSeconds", tr("Show seconds"), 8, 4, true);
+    CheckBox(tab, "chbShowDate", tr("Show date"), 8, 24, true);
+    RadioPair(tab, "rbSmall", tr("Small"), "rbLarge", tr("Large"), 26, 44, 70, "pnBigDate");
+    CheckBox(tab, "chbShowZero", tr("Show leading zero"), 8, 63);
+    CheckBox(tab, "chbEnglishTime", tr("Use 12 hour format"), kColumn2, 4);
+    CheckBox(tab, "chbWeekShow", tr("Show day of the week"), kColumn2, 24, true);
+    RadioPair(tab, "rbWeekName", tr("Week name"), "rbWeekNumber", tr("Week number"), kColumn2 + 14,
+              44, 100, "pnNameWeek");
+    CheckBox(tab, "chbUpTime", tr("Show system UpTime"), kColumn2, 63);
     return tab;
 }
 
@@ -169,16 +166,15 @@ QWidget* TfrmClock::CreateZonePanel(QWidget* page)
     panel->setObjectName(QStringLiteral("pnTimeZone"));
     panel->setAutoFillBackground(true);
     panel->setGeometry(0, 84, kPageWidth, m_pages->height() - 84);
-    CheckBox(panel, "chbShowTimeZone", QStringLiteral("Show Timezone"), 8, 4);
-    CheckBox(panel, "chbShowZDate", QStringLiteral("Show date"), kColumn2, 4, true);
-    Strip(panel, "grpnTimezone", QStringLiteral("Timezone"), 28);
-    Label(panel, "lbPrefix", QStringLiteral("Prefix:"), 8, 54);
+    CheckBox(panel, "chbShowTimeZone", tr("Show Timezone"), 8, 4);
+    CheckBox(panel, "chbShowZDate", tr("Show date"), kColumn2, 4, true);
+    Strip(panel, "grpnTimezone", tr("Timezone"), 28);
+    Label(panel, "lbPrefix", tr("Prefix:"), 8, 54);
     auto* prefix = new QLineEdit(QStringLiteral("unknown"), panel);
     prefix->setObjectName(QStringLiteral("edPrefix"));
-    prefix->setToolTip(
-        QStringLiteral("Please, enter prefix (example: LONDON, MOSCOW, NEW YORK or PARIS)"));
+    prefix->setToolTip(tr("Please, enter prefix (example: LONDON, MOSCOW, NEW YORK or PARIS)"));
     prefix->setGeometry(60, 50, 200, 22);
-    Label(panel, "lbSelectZone", QStringLiteral("Please, select Timezone:"), 8, 78);
+    Label(panel, "lbSelectZone", tr("Please, select Timezone:"), 8, 78);
     auto* zones = new QListWidget(panel);
     zones->setObjectName(QStringLiteral("ListZones"));
     zones->setGeometry(8, 96, kPageWidth - 16, panel->height() - 100);
@@ -199,11 +195,12 @@ QWidget* TfrmClock::CreateAtomPanel(QWidget* page)
     bar->setPalette(band);
     bar->setAutoFillBackground(true);
     bar->setGeometry(8, 4, 316, 80);
-    const char* captions[3] = {"Local time:", "Server time:", "Difference:"};
+    const char* const captions[3] = {QT_TR_NOOP("Local time:"), QT_TR_NOOP("Server time:"),
+                                     QT_TR_NOOP("Difference:")};
     const char* names[3] = {"lbLocalTime", "lbServerTime", "lbDiff"};
     QLabel* values[3] = {};
     for (int i = 0; i < 3; ++i) {
-        auto* caption = new QLabel(QLatin1String(captions[i]), bar);
+        auto* caption = new QLabel(tr(captions[i]), bar);
         SetTextColour(caption, Qt::white);
         caption->setGeometry(6, 2 + i * 20, 90, 18);
         values[i] = new QLabel(bar);
@@ -225,30 +222,32 @@ QWidget* TfrmClock::CreateAtomPanel(QWidget* page)
     SetTextColour(reason, Qt::white);
     reason->setGeometry(6, 62, 304, 18);
 
-    auto* get = new QPushButton(QStringLiteral("Get Time"), panel);
+    auto* get = new QPushButton(tr("Get Time"), panel);
     get->setObjectName(QStringLiteral("bGet"));
     get->setGeometry(334, 6, 92, 25);
-    auto* adjust = new QPushButton(QStringLiteral("Adjust"), panel);
+    auto* adjust = new QPushButton(tr("Adjust"), panel);
     adjust->setObjectName(QStringLiteral("bUpdate"));
     adjust->setGeometry(334, 38, 92, 25);
-    auto* lastSync = Label(panel, "lbLastSync",
-                           QStringLiteral("Local time was successfully adjusted: Never"), 8, 88);
+    auto* lastSync = Label(
+        panel, "lbLastSync",
+        QCoreApplication::translate("qv::TTimePage", "Local time was successfully adjusted: %1")
+            .arg(QCoreApplication::translate("qv::TTimePage", "Never")),
+        8, 88);
     lastSync->setFixedWidth(kPageWidth - 16);
     // Shown while the system synchronises the clock itself.
     auto* automatic = Label(panel, "lbAutoSync",
-                            QStringLiteral("The system keeps this clock synchronised automatically."),
-                            8, 105);
+                            tr("The system keeps this clock synchronised automatically."), 8, 105);
     automatic->setFixedWidth(kPageWidth - 16);
     automatic->hide();
 
-    Strip(panel, "grpnTimeSettings", QStringLiteral(" Settings"), 124);
-    Label(panel, "lbServer", QStringLiteral("Server:"), 8, 151);
+    Strip(panel, "grpnTimeSettings", tr(" Settings"), 124);
+    Label(panel, "lbServer", tr("Server:"), 8, 151);
     auto* server = new QComboBox(panel);
     server->setObjectName(QStringLiteral("cbServer"));
     server->setEditable(true);
     server->addItems(TimeServerNames());
     server->setGeometry(200, 147, 200, 22);
-    Label(panel, "lbEvery", QStringLiteral("Adjust computer's time every:"), 8, 178);
+    Label(panel, "lbEvery", tr("Adjust computer's time every:"), 8, 178);
     auto* every = new QComboBox(panel);
     every->setObjectName(QStringLiteral("cbEvery"));
     every->setEditable(true);
@@ -259,9 +258,9 @@ QWidget* TfrmClock::CreateAtomPanel(QWidget* page)
 
 QWidget* TfrmClock::CreateAlarmsPage()
 {
-    QWidget* page = NewPage(this, "pgAlarms", QStringLiteral("Alarms"), PictureKind::Alarms,
-                            QStringLiteral("Alarms"));
-    auto* strip = Strip(page, "grpnAlarms", QStringLiteral("      Enable alarms"), 60);
+    QWidget* page =
+        NewPage(this, "pgAlarms", tr("Alarms"), PictureKind::Alarms, QStringLiteral("Alarms"));
+    auto* strip = Strip(page, "grpnAlarms", tr("      Enable alarms"), 60);
     m_chbEnAlarms = new QCheckBox(strip);
     m_chbEnAlarms->setObjectName(QStringLiteral("chbEnAlarms"));
     m_chbEnAlarms->setChecked(true);
@@ -277,10 +276,14 @@ QWidget* TfrmClock::CreateAlarmsPage()
 
 QWidget* TfrmClock::CreateSkinsPage()
 {
-    QWidget* page = NewPage(this, "pgSkins", QStringLiteral("Select Skin"), PictureKind::Skins,
-                            QStringLiteral("Skin"));
-    auto* strip = Strip(page, "grpnSkins",
-                        QStringLiteral("      Tray Clock > Current skin: ") + CurrentSkinName, 60);
+    QWidget* page =
+        NewPage(this, "pgSkins", tr("Select Skin"), PictureKind::Skins, QStringLiteral("Skin"));
+    auto* strip =
+        Strip(page, "grpnSkins",
+              QStringLiteral("      ") +
+                  QCoreApplication::translate("qv::TSkinsPage", "Tray Clock > Current skin: %1")
+                      .arg(CurrentSkinName),
+              60);
     auto* trayClock = new QCheckBox(strip);
     trayClock->setObjectName(QStringLiteral("chbTrayClock"));
     trayClock->setChecked(true);
@@ -292,34 +295,34 @@ QWidget* TfrmClock::CreateSkinsPage()
     skins->setSortingEnabled(true);
     skins->setGeometry(4, 82, 150, m_pages->height() - 86);
     skins->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* refresh = new QAction(QStringLiteral("Refresh"), skins);
+    auto* refresh = new QAction(tr("Refresh"), skins);
     refresh->setObjectName(QStringLiteral("pmiRefresh"));
     skins->addAction(refresh);
-    auto* bRefresh = new QPushButton(QStringLiteral("Refresh"), page);
+    auto* bRefresh = new QPushButton(tr("Refresh"), page);
     bRefresh->setObjectName(QStringLiteral("bRefresh"));
     bRefresh->hide();
 
     const int x = 166;
-    CheckBox(page, "chbTransparent", QStringLiteral("Use transparent background"), x, 84);
-    CheckBox(page, "chbGradient", QStringLiteral("Gradient"), x, 106);
-    Label(page, "lbBackground1", QStringLiteral("Background1:"), x + 18, 130);
+    CheckBox(page, "chbTransparent", tr("Use transparent background"), x, 84);
+    CheckBox(page, "chbGradient", tr("Gradient"), x, 106);
+    Label(page, "lbBackground1", tr("Background1:"), x + 18, 130);
     auto* color1 = new TColorSwatch(page);
     color1->setObjectName(QStringLiteral("shpColor1"));
     color1->SetColor(QColor(0x8D, 0x8D, 0x8D));
     color1->move(x + 110, 128);
-    Label(page, "lbBackground2", QStringLiteral("Background2:"), x + 18, 152);
+    Label(page, "lbBackground2", tr("Background2:"), x + 18, 152);
     auto* color2 = new TColorSwatch(page);
     color2->setObjectName(QStringLiteral("shpColor2"));
     color2->SetColor(Qt::black);
     color2->move(x + 110, 150);
-    Label(page, "lbGradation", QStringLiteral("Gradation:"), x + 18, 174);
-    RadioPair(page, "rbHorizontal", QStringLiteral("Horizontal"), "rbVertical",
-              QStringLiteral("Vertical"), x + 92, 173, 88, "pnGradation");
-    CheckBox(page, "chbBorders", QStringLiteral("Borders"), x, 198, true);
-    RadioPair(page, "rbLowered", QStringLiteral("Lowered"), "rbRaised", QStringLiteral("Raised"),
-              x + 18, 220, 88, "pnBorder");
-    CheckBox(page, "chbLonghorn", QStringLiteral("Longhorn Style"), x, 242, false);
-    auto* download = new TLinkLabel(QStringLiteral("Download more Skins"), page);
+    Label(page, "lbGradation", tr("Gradation:"), x + 18, 174);
+    RadioPair(page, "rbHorizontal", tr("Horizontal"), "rbVertical", tr("Vertical"), x + 92, 173, 88,
+              "pnGradation");
+    CheckBox(page, "chbBorders", tr("Borders"), x, 198, true);
+    RadioPair(page, "rbLowered", tr("Lowered"), "rbRaised", tr("Raised"), x + 18, 220, 88,
+              "pnBorder");
+    CheckBox(page, "chbLonghorn", tr("Longhorn Style"), x, 242, false);
+    auto* download = new TLinkLabel(tr("Download more Skins"), page);
     download->setObjectName(QStringLiteral("lbDownload"));
     download->adjustSize();
     download->move(kPageWidth - download->width() - 8, 244);
@@ -339,8 +342,8 @@ QWidget* TfrmClock::CreateSkinsPage()
 
 QWidget* TfrmClock::CreateAboutPage()
 {
-    QWidget* page = NewPage(this, "pgAbout", QStringLiteral("About"), PictureKind::About,
-                            QStringLiteral("About"));
+    QWidget* page =
+        NewPage(this, "pgAbout", tr("About"), PictureKind::About, QStringLiteral("About"));
     const int height = m_pages->height() - kHeaderHeight;
     auto* picture = new TAboutPicture(page);
     picture->setObjectName(QStringLiteral("imgAbout"));
@@ -354,7 +357,7 @@ QWidget* TfrmClock::CreateAboutPage()
     SetTextColour(version, MainColours::kNormalText);
     version->move(20, kHeaderHeight + 40);
     version->adjustSize();
-    auto* note = new QLabel(QStringLiteral("An alarm clock for the notification area."), page);
+    auto* note = new QLabel(tr("An alarm clock for the notification area."), page);
     note->setObjectName(QStringLiteral("lbAboutNote"));
     SetTextColour(note, MainColours::kNormalText);
     note->move(20, kHeaderHeight + 76);

@@ -11,6 +11,7 @@
 #include "calendar/CalendarWindow.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
+#include "common/Translations.h"
 #include "control/ControlInterface.h"
 #include "control/ControlService.h"
 #include "editor/AlarmEditor.h"
@@ -123,6 +124,8 @@ int RunProgram(int argc, char** argv)
     const bool libraryLoaded = clockLibrary.Load();
 
     Application app(arguments.Count(), arguments.Values());
+    // Before any window or menu is made: each takes its texts when it is built.
+    InstallTranslations(TranslationFolders(ExecutableFolder()));
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     QApplication::setWindowIcon(AppIcon());

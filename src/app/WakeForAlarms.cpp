@@ -74,16 +74,16 @@ void TWakeForAlarms::Refused(TWakeHelper::Refusal reason)
     m_wakeAt = 0;
     switch (reason) {
     case TWakeHelper::Refusal::NoPermission:
-        m_reason = QStringLiteral("needs permission \u2014 see README");
+        m_reason = tr("needs permission — see README");
         break;
     case TWakeHelper::Refusal::NoWakeClock:
-        m_reason = QStringLiteral("no clock here can wake the computer");
+        m_reason = tr("no clock here can wake the computer");
         break;
     case TWakeHelper::Refusal::Missing:
-        m_reason = QStringLiteral("the wake helper is not installed");
+        m_reason = tr("the wake helper is not installed");
         break;
     case TWakeHelper::Refusal::Stopped:
-        m_reason = QStringLiteral("the wake helper stopped working");
+        m_reason = tr("the wake helper stopped working");
         break;
     }
     emit StateChanged();

@@ -53,7 +53,7 @@ TfrmCalendar2::TfrmCalendar2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool)
 {
     setObjectName(QStringLiteral("frmCalendar2"));
-    setWindowTitle(QStringLiteral("Calendar"));
+    setWindowTitle(tr("Calendar"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);
 
@@ -80,11 +80,11 @@ void TfrmCalendar2::BuildMenu()
     m_pmCalendar = new QMenu(this);
     m_pmCalendar->setObjectName(QStringLiteral("pmCalendar"));
 
-    connect(NamedAction(m_pmCalendar, "mniToday", QStringLiteral("Goto Today")),
-            &QAction::triggered, this, [this] { GotoToday(); });
+    connect(NamedAction(m_pmCalendar, "mniToday", tr("Goto Today")), &QAction::triggered, this,
+            [this] { GotoToday(); });
     m_pmCalendar->addSeparator();
 
-    m_imnSkins = m_pmCalendar->addMenu(QStringLiteral("Skins"));
+    m_imnSkins = m_pmCalendar->addMenu(tr("Skins"));
     m_imnSkins->setObjectName(QStringLiteral("imnSkinsMenu"));
     m_imnSkins->menuAction()->setObjectName(QStringLiteral("imnSkins"));
     // Each entry's tip says where its folder is.
@@ -93,7 +93,7 @@ void TfrmCalendar2::BuildMenu()
     m_skinGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     connect(m_skinGroup, &QActionGroup::triggered, this, &TfrmCalendar2::inmSkinsClick);
 
-    QMenu* transparent = m_pmCalendar->addMenu(QStringLiteral("Transparent"));
+    QMenu* transparent = m_pmCalendar->addMenu(tr("Transparent"));
     transparent->setObjectName(QStringLiteral("imnTransparentMenu"));
     auto* transparency = new QActionGroup(this);
     for (const TransparencyEntry& entry : kTransparency) {
@@ -107,10 +107,8 @@ void TfrmCalendar2::BuildMenu()
     m_pmCalendar->addSeparator();
 
     auto* weekStart = new QActionGroup(this);
-    QAction* sunday =
-        NamedAction(m_pmCalendar, "imnSunday", QStringLiteral("Start of week Sunday"));
-    QAction* monday =
-        NamedAction(m_pmCalendar, "imnMonday", QStringLiteral("Start of week Monday"));
+    QAction* sunday = NamedAction(m_pmCalendar, "imnSunday", tr("Start of week Sunday"));
+    QAction* monday = NamedAction(m_pmCalendar, "imnMonday", tr("Start of week Monday"));
     for (QAction* item : {sunday, monday}) {
         item->setCheckable(true);
         weekStart->addAction(item);
@@ -128,14 +126,14 @@ void TfrmCalendar2::BuildMenu()
     });
     m_pmCalendar->addSeparator();
 
-    m_mniCalOnTop = NamedAction(m_pmCalendar, "mniCalOnTop", QStringLiteral("Always on top"));
+    m_mniCalOnTop = NamedAction(m_pmCalendar, "mniCalOnTop", tr("Always on top"));
     m_mniCalOnTop->setCheckable(true);
     m_mniCalOnTop->setChecked(true);
     connect(m_mniCalOnTop, &QAction::triggered, this, &TfrmCalendar2::mniCalOnTopClick);
     m_pmCalendar->addSeparator();
 
-    connect(NamedAction(m_pmCalendar, "imnClose", QStringLiteral("Close")), &QAction::triggered,
-            this, &TfrmCalendar2::imgCloseClick);
+    connect(NamedAction(m_pmCalendar, "imnClose", tr("Close")), &QAction::triggered, this,
+            &TfrmCalendar2::imgCloseClick);
 }
 
 void TfrmCalendar2::ListCalendarSkins(const QString& folder)
@@ -149,10 +147,9 @@ void TfrmCalendar2::ListCalendarSkins(const QString& folder)
         // Another folder of the same name is the one drawn: this entry could only draw that.
         if (!skin.drawn) {
             entry->setEnabled(false);
-            entry->setToolTip(
-                QStringLiteral("%1\nNot used: the skin of the same name in %2 is drawn")
-                    .arg(QDir::toNativeSeparators(skin.path),
-                         QDir::toNativeSeparators(CalendarSkinFolder(skin.name))));
+            entry->setToolTip(tr("%1\nNot used: the skin of the same name in %2 is drawn")
+                                  .arg(QDir::toNativeSeparators(skin.path),
+                                       QDir::toNativeSeparators(CalendarSkinFolder(skin.name))));
         }
     }
 }
@@ -261,14 +258,14 @@ bool TfrmCalendar2::RenderCalendar(const QString& name)
     ReleaseCalendarImages();
     const QString picturePath = SkinPicturePath(name);
     if (!QFileInfo(picturePath).isFile()) {
-        ShowMessage(this, QStringLiteral("File: ") + picturePath + QStringLiteral(" Not found"),
-                    QStringLiteral("Error"), QMessageBox::Information);
+        ShowMessage(this, tr("File: %1 Not found").arg(picturePath), tr("Error"),
+                    QMessageBox::Information);
         return false;
     }
     QString problem;
     const QImage picture = ReadSkinPicture(picturePath, &problem);
     if (picture.isNull()) {
-        ShowMessage(this, QStringLiteral("File: ") + picturePath + problem, QStringLiteral("Error"),
+        ShowMessage(this, tr("File: %1").arg(picturePath) + problem, tr("Error"),
                     QMessageBox::Warning);
         return false;
     }

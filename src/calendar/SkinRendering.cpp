@@ -1,5 +1,6 @@
 #include "SkinRendering.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -29,7 +30,8 @@ QImage ReadSkinPicture(const QString& file, QString* problem)
         return size.width() > kMaxSkinPictureSide || size.height() > kMaxSkinPictureSide;
     };
     const QString tooLargeText =
-        QStringLiteral(" is larger than %1 x %1 pixels").arg(kMaxSkinPictureSide);
+        QCoreApplication::translate("qv::TfrmCalendar2", " is larger than %1 x %1 pixels")
+            .arg(kMaxSkinPictureSide);
     QImageReader reader(file);
     // Most formats say their size before decoding: a huge one is refused without the memory.
     if (reader.size().isValid() && tooLarge(reader.size())) {
@@ -38,7 +40,7 @@ QImage ReadSkinPicture(const QString& file, QString* problem)
     }
     QImage picture = reader.read();
     if (picture.isNull() || picture.width() < 1 || picture.height() < 1) {
-        *problem = QStringLiteral(" is not a picture");
+        *problem = QCoreApplication::translate("qv::TfrmCalendar2", " is not a picture");
         return {};
     }
     if (tooLarge(picture.size())) {

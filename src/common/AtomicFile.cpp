@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -154,8 +155,9 @@ private:
 
 [[noreturn]] void FailFor(const QString& fileName, const QString& reason)
 {
-    throw std::runtime_error(
-        QStringLiteral("Unable to write to %1: %2").arg(fileName, reason).toStdString());
+    throw std::runtime_error(QCoreApplication::translate("qv::IniFile", "Unable to write to %1: %2")
+                                 .arg(fileName, reason)
+                                 .toStdString());
 }
 
 // What a target holds now, kept to put it back; nothing when it does not exist yet.
@@ -170,11 +172,11 @@ std::optional<QByteArray> CurrentContent(const QString& fileName)
     }
     QFile file(fileName);
     if (!S_ISREG(st.st_mode) || !file.open(QIODevice::ReadOnly)) {
-        FailFor(fileName, QStringLiteral("the file cannot be read"));
+        FailFor(fileName, QCoreApplication::translate("qv::IniFile", "the file cannot be read"));
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        FailFor(fileName, QStringLiteral("the file cannot be read"));
+        FailFor(fileName, QCoreApplication::translate("qv::IniFile", "the file cannot be read"));
     }
     return bytes;
 }

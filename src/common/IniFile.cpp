@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMutex>
 
@@ -533,7 +534,8 @@ void IniFile::Update(const std::function<void(IniDocument&)>& edit)
     const auto current = Load(m_fileName, status);
     if (status == LoadStatus::Unreadable) {
         // Writing would replace content we could not read.
-        throw IniError(QStringLiteral("Unable to write to %1: the file cannot be read")
+        throw IniError(QCoreApplication::translate("qv::IniFile",
+                                                   "Unable to write to %1: the file cannot be read")
                            .arg(m_fileName)
                            .toStdString());
     }
@@ -542,7 +544,7 @@ void IniFile::Update(const std::function<void(IniDocument&)>& edit)
     try {
         edit(changed);
     } catch (const std::invalid_argument& e) {
-        throw IniError(QStringLiteral("Unable to write to %1: %2")
+        throw IniError(QCoreApplication::translate("qv::IniFile", "Unable to write to %1: %2")
                            .arg(m_fileName, QString::fromUtf8(e.what()))
                            .toStdString());
     }
@@ -553,7 +555,7 @@ void IniFile::Update(const std::function<void(IniDocument&)>& edit)
     try {
         WriteFileAtomically(m_fileName, bytes);
     } catch (const std::runtime_error& e) {
-        throw IniError(QStringLiteral("Unable to write to %1: %2")
+        throw IniError(QCoreApplication::translate("qv::IniFile", "Unable to write to %1: %2")
                            .arg(m_fileName, QString::fromUtf8(e.what()))
                            .toStdString());
     }

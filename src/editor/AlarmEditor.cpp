@@ -66,7 +66,7 @@ TfrmAlarm::TfrmAlarm(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAlarm"));
-    setWindowTitle(QStringLiteral("Alarm"));
+    setWindowTitle(tr("Alarm"));
     // It blocks only the window it belongs to: modal to the whole program, it would leave a
     // ringing alarm's window deaf to the mouse and the keyboard until the edit is over.
     setWindowModality(Qt::WindowModal);
@@ -75,15 +75,15 @@ TfrmAlarm::TfrmAlarm(QWidget* parent)
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setGeometry(4, 4, kClientWidth - 8, 290);
-    m_pages->addTab(CreateAlarmPage(), QStringLiteral("Alarm"));
-    m_pages->addTab(CreateSoundPage(), QStringLiteral("Sound"));
-    m_pages->addTab(CreateActionsPage(), QStringLiteral("Actions"));
+    m_pages->addTab(CreateAlarmPage(), tr("Alarm"));
+    m_pages->addTab(CreateSoundPage(), tr("Sound"));
+    m_pages->addTab(CreateActionsPage(), tr("Actions"));
 
-    m_bOK = new QPushButton(QStringLiteral("OK"), this);
+    m_bOK = new QPushButton(tr("OK"), this);
     m_bOK->setObjectName(QStringLiteral("bOK"));
     m_bOK->setGeometry(kClientWidth - 166, 298, 78, 26);
     m_bOK->setDefault(true);
-    m_bCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_bCancel = new QPushButton(tr("Cancel"), this);
     m_bCancel->setObjectName(QStringLiteral("bCancel"));
     m_bCancel->setGeometry(kClientWidth - 84, 298, 78, 26);
 
@@ -98,7 +98,7 @@ TfrmAlarm::TfrmAlarm(QWidget* parent)
     m_powerButtons[0]->setChecked(true);
     m_trbVolume->setValue(100);
     // The labels keep their first wording until a slider moves.
-    m_lbVolume->setText(QStringLiteral("Volume: 100% "));
+    m_lbVolume->setText(tr("Volume: 100% "));
 }
 
 void TfrmAlarm::CreateIconMenu()
@@ -129,14 +129,13 @@ void TfrmAlarm::CreateQuickTimeMenu()
         std::vector<TColumnMenu::Item> minuteItems;
         for (int n : minutes) {
             minuteItems.push_back({QStringLiteral("spm%1Min%2").arg(QLatin1String(prefix)).arg(n),
-                                   QStringLiteral("%1 min").arg(n), QIcon(), n});
+                                   tr("%n min", nullptr, n), QIcon(), n});
         }
         std::vector<TColumnMenu::Item> hourItems;
         for (int n : hours) {
-            hourItems.push_back(
-                {QStringLiteral("spm%1H%2").arg(QLatin1String(prefix)).arg(n),
-                 n == 1 ? QStringLiteral("1 hour") : QStringLiteral("%1 hours").arg(n), QIcon(),
-                 kHourTag + n});
+            hourItems.push_back({QStringLiteral("spm%1H%2").arg(QLatin1String(prefix)).arg(n),
+                                 n == 1 ? tr("1 hour") : tr("%n hours", nullptr, n), QIcon(),
+                                 kHourTag + n});
         }
         menu->AddColumn(minuteItems);
         menu->AddColumn(hourItems);
@@ -149,10 +148,10 @@ void TfrmAlarm::CreateQuickTimeMenu()
         };
         m_pmAt->addMenu(menu);
     };
-    addShiftMenu(QStringLiteral("Add"), "Add", true);
-    addShiftMenu(QStringLiteral("In"), "In", false);
+    addShiftMenu(tr("Add"), "Add", true);
+    addShiftMenu(tr("In"), "In", false);
 
-    auto* at = new TColumnMenu(QStringLiteral("At"), m_pmAt);
+    auto* at = new TColumnMenu(tr("At"), m_pmAt);
     at->setObjectName(QStringLiteral("spmAt"));
     for (int first : {0, 12}) {
         std::vector<TColumnMenu::Item> column;
@@ -336,19 +335,19 @@ void TfrmAlarm::EnableActionsGroup(bool on)
 void TfrmAlarm::ShowOpenApp()
 {
     m_actionPanels->setCurrentWidget(m_pnOpenApp);
-    m_grpnAppDoc->SetCaption(QStringLiteral("Open application or document"));
+    m_grpnAppDoc->SetCaption(tr("Open application or document"));
 }
 
 void TfrmAlarm::ShowShutdown()
 {
     m_actionPanels->setCurrentWidget(m_pnShutdown);
-    m_grpnAppDoc->SetCaption(QStringLiteral("Shut down computer"));
+    m_grpnAppDoc->SetCaption(tr("Shut down computer"));
 }
 
 void TfrmAlarm::trbVolumeChange()
 {
-    m_lbVolume->setText(QStringLiteral("Volume: %1%").arg(m_trbVolume->value()));
-    m_lbFadeIn->setText(QStringLiteral("Fade in: %1 sec.").arg(m_trbFadeIn->value()));
+    m_lbVolume->setText(tr("Volume: %1%").arg(m_trbVolume->value()));
+    m_lbFadeIn->setText(tr("Fade in: %1 sec.").arg(m_trbFadeIn->value()));
 }
 
 void TfrmAlarm::bOpenFileClick()

@@ -218,9 +218,7 @@ void TAlarmSoundEngine::SetMasterMute(bool mute)
     const int error = m_mute->SetMute(mute);
     if (error != 0) {
         throw std::runtime_error(
-            QStringLiteral("SetMasterMuteValue failure, multimedia system error #%1")
-                .arg(error)
-                .toStdString());
+            tr("SetMasterMuteValue failure, multimedia system error #%1").arg(error).toStdString());
     }
 }
 
@@ -294,8 +292,8 @@ void TAlarmSoundEngine::ReportPlayError(const QString& fileName, const QString& 
         }
         m_errorShownForAlarm = true;
     }
-    const QString text = QStringLiteral("Cannot play the sound file \"%1\": %2")
-                             .arg(QDir::toNativeSeparators(fileName), error);
+    const QString text =
+        tr("Cannot play the sound file \"%1\": %2").arg(QDir::toNativeSeparators(fileName), error);
     // The media layer reports from deep inside its own call chain; the message box waits for
     // the event loop.
     QMetaObject::invokeMethod(

@@ -6,6 +6,7 @@
 #include "platform/ShellWords.h"
 #include "platform/SleepInhibitor.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
@@ -122,7 +123,7 @@ void TSystemAlarmActions::MonitorOff()
 void TSystemAlarmActions::AlarmOnScreen()
 {
     m_monitor->MonitorOn();
-    m_inhibitor->Hold(QStringLiteral("An alarm is ringing"));
+    m_inhibitor->Hold(QCoreApplication::translate("qv::TfrmOnAlarm", "An alarm is ringing"));
 }
 
 void TSystemAlarmActions::AlarmOffScreen()

@@ -88,6 +88,27 @@ int FrequencyRank(const QString& type)
     return rank < 0 ? int(kTypes.size()) : rank;
 }
 
+// The list holds the stored type names, which sort and compare the same in every language; the
+// user reads them in theirs. A name that is no known type is shown as it is.
+QString FrequencyCaption(const QString& type)
+{
+    static const char* const kCaptions[] = {
+        QT_TRANSLATE_NOOP("qv::TAlarmsPage", "Once"),
+        QT_TRANSLATE_NOOP("qv::TAlarmsPage", "Hourly"),
+        QT_TRANSLATE_NOOP("qv::TAlarmsPage", "Daily"),
+        QT_TRANSLATE_NOOP("qv::TAlarmsPage", "Weekly"),
+        QT_TRANSLATE_NOOP("qv::TAlarmsPage", "Monthly"),
+        QT_TRANSLATE_NOOP("qv::TAlarmsPage", "Annualy"),
+        QT_TRANSLATE_NOOP("qv::TAlarmsPage", "Regular"),
+    };
+    for (const char* caption : kCaptions) {
+        if (type == QLatin1String(caption)) {
+            return TAlarmsPage::tr(caption);
+        }
+    }
+    return type;
+}
+
 template <typename T> int Compare(const T& a, const T& b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
@@ -170,6 +191,9 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == TAlarms::ColumnFrequency) {
+            option->text = FrequencyCaption(option->text);
+        }
         if (index.column() != TAlarms::ColumnAlarm) {
             return;
         }
@@ -253,10 +277,10 @@ void TAlarmsPage::EnsureControls()
         button->setObjectName(QLatin1String(name));
         return button;
     };
-    m_bNew = makeButton(QStringLiteral("New"), "bNew");
-    m_bEdit = makeButton(QStringLiteral("Edit"), "bEdit");
-    m_bDelete = makeButton(QStringLiteral("Delete"), "bDelete");
-    m_bTest = makeButton(QStringLiteral("Test"), "bTest");
+    m_bNew = makeButton(tr("New"), "bNew");
+    m_bEdit = makeButton(tr("Edit"), "bEdit");
+    m_bDelete = makeButton(tr("Delete"), "bDelete");
+    m_bTest = makeButton(tr("Test"), "bTest");
     connect(m_bNew, &QPushButton::clicked, this, &TAlarmsPage::bNewClick);
     connect(m_bEdit, &QPushButton::clicked, this, &TAlarmsPage::bEditClick);
     connect(m_bDelete, &QPushButton::clicked, this, &TAlarmsPage::bDeleteClick);
@@ -275,14 +299,11 @@ void TAlarmsPage::EnsureControls()
         m_lvAlarms->addAction(action);
         return action;
     };
-    m_pmiEdit = makeItem(QStringLiteral("Edit"), "pmiEdit", QKeySequence(Qt::Key_F2),
-                         &TAlarmsPage::bEditClick);
-    m_pmiNew = makeItem(QStringLiteral("New"), "pmiNew", QKeySequence(Qt::Key_Insert),
-                        &TAlarmsPage::bNewClick);
-    m_pmiDelete = makeItem(QStringLiteral("Delete"), "pmiDelete", QKeySequence(Qt::Key_Delete),
+    m_pmiEdit = makeItem(tr("Edit"), "pmiEdit", QKeySequence(Qt::Key_F2), &TAlarmsPage::bEditClick);
+    m_pmiNew = makeItem(tr("New"), "pmiNew", QKeySequence(Qt::Key_Insert), &TAlarmsPage::bNewClick);
+    m_pmiDelete = makeItem(tr("Delete"), "pmiDelete", QKeySequence(Qt::Key_Delete),
                            &TAlarmsPage::bDeleteClick);
-    m_pmiTest = makeItem(QStringLiteral("Test"), "pmiTest", QKeySequence(Qt::Key_T),
-                         &TAlarmsPage::bTestClick);
+    m_pmiTest = makeItem(tr("Test"), "pmiTest", QKeySequence(Qt::Key_T), &TAlarmsPage::bTestClick);
     m_pmAlarms->addAction(m_pmiEdit);
     m_pmAlarms->setDefaultAction(m_pmiEdit);
     m_pmAlarms->addAction(m_pmiNew);
@@ -440,9 +461,9 @@ void TAlarmsPage::bDeleteClick()
     // nothing afterwards: the answer is about the alarm the question named.
     const int id = RowId(row);
     const QString caption = Model()->item(row, TAlarms::ColumnAlarm)->text();
-    const auto answer = ShowMessage(
-        window(), QStringLiteral("Delete Alarm \"") + caption + QStringLiteral("\" ?"),
-        QStringLiteral("Delete"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+    const auto answer =
+        ShowMessage(window(), tr("Delete Alarm \"%1\" ?").arg(caption), tr("Delete"),
+                    QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         return;
     }
@@ -474,7 +495,7 @@ void TAlarmsPage::bTestClick()
     if (r.MessageEn && m_frmOnAlarm) {
         TfrmOnAlarm& window = *m_frmOnAlarm;
         window.ShowAlarmIcon(r.Icon);
-        window.SetCaptionText(QStringLiteral("Alarm message"));
+        window.SetCaptionText(tr("Alarm message"));
         window.SetMessageText(TAlarms::DecodeMessage(r.Message));
         // A trial run belongs to no alarm: nothing on the window may change the file.
         window.SetTag(0);

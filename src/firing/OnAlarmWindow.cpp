@@ -46,9 +46,6 @@ constexpr int kOkWidth = 75;
 constexpr int kOkHeight = 25;
 constexpr int kRemindHeight = 19;
 
-const QString kOkCaption = QStringLiteral("OK");
-const QString kPostponeCaption = QStringLiteral("Postpone");
-
 // Alarm messages break lines with CR LF; the memo would show each CR as a line break of its
 // own.
 QString ForDisplay(QString text)
@@ -103,7 +100,7 @@ TfrmOnAlarm::TfrmOnAlarm(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmOnAlarm"));
-    setWindowTitle(QStringLiteral("Alarm message"));
+    setWindowTitle(tr("Alarm message"));
     // Most days no alarm rings: the controls are made when the first one does. The smallest
     // size holds from the start, so making them never changes the size the window was given.
     setMinimumSize(kMinimumWidth, kMinimumHeight);
@@ -134,19 +131,19 @@ void TfrmOnAlarm::EnsureControls()
 
 void TfrmOnAlarm::CreateDeleteAndRemind()
 {
-    m_chbDelete = new QCheckBox(QStringLiteral("Delete"), this);
+    m_chbDelete = new QCheckBox(tr("Delete"), this);
     m_chbDelete->setObjectName(QStringLiteral("chbDelete"));
     m_chbDelete->resize(m_chbDelete->sizeHint());
     m_chbDelete->move(kFrameLeft + 2, 0);
 
     m_bRemind = new TRemindButton(this);
     m_bRemind->setObjectName(QStringLiteral("bRemind"));
-    m_bRemind->setText(ReminderButtonCaption(QStringLiteral("none")));
+    m_bRemind->setText(ReminderButtonCaption(ReminderItemCaption(0)));
     int remindWidth = 0;
     for (const TReminderItem& item : kReminderItems) {
         remindWidth =
             std::max(remindWidth,
-                     m_bRemind->WidthFor(ReminderButtonCaption(QString::fromLatin1(item.caption))));
+                     m_bRemind->WidthFor(ReminderButtonCaption(ReminderItemCaption(item.minutes))));
     }
     m_remindWidth = remindWidth;
     m_bRemind->resize(remindWidth, kRemindHeight);
@@ -181,17 +178,17 @@ void TfrmOnAlarm::CreateControls()
     m_grpnMessage->SetColors(OnAlarmColours::kDark, OnAlarmColours::kLight);
     // The text stops short of the pictures at the right end.
     m_grpnMessage->SetTextMargins(8, 48);
-    m_grpnMessage->SetCaption(QStringLiteral("Alarm message"));
+    m_grpnMessage->SetCaption(tr("Alarm message"));
 
     m_imgEdit = new TCaptionPicture(TCaptionPicture::Glyph::Edit, m_grpnMessage);
     m_imgEdit->setObjectName(QStringLiteral("imgEdit"));
-    m_imgEdit->setToolTip(QStringLiteral("Edit alarm"));
+    m_imgEdit->setToolTip(tr("Edit alarm"));
     m_imgEdit->resize(kPictureSize, kPictureSize);
     connect(m_imgEdit, &TCaptionPicture::clicked, this, &TfrmOnAlarm::imgEditClick);
 
     m_Image2 = new TCaptionPicture(TCaptionPicture::Glyph::Close, m_grpnMessage);
     m_Image2->setObjectName(QStringLiteral("Image2"));
-    m_Image2->setToolTip(QStringLiteral("Close"));
+    m_Image2->setToolTip(tr("Close"));
     m_Image2->resize(kPictureSize, kPictureSize);
     connect(m_Image2, &TCaptionPicture::clicked, this, &TfrmOnAlarm::Image2Click);
 
@@ -213,9 +210,9 @@ void TfrmOnAlarm::CreateControls()
     m_mmMessage->setPalette(memoPalette);
     m_mmMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_mmMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_mmMessage->setPlainText(QStringLiteral("Don't forget about"));
+    m_mmMessage->setPlainText(tr("Don't forget about"));
 
-    m_bOK = new QPushButton(kOkCaption, this);
+    m_bOK = new QPushButton(tr("OK"), this);
     m_bOK->setObjectName(QStringLiteral("bOK"));
     m_bOK->setDefault(true);
     m_bOK->resize(kOkWidth, kOkHeight);
@@ -269,7 +266,7 @@ void TfrmOnAlarm::SetCaptionText(const QString& text)
 
 QString TfrmOnAlarm::CaptionText() const
 {
-    return m_grpnMessage ? m_grpnMessage->Caption() : QStringLiteral("Alarm message");
+    return m_grpnMessage ? m_grpnMessage->Caption() : tr("Alarm message");
 }
 
 void TfrmOnAlarm::ShowAlarmIcon(int index)
@@ -329,8 +326,8 @@ void TfrmOnAlarm::showEvent(QShowEvent* event)
         }
     }
     activateWindow();
-    m_bRemind->setText(ReminderButtonCaption(QStringLiteral("none")));
-    m_bOK->setText(kOkCaption);
+    m_bRemind->setText(ReminderButtonCaption(ReminderItemCaption(0)));
+    m_bOK->setText(tr("OK"));
     m_bOK->setFocus(Qt::OtherFocusReason);
 }
 
@@ -389,9 +386,9 @@ void TfrmOnAlarm::bOKClick()
     StopSound();
     const TAlRecord alarm = m_store ? m_store->ReadAlarm(m_tag) : TAlRecord{};
     if (m_chbDelete->isChecked()) {
-        const auto answer = ShowMessage(
-            this, QStringLiteral("Delete Alarm \"") + alarm.Message + QStringLiteral("\" ?"),
-            QStringLiteral("Delete"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+        const auto answer =
+            ShowMessage(this, tr("Delete Alarm \"%1\" ?").arg(alarm.Message), tr("Delete"),
+                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes && HasAlarm()) {
             m_store->DeleteAlarm(m_tag);
             m_store->RefreshList();
@@ -417,14 +414,14 @@ void TfrmOnAlarm::ReminderChosen(int minutes, const QString& buttonCaption)
 {
     m_bRemind->setText(buttonCaption);
     if (minutes == 0) {
-        m_bOK->setText(kOkCaption);
+        m_bOK->setText(tr("OK"));
         if (HasAlarm()) {
             m_store->PostponeAlarm(m_tag, 0, true);
         }
         return;
     }
     if (HasAlarm()) {
-        m_bOK->setText(kPostponeCaption);
+        m_bOK->setText(tr("Postpone"));
         m_store->PostponeAlarm(m_tag, minutes, false);
     }
 }
@@ -432,13 +429,7 @@ void TfrmOnAlarm::ReminderChosen(int minutes, const QString& buttonCaption)
 void TfrmOnAlarm::ChooseReminder(int minutes)
 {
     EnsureControls();
-    QString caption = QStringLiteral("%1 min").arg(minutes);
-    for (const TReminderItem& item : kReminderItems) {
-        if (item.minutes == minutes) {
-            caption = QString::fromLatin1(item.caption);
-        }
-    }
-    ReminderChosen(minutes, ReminderButtonCaption(caption));
+    ReminderChosen(minutes, ReminderButtonCaption(ReminderItemCaption(minutes)));
 }
 
 void TfrmOnAlarm::PressOK()
@@ -459,8 +450,8 @@ void TfrmOnAlarm::imgEditClick()
         return;
     }
     if (EditorVisible && EditorVisible()) {
-        ShowMessage(this, QStringLiteral("Please, close alarm dialog."),
-                    QStringLiteral("Information"), QMessageBox::Information);
+        ShowMessage(this, tr("Please, close alarm dialog."), tr("Information"),
+                    QMessageBox::Information);
         return;
     }
     StopSound();

@@ -196,16 +196,30 @@ private:
     bool m_pressed = false;
 };
 
+QString ReminderItemCaption(int minutes)
+{
+    if (minutes == 0) {
+        return TReminderMenu::tr("none");
+    }
+    if (minutes < 60 || minutes % 60 != 0) {
+        return TReminderMenu::tr("%n min", nullptr, minutes);
+    }
+    const int hours = minutes / 60;
+    // English reads "1 hour" but "2 hours" without a translation loaded; a language with other
+    // plural rules fills in every form of the second text.
+    return hours == 1 ? TReminderMenu::tr("1 hour") : TReminderMenu::tr("%n hours", nullptr, hours);
+}
+
 QString ReminderButtonCaption(const QString& itemCaption)
 {
-    return QStringLiteral("Remind again in ") + itemCaption;
+    return TReminderMenu::tr("Remind again in %1").arg(itemCaption);
 }
 
 TReminderMenu::TReminderMenu(QWidget* parent) : QMenu(parent)
 {
     setObjectName(QStringLiteral("pmReminder"));
     for (const TReminderItem& entry : kReminderItems) {
-        const QString caption = QString::fromLatin1(entry.caption);
+        const QString caption = ReminderItemCaption(entry.minutes);
         auto* item = new QAction(caption, this);
         item->setObjectName(entry.minutes == 0 ? QStringLiteral("pmiRemindNone")
                                                : QStringLiteral("pmiRemind%1").arg(entry.minutes));

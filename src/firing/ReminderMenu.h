@@ -14,20 +14,18 @@ class TReminderGrid;
 
 struct TReminderItem
 {
-    const char* caption;
     int minutes; // 0 for "none", which clears the reminder
 };
 
 inline constexpr TReminderItem kReminderItems[] = {
-    {"none", 0},      {"1 min", 1},      {"2 min", 2},      {"3 min", 3},      {"4 min", 4},
-    {"5 min", 5},     {"10 min", 10},    {"15 min", 15},    {"20 min", 20},    {"30 min", 30},
-    {"40 min", 40},   {"50 min", 50},    {"1 hour", 60},    {"2 hours", 120},  {"3 hours", 180},
-    {"4 hours", 240}, {"5 hours", 300},  {"6 hours", 360},  {"7 hours", 420},  {"8 hours", 480},
-    {"9 hours", 540}, {"10 hours", 600}, {"11 hours", 660}, {"12 hours", 720},
+    {0},  {1},   {2},   {3},   {4},   {5},   {10},  {15},  {20},  {30},  {40},  {50},
+    {60}, {120}, {180}, {240}, {300}, {360}, {420}, {480}, {540}, {600}, {660}, {720},
 };
 // The second column starts with "1 hour".
 inline constexpr int kReminderRowsPerColumn = 12;
 
+// An item's text in the user's language: "none", "5 min", "1 hour", "2 hours".
+QString ReminderItemCaption(int minutes);
 // What the remind button says after an item was chosen.
 QString ReminderButtonCaption(const QString& itemCaption);
 

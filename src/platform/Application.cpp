@@ -45,7 +45,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowError(QStringLiteral("An unknown error occurred."));
+        ShowError(tr("An unknown error occurred."));
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "common/AtomicFile.h"
 #include "common/Folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,8 @@ bool RemoveEntry(const QString& fileName, QString* error)
     QFile file(fileName);
     if (!file.remove()) {
         if (error) {
-            *error = QStringLiteral("Unable to remove %1: %2").arg(fileName, file.errorString());
+            *error = QCoreApplication::translate("qv::Autostart", "Unable to remove %1: %2")
+                         .arg(fileName, file.errorString());
         }
         return false;
     }
@@ -98,8 +100,9 @@ bool SetRunAtLogin(bool on, const QString& executable, QString* error)
         // With no configuration folder there is no entry to remove, and making the folder would
         // move the program's own files away from where they are.
         if (on && error) {
-            *error = QStringLiteral("the configuration folder %1 does not exist; the login "
-                                    "entry is not written")
+            *error = QCoreApplication::translate("qv::Autostart",
+                                                 "the configuration folder %1 does not exist; "
+                                                 "the login entry is not written")
                          .arg(qEnvironmentVariable("XDG_CONFIG_HOME"));
         }
         return !on;
@@ -110,7 +113,8 @@ bool SetRunAtLogin(bool on, const QString& executable, QString* error)
     const QString folder = Folder();
     if (!QDir().mkpath(folder)) {
         if (error) {
-            *error = QStringLiteral("Unable to create the folder %1").arg(folder);
+            *error = QCoreApplication::translate("qv::Autostart", "Unable to create the folder %1")
+                         .arg(folder);
         }
         return false;
     }
@@ -130,7 +134,7 @@ bool SetRunAtLogin(bool on, const QString& executable, QString* error)
         WriteFileAtomically(EntryFileName(), entry.toUtf8());
     } catch (const std::runtime_error& e) {
         if (error) {
-            *error = QStringLiteral("Unable to write to %1: %2")
+            *error = QCoreApplication::translate("qv::Autostart", "Unable to write to %1: %2")
                          .arg(EntryFileName(), QString::fromUtf8(e.what()));
         }
         return false;

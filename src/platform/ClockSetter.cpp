@@ -1,5 +1,6 @@
 #include "ClockSetter.h"
 
+#include <QCoreApplication>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -36,15 +37,18 @@ QString RefusalReason(const QDBusError& error)
 {
     const QString name = error.name();
     if (name == QLatin1String("org.freedesktop.timedate1.AutomaticTimeSyncEnabled")) {
-        return QStringLiteral("refused: automatic network time is on");
+        return QCoreApplication::translate("qv::TSystemClockSetter",
+                                           "refused: automatic network time is on");
     }
     if (error.type() == QDBusError::AccessDenied ||
         name == QLatin1String("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired") ||
         name == QLatin1String("org.freedesktop.PolicyKit1.Error.NotAuthorized")) {
-        return QStringLiteral("not authorised to set the clock");
+        return QCoreApplication::translate("qv::TSystemClockSetter",
+                                           "not authorised to set the clock");
     }
     if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout) {
-        return QStringLiteral("the system did not answer in time");
+        return QCoreApplication::translate("qv::TSystemClockSetter",
+                                           "the system did not answer in time");
     }
     return error.message().isEmpty() ? name : error.message();
 }
@@ -77,7 +81,9 @@ void TSystemClockSetter::StepClock(qint64 offsetUsec, bool interactive, Done don
 {
     auto stepDirectly = [direct = m_directStep, offsetUsec, done] {
         const bool set = direct && direct(offsetUsec);
-        done(set, set ? QString() : QStringLiteral("not allowed to set the clock"));
+        done(set, set ? QString()
+                      : QCoreApplication::translate("qv::TSystemClockSetter",
+                                                    "not allowed to set the clock"));
     };
     if (!m_bus.isConnected()) {
         // Outcomes always arrive from the event loop, as they do over the bus.

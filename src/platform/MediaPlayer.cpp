@@ -4,6 +4,7 @@
 #include "ProgramLibrary.h"
 #include "common/Folders.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 namespace qv {
@@ -81,7 +82,9 @@ void TQtMediaPlayer::Open()
     if (TMediaBackend* backend = Backend()) {
         backend->Open();
     } else if (OnError) {
-        OnError(m_fileName, QStringLiteral("Sound is not available: %1").arg(m_loadError));
+        OnError(m_fileName,
+                QCoreApplication::translate("qv::TAlarmSoundEngine", "Sound is not available: %1")
+                    .arg(m_loadError));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "NameLookup.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
 #include <QUrl>
@@ -56,7 +57,7 @@ TLookupResult ResolveHostName(const QString& host)
     TLookupResult result;
     const QByteArray ace = QUrl::toAce(host);
     if (ace.isEmpty()) {
-        result.error = QStringLiteral("not a valid host name");
+        result.error = QCoreApplication::translate("qv::TIdSNTP", "not a valid host name");
         return result;
     }
     addrinfo hints{};
@@ -76,7 +77,7 @@ TLookupResult ResolveHostName(const QString& host)
     }
     ::freeaddrinfo(found);
     if (result.addresses.isEmpty()) {
-        result.error = QStringLiteral("no address found");
+        result.error = QCoreApplication::translate("qv::TIdSNTP", "no address found");
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #include "UdpSocket.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -33,7 +34,7 @@ bool TUdpSocket::Open(int family)
 bool TUdpSocket::SendTo(const QByteArray& data, const TSocketAddress& to)
 {
     if (m_fd < 0) {
-        m_error = QStringLiteral("the socket is not open");
+        m_error = QCoreApplication::translate("qv::TIdSNTP", "the socket is not open");
         return false;
     }
     ssize_t sent = -1;
@@ -43,7 +44,8 @@ bool TUdpSocket::SendTo(const QByteArray& data, const TSocketAddress& to)
     } while (sent < 0 && errno == EINTR);
     if (sent != data.size()) {
         m_error = sent < 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                           : QStringLiteral("the datagram went out incomplete");
+                           : QCoreApplication::translate("qv::TIdSNTP",
+                                                         "the datagram went out incomplete");
         return false;
     }
     return true;

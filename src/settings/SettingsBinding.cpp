@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -256,13 +257,17 @@ void ApplyToWindows(const TOptionValues& v, const TSettingsWindows& w)
     }
 
     SetText(m, "lbLastSync",
-            QStringLiteral("Local time was successfully adjusted: ") +
-                (v.LastSync == 0 ? QStringLiteral("Never") : DateTimeToText(v.LastSync)));
+            QCoreApplication::translate("qv::TTimePage", "Local time was successfully adjusted: %1")
+                .arg(v.LastSync == 0 ? QCoreApplication::translate("qv::TTimePage", "Never")
+                                     : DateTimeToText(v.LastSync)));
     if (w.setSkinName) {
         w.setSkinName(v.SkinName);
     }
     // Six blanks keep the caption clear of the check box at the strip's left end.
-    SetText(m, "grpnSkins", QStringLiteral("      Tray Clock > Current skin: ") + v.SkinName);
+    SetText(m, "grpnSkins",
+            QStringLiteral("      ") +
+                QCoreApplication::translate("qv::TSkinsPage", "Tray Clock > Current skin: %1")
+                    .arg(v.SkinName));
     SetChecked(m, "chbUpTime", v.Mode == 1);
     if (w.updateDateOptions) {
         w.updateDateOptions();

@@ -35,8 +35,9 @@ TIdSNTP::TIdSNTP(QObject* parent) : QObject(parent), m_timeout(new QTimer(this))
 {
     m_timeout->setSingleShot(true);
     connect(m_timeout, &QTimer::timeout, this, [this] {
-        Finish(Status::NoReply, QStringLiteral("no reply from %1 within %2 s")
-                                    .arg(Host, QString::number(ReceiveTimeout / 1000.0)));
+        Finish(
+            Status::NoReply,
+            tr("no reply from %1 within %2 s").arg(Host, QString::number(ReceiveTimeout / 1000.0)));
     });
 }
 
@@ -87,8 +88,8 @@ bool TIdSNTP::Start(bool adjust, bool interactive)
         m_lookup.Start(server.host, [this, server](const TLookupResult& result) {
             const TSocketAddress address = PreferredAddress(result.addresses);
             if (address.IsNull()) {
-                Finish(Status::Error, QStringLiteral("unknown server name %1 (%2)")
-                                          .arg(server.host, result.error));
+                Finish(Status::Error,
+                       tr("unknown server name %1 (%2)").arg(server.host, result.error));
                 return;
             }
             Send(address);
@@ -117,8 +118,8 @@ void TIdSNTP::Send(const TSocketAddress& address)
     const QByteArray request = BuildSntpRequest(stamp);
     m_transmitStamp = request.mid(40, 8);
     if (!m_socket->SendTo(request, m_server)) {
-        Finish(Status::Error, QStringLiteral("cannot send to %1: %2")
-                                  .arg(m_server.ToString(), m_socket->ErrorString()));
+        Finish(Status::Error,
+               tr("cannot send to %1: %2").arg(m_server.ToString(), m_socket->ErrorString()));
         return;
     }
     m_timeout->start(ReceiveTimeout);
@@ -172,7 +173,7 @@ void TIdSNTP::Finish(Status status, const QString& error)
     }
     if (status != Status::Usable || !ClockSetter) {
         if (status == Status::Usable) {
-            m_error = QStringLiteral("there is no way to set the clock");
+            m_error = tr("there is no way to set the clock");
         }
         m_busy = false;
         emit AdjustFinished(false);
@@ -188,7 +189,7 @@ void TIdSNTP::Finish(Status status, const QString& error)
         if (automatic) {
             self->m_busy = false;
             self->m_leftToSystem = true;
-            self->m_error = QStringLiteral("not adjusted: automatic network time is on");
+            self->m_error = tr("not adjusted: automatic network time is on");
             emit self->AdjustFinished(false);
             return;
         }
@@ -200,9 +201,8 @@ void TIdSNTP::Finish(Status status, const QString& error)
                 }
                 self->m_busy = false;
                 if (!set) {
-                    self->m_error = reason.isEmpty()
-                                        ? QStringLiteral("the system did not set the clock")
-                                        : reason;
+                    self->m_error =
+                        reason.isEmpty() ? tr("the system did not set the clock") : reason;
                 }
                 emit self->AdjustFinished(set);
             });

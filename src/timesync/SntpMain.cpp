@@ -2,6 +2,7 @@
 // clock is from it: "offset=<s> delay=<s> stratum=<n>", offset being server minus local.
 // Exit status 0 on a usable reply, 1 otherwise (the reason goes to standard error). The clock
 // is never set.
+#include "common/Translations.h"
 #include "timesync/Sntp.h"
 
 #include <QCoreApplication>
@@ -25,11 +26,17 @@ QString Seconds(double days)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    qv::InstallTranslations(qv::TranslationFolders(QCoreApplication::applicationDirPath()));
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 2 || arguments[1].startsWith(u'-')) {
-        std::fprintf(stderr, "usage: quorvel-sntp HOST[:PORT]\n"
-                             "  HOST is a name or an address; an IPv6 address with a port is "
-                             "written [ADDRESS]:PORT\n");
+        std::fputs(QCoreApplication::translate(
+                       "quorvel-sntp",
+                       "usage: quorvel-sntp HOST[:PORT]\n"
+                       "  HOST is a name or an address; an IPv6 address with a port is "
+                       "written [ADDRESS]:PORT\n")
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         return 1;
     }
     qv::TIdSNTP sntp;

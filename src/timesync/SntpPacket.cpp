@@ -1,5 +1,6 @@
 #include "SntpPacket.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QtEndian>
 
@@ -85,13 +86,15 @@ bool TSntpReply::Parse(const QByteArray& datagram, TSntpReply& reply)
 QString ReplyUnusableReason(const TSntpReply& reply, bool rejectBadStratum)
 {
     if (reply.leap == 3) {
-        return QStringLiteral("the server's clock is not synchronised (leap indicator 3)");
+        return QCoreApplication::translate(
+            "qv::TIdSNTP", "the server's clock is not synchronised (leap indicator 3)");
     }
     if (reply.transmit == TNtpTimestamp{}) {
-        return QStringLiteral("the reply carries no transmit time");
+        return QCoreApplication::translate("qv::TIdSNTP", "the reply carries no transmit time");
     }
     if (rejectBadStratum && (reply.stratum == 0 || reply.stratum > 15)) {
-        return QStringLiteral("the server reports stratum %1").arg(reply.stratum);
+        return QCoreApplication::translate("qv::TIdSNTP", "the server reports stratum %1")
+            .arg(reply.stratum);
     }
     return {};
 }
@@ -106,14 +109,18 @@ TServerAddress TServerAddress::Parse(const QString& text, quint16 defaultPort)
     if (trimmed.startsWith(u'[')) {
         const qsizetype close = trimmed.indexOf(u']');
         if (close < 0) {
-            result.error = QStringLiteral("no closing bracket in \"%1\"").arg(trimmed);
+            result.error =
+                QCoreApplication::translate("qv::TIdSNTP", "no closing bracket in \"%1\"")
+                    .arg(trimmed);
             return result;
         }
         result.host = trimmed.mid(1, close - 1);
         const QString rest = trimmed.mid(close + 1);
         if (!rest.isEmpty()) {
             if (!rest.startsWith(u':')) {
-                result.error = QStringLiteral("unexpected text after \"]\" in \"%1\"").arg(trimmed);
+                result.error = QCoreApplication::translate("qv::TIdSNTP",
+                                                           "unexpected text after \"]\" in \"%1\"")
+                                   .arg(trimmed);
                 return result;
             }
             portText = rest.mid(1);
@@ -129,12 +136,13 @@ TServerAddress TServerAddress::Parse(const QString& text, quint16 defaultPort)
         result.host = trimmed;
     }
     if (result.host.isEmpty()) {
-        result.error = QStringLiteral("no server given");
+        result.error = QCoreApplication::translate("qv::TIdSNTP", "no server given");
         return result;
     }
     for (const QChar c : result.host) {
         if (c.isSpace() || c.category() == QChar::Other_Control) {
-            result.error = QStringLiteral("\"%1\" is no host name").arg(result.host);
+            result.error = QCoreApplication::translate("qv::TIdSNTP", "\"%1\" is no host name")
+                               .arg(result.host);
             return result;
         }
     }
@@ -145,7 +153,8 @@ TServerAddress TServerAddress::Parse(const QString& text, quint16 defaultPort)
             !portText.isEmpty() &&
             std::all_of(portText.begin(), portText.end(), [](QChar c) { return c.isDigit(); });
         if (!ok || !digitsOnly || port == 0 || port > 65535) {
-            result.error = QStringLiteral("\"%1\" is no port number").arg(portText);
+            result.error = QCoreApplication::translate("qv::TIdSNTP", "\"%1\" is no port number")
+                               .arg(portText);
             return result;
         }
         result.port = static_cast<quint16>(port);

@@ -20,9 +20,6 @@
 namespace qv {
 namespace {
 
-const QString kFailed = QStringLiteral("Failed to get atomic time");
-const QString kAdjusted = QStringLiteral("Local time was successfully adjusted");
-
 template <class T> T* Control(QWidget* root, const char* name)
 {
     T* control = root->findChild<T*>(QLatin1String(name));
@@ -60,10 +57,13 @@ const QStringList& TimeServerNames()
 
 const QStringList& SyncIntervalTexts()
 {
-    static const QStringList texts = {QStringLiteral("Never"),   QStringLiteral("1 hour"),
-                                      QStringLiteral("3 hours"), QStringLiteral("12 hours"),
-                                      QStringLiteral("1 day"),   QStringLiteral("3 days"),
-                                      QStringLiteral("7 days")};
+    static const QStringList texts = {TTimePage::tr("Never"),
+                                      TTimePage::tr("1 hour"),
+                                      TTimePage::tr("%n hours", nullptr, 3),
+                                      TTimePage::tr("%n hours", nullptr, 12),
+                                      TTimePage::tr("1 day"),
+                                      TTimePage::tr("%n days", nullptr, 3),
+                                      TTimePage::tr("%n days", nullptr, 7)};
     return texts;
 }
 
@@ -176,7 +176,7 @@ void TTimePage::bGetClick()
     }
     m_sntp->Host = ServerText();
     m_sntp->QueryServerTime();
-    SetText(m_lbServerTime, QStringLiteral("Processing server ") + m_sntp->Host);
+    SetText(m_lbServerTime, tr("Processing server %1").arg(m_sntp->Host));
     SetText(m_lbDiff, QString());
     SetText(m_lbSyncReason, QString());
 }
@@ -215,7 +215,7 @@ void TTimePage::Adjust(bool interactive)
     m_sntp->Host = ServerText();
     m_settingClock = false;
     m_sntp->AdjustClock(interactive);
-    SetText(m_lbServerTime, QStringLiteral("Processing server ") + m_sntp->Host);
+    SetText(m_lbServerTime, tr("Processing server %1").arg(m_sntp->Host));
     SetText(m_lbDiff, QString());
     SetText(m_lbSyncReason, QString());
 }
@@ -239,7 +239,7 @@ void TTimePage::AdjustFinished(bool adjusted)
         return;
     }
     m_settingClock = false;
-    SetText(m_lbDiff, kAdjusted);
+    SetText(m_lbDiff, tr("Local time was successfully adjusted"));
     SetText(m_lbServerTime, QString());
     ServerTime = 0;
     RecordLastSync();
@@ -248,7 +248,7 @@ void TTimePage::AdjustFinished(bool adjusted)
 void TTimePage::ShowFailure()
 {
     SetText(m_lbServerTime, QString());
-    SetText(m_lbDiff, kFailed);
+    SetText(m_lbDiff, tr("Failed to get atomic time"));
     SetText(m_lbSyncReason, m_sntp->LastError());
 }
 
@@ -301,7 +301,7 @@ void TTimePage::RecordLastSync()
 {
     const TDateTime now = Now();
     SettingsMemory().LastSync = now;
-    SetText(m_lbLastSync, kAdjusted + QStringLiteral(": ") + DateTimeToText(now));
+    SetText(m_lbLastSync, tr("Local time was successfully adjusted: %1").arg(DateTimeToText(now)));
     WriteKey("LastSync", now);
 }
 

@@ -3,6 +3,7 @@
 #include "common/Now.h"
 #include "widgets/SelectionColours.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWidget>
@@ -26,7 +27,8 @@ bool TZoneTab::TakeList(QWidget* main)
 {
     m_list = main->findChild<QListWidget*>(QStringLiteral("ListZones"));
     if (auto* prefix = main->findChild<QLineEdit*>(QStringLiteral("edPrefix"))) {
-        prefix->setPlaceholderText(QStringLiteral("LONDON, MOSCOW, NEW YORK or PARIS"));
+        prefix->setPlaceholderText(
+            QCoreApplication::translate("qv::TfrmClock", "LONDON, MOSCOW, NEW YORK or PARIS"));
     }
     if (m_list) {
         // The chosen zone stays marked while the focus is elsewhere on the tab.

@@ -26,8 +26,6 @@
 namespace qv {
 namespace {
 
-const QString kCaptionStart = QStringLiteral("      Tray Clock > Current skin: ");
-
 // The skins that come with the program first, then the user's own; each group sorted by the
 // user's language rules, as people expect names in a list to be.
 class TSkinItem : public QListWidgetItem
@@ -157,10 +155,9 @@ void TSkinsPage::FillList()
         } else {
             // Choosing it would draw the other one: shown, but not to be chosen.
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-            item->setToolTip(
-                QStringLiteral("%1\nNot used: the skin of the same name in %2 is drawn")
-                    .arg(QDir::toNativeSeparators(skin.path),
-                         QDir::toNativeSeparators(drawn.value(skin.name))));
+            item->setToolTip(tr("%1\nNot used: the skin of the same name in %2 is drawn")
+                                 .arg(QDir::toNativeSeparators(skin.path),
+                                      QDir::toNativeSeparators(drawn.value(skin.name))));
         }
         m_list->addItem(item);
     }
@@ -213,7 +210,7 @@ void TSkinsPage::ChooseSkin()
     }
     const QString name = selected.first()->text();
     if (auto* strip = m_main->findChild<TGradientPanel*>(QStringLiteral("grpnSkins"))) {
-        strip->SetCaption(kCaptionStart + name);
+        strip->SetCaption(QStringLiteral("      ") + tr("Tray Clock > Current skin: %1").arg(name));
     }
     if (!WriteSkinKeys([&](IniDocument& doc) {
             doc.SetValue(QLatin1String(kOptionsSection), QStringLiteral("SkinName"), name);

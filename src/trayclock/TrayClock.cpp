@@ -170,8 +170,8 @@ void TTrayClock::SetTrayClockEnabled(bool on)
         !m_host.notificationAreaPresent()) {
         m_toldHowToReturn = true;
         ShowMessage(m_host.main,
-                    QStringLiteral("Start Quorvel again from the application menu to open this "
-                                   "window."),
+                    tr("Start Quorvel again from the application menu to open this "
+                       "window."),
                     QStringLiteral("Quorvel"), QMessageBox::Information);
     }
 }

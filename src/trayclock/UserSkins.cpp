@@ -3,6 +3,7 @@
 #include "common/Folders.h"
 #include "common/SkinFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,11 +50,13 @@ QString MakeUserSkinsFolder(QString* error)
 {
     const QString folder = UserSkinsFolder();
     if (folder.isEmpty()) {
-        *error = QStringLiteral("There is no home folder to keep your skins in.");
+        *error = QCoreApplication::translate("qv::TSkinsPage",
+                                             "There is no home folder to keep your skins in.");
         return {};
     }
     if (!QDir().mkpath(folder)) {
-        *error = QStringLiteral("The folder %1 cannot be made.").arg(folder);
+        *error = QCoreApplication::translate("qv::TSkinsPage", "The folder %1 cannot be made.")
+                     .arg(folder);
         return {};
     }
     const QString readme = folder + QLatin1String(kUserSkinsReadme);

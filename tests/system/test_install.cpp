@@ -77,6 +77,7 @@ private slots:
                  "share/quorvel/Readme.txt",
                  "share/quorvel/Sounds/Chime.wav",
                  "share/quorvel/skins/Gold/skin.ini",
+                 "share/quorvel/translations/quorvel_de.qm",
                  "share/applications/org.quorvel.Quorvel.desktop",
                  "share/metainfo/org.quorvel.Quorvel.metainfo.xml",
                  "share/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg",

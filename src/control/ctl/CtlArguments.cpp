@@ -1,5 +1,6 @@
 #include "CtlArguments.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace qv::ctl {
@@ -108,7 +109,8 @@ AddRequest ParseAdd(const QStringList& words)
         return request;
     };
     if (words.isEmpty()) {
-        return fail(QStringLiteral("add: say what kind of alarm (see --help)"));
+        return fail(
+            QCoreApplication::translate("quorvel-ctl", "add: say what kind of alarm (see --help)"));
     }
     const QString kind = words[0].toLower();
     QStringList rest = words.mid(1);
@@ -137,19 +139,21 @@ AddRequest ParseAdd(const QStringList& words)
         }
         if (word == QLatin1String("--days")) {
             if (!value(days)) {
-                return fail(QStringLiteral("--days needs the days, such as mon-fri"));
+                return fail(QCoreApplication::translate("quorvel-ctl",
+                                                        "--days needs the days, such as mon-fri"));
             }
         } else if (word == QLatin1String("--sound")) {
             QString file;
             if (!value(file)) {
-                return fail(QStringLiteral("--sound needs a sound file"));
+                return fail(
+                    QCoreApplication::translate("quorvel-ctl", "--sound needs a sound file"));
             }
             request.fields.insert(QStringLiteral("SoundFile"), file);
             request.fields.insert(QStringLiteral("SoundEn"), QStringLiteral("true"));
         } else if (word == QLatin1String("--set")) {
             QString pair;
             if (!value(pair) || !pair.contains(u'=')) {
-                return fail(QStringLiteral("--set needs KEY=VALUE"));
+                return fail(QCoreApplication::translate("quorvel-ctl", "--set needs KEY=VALUE"));
             }
             const qsizetype eq = pair.indexOf(u'=');
             request.fields.insert(pair.left(eq), pair.mid(eq + 1));
@@ -157,13 +161,13 @@ AddRequest ParseAdd(const QStringList& words)
             positional += rest.mid(i + 1);
             break;
         } else if (word.startsWith(QLatin1String("--"))) {
-            return fail(QStringLiteral("Unknown option %1").arg(word));
+            return fail(QCoreApplication::translate("quorvel-ctl", "Unknown option %1").arg(word));
         } else {
             positional.append(word);
         }
     }
     if (!days.isEmpty() && kind != QLatin1String("daily")) {
-        return fail(QStringLiteral("--days is for daily alarms"));
+        return fail(QCoreApplication::translate("quorvel-ctl", "--days is for daily alarms"));
     }
 
     auto takeWhen = [&positional](QString& out) {
@@ -176,18 +180,21 @@ AddRequest ParseAdd(const QStringList& words)
     QString when;
     if (kind == QLatin1String("once")) {
         if (!takeWhen(when)) {
-            return fail(QStringLiteral("add once needs a date and time, such as 2026-12-24T07:30"));
+            return fail(QCoreApplication::translate(
+                "quorvel-ctl", "add once needs a date and time, such as 2026-12-24T07:30"));
         }
         request.fields.insert(QStringLiteral("Type"), QStringLiteral("Once"));
         request.fields.insert(QStringLiteral("DateTime"), when);
     } else if (kind == QLatin1String("in")) {
         if (!takeWhen(when)) {
-            return fail(QStringLiteral("add in needs a delay, such as 25m or 1h30m"));
+            return fail(QCoreApplication::translate("quorvel-ctl",
+                                                    "add in needs a delay, such as 25m or 1h30m"));
         }
         const std::optional<qint64> seconds = DurationFromText(when);
         if (!seconds || *seconds <= 0) {
-            return fail(
-                QStringLiteral("\"%1\" is not a delay such as 25m, 1h30m or 90s").arg(when));
+            return fail(QCoreApplication::translate(
+                            "quorvel-ctl", "\"%1\" is not a delay such as 25m, 1h30m or 90s")
+                            .arg(when));
         }
         request.fields.insert(QStringLiteral("Type"), QStringLiteral("Once"));
         request.fields.insert(QStringLiteral("DateTime"), QStringLiteral("PT%1S").arg(*seconds));
@@ -195,7 +202,9 @@ AddRequest ParseAdd(const QStringList& words)
                kind == QLatin1String("monthly") || kind == QLatin1String("annualy") ||
                kind == QLatin1String("annually")) {
         if (!takeWhen(when)) {
-            return fail(QStringLiteral("add %1 needs a time of day, such as 07:00").arg(kind));
+            return fail(QCoreApplication::translate("quorvel-ctl",
+                                                    "add %1 needs a time of day, such as 07:00")
+                            .arg(kind));
         }
         const QString type = kind == QLatin1String("annually")
                                  ? QStringLiteral("Annualy")
@@ -205,30 +214,36 @@ AddRequest ParseAdd(const QStringList& words)
         if (!days.isEmpty()) {
             const std::optional<QString> weeks = WeekdaysFromText(days);
             if (!weeks) {
-                return fail(
-                    QStringLiteral("\"%1\" are not days such as mon-fri or sat,sun").arg(days));
+                return fail(QCoreApplication::translate(
+                                "quorvel-ctl", "\"%1\" are not days such as mon-fri or sat,sun")
+                                .arg(days));
             }
             request.fields.insert(QStringLiteral("Weeks"), *weeks);
         }
     } else if (kind == QLatin1String("hourly")) {
         if (!takeWhen(when)) {
-            return fail(QStringLiteral("add hourly needs the minute past the hour, such as 30"));
+            return fail(QCoreApplication::translate(
+                "quorvel-ctl", "add hourly needs the minute past the hour, such as 30"));
         }
         request.fields.insert(QStringLiteral("Type"), QStringLiteral("Hourly"));
         request.fields.insert(QStringLiteral("Min"), when);
     } else if (kind == QLatin1String("every")) {
         if (!takeWhen(when)) {
-            return fail(QStringLiteral("add every needs an interval, such as 45m or 2h"));
+            return fail(QCoreApplication::translate(
+                "quorvel-ctl", "add every needs an interval, such as 45m or 2h"));
         }
         const std::optional<qint64> seconds = DurationFromText(when);
         if (!seconds || *seconds < 60 || *seconds % 60 != 0) {
-            return fail(
-                QStringLiteral("\"%1\" is not an interval of whole minutes such as 45m").arg(when));
+            return fail(QCoreApplication::translate(
+                            "quorvel-ctl", "\"%1\" is not an interval of whole minutes such as 45m")
+                            .arg(when));
         }
         request.fields.insert(QStringLiteral("Type"), QStringLiteral("Regular"));
         request.fields.insert(QStringLiteral("Min"), QString::number(*seconds / 60));
     } else {
-        return fail(QStringLiteral("Unknown kind of alarm \"%1\" (see --help)").arg(words[0]));
+        return fail(
+            QCoreApplication::translate("quorvel-ctl", "Unknown kind of alarm \"%1\" (see --help)")
+                .arg(words[0]));
     }
     if (!positional.isEmpty()) {
         request.fields.insert(QStringLiteral("Message"), positional.join(u' '));

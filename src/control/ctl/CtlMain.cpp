@@ -1,6 +1,7 @@
 // quorvel-ctl: drives the running Quorvel from a shell, a launcher or a keyboard shortcut.
 #include "CtlArguments.h"
 #include "CtlOutput.h"
+#include "common/Translations.h"
 #include "control/ControlInterface.h"
 #include "platform/SessionBus.h"
 
@@ -25,7 +26,7 @@ constexpr int kExitNotRunning = 2;
 // Setting the clock may wait for a time server and for the user's password.
 constexpr int kCallTimeoutMs = 120000;
 
-const char kHelp[] = R"(Usage: quorvel-ctl COMMAND [ARGUMENTS]
+const char kHelp[] = QT_TRANSLATE_NOOP("quorvel-ctl", R"(Usage: quorvel-ctl COMMAND [ARGUMENTS]
 
 Drives the running Quorvel alarm clock.
 
@@ -60,7 +61,7 @@ Commands:
 
 Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
 status 2 means Quorvel is not running.
-)";
+)");
 
 void Print(const QString& text)
 {
@@ -78,10 +79,15 @@ int NotRunning(const QString& detail = {})
     // The program normally sits beside this command.
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvel");
     const QString start = QFileInfo(beside).isExecutable() ? beside : QStringLiteral("quorvel");
-    std::fprintf(stderr,
-                 "Quorvel is not running%s.\nStart it from the applications menu or with: %s &\n",
-                 detail.isEmpty() ? "" : qPrintable(QStringLiteral(" (") + detail + u')'),
-                 QDir::toNativeSeparators(start).toLocal8Bit().constData());
+    const QString text =
+        detail.isEmpty()
+            ? QCoreApplication::translate("quorvel-ctl", "Quorvel is not running.")
+            : QCoreApplication::translate("quorvel-ctl", "Quorvel is not running (%1).")
+                  .arg(detail);
+    const QString how = QCoreApplication::translate(
+                            "quorvel-ctl", "Start it from the applications menu or with: %1 &")
+                            .arg(QDir::toNativeSeparators(start));
+    std::fputs((text + u'\n' + how + u'\n').toLocal8Bit().constData(), stderr);
     return kExitNotRunning;
 }
 
@@ -143,7 +149,7 @@ int Run(const QStringList& args)
 {
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h") ||
         args[0] == QLatin1String("help")) {
-        Print(QString::fromUtf8(kHelp));
+        Print(QCoreApplication::translate("quorvel-ctl", kHelp));
         return args.isEmpty() ? kExitError : 0;
     }
     const QString command = args[0];
@@ -155,7 +161,7 @@ int Run(const QStringList& args)
     bool json = false;
     if (command == QLatin1String("list")) {
         if (rest.size() > 1 || (rest.size() == 1 && rest[0] != QLatin1String("--json"))) {
-            return Error(QStringLiteral("list takes only --json"));
+            return Error(QCoreApplication::translate("quorvel-ctl", "list takes only --json"));
         }
         json = !rest.isEmpty();
         method = QStringLiteral("ListAlarms");
@@ -170,7 +176,9 @@ int Run(const QStringList& args)
                command == QLatin1String("delete")) {
         const std::optional<int> id = rest.size() == 1 ? AlarmId(rest[0]) : std::nullopt;
         if (!id) {
-            return Error(QStringLiteral("%1 needs one alarm id, as list shows it").arg(command));
+            return Error(QCoreApplication::translate("quorvel-ctl",
+                                                     "%1 needs one alarm id, as list shows it")
+                             .arg(command));
         }
         if (command == QLatin1String("delete")) {
             method = QStringLiteral("DeleteAlarm");
@@ -182,13 +190,16 @@ int Run(const QStringList& args)
     } else if (command == QLatin1String("snooze")) {
         int minutes = 5;
         if (rest.size() > 1) {
-            return Error(QStringLiteral("snooze takes at most the minutes"));
+            return Error(
+                QCoreApplication::translate("quorvel-ctl", "snooze takes at most the minutes"));
         }
         if (rest.size() == 1) {
             bool ok = false;
             minutes = rest[0].toInt(&ok);
             if (!ok || minutes < 1) {
-                return Error(QStringLiteral("\"%1\" is not a number of minutes").arg(rest[0]));
+                return Error(
+                    QCoreApplication::translate("quorvel-ctl", "\"%1\" is not a number of minutes")
+                        .arg(rest[0]));
             }
         }
         method = QStringLiteral("Snooze");
@@ -206,16 +217,19 @@ int Run(const QStringList& args)
             }
         }
         if (method.isEmpty()) {
-            return Error(QStringLiteral("unknown command \"%1\" (see --help)").arg(command));
+            return Error(
+                QCoreApplication::translate("quorvel-ctl", "unknown command \"%1\" (see --help)")
+                    .arg(command));
         }
         if (!rest.isEmpty()) {
-            return Error(QStringLiteral("%1 takes no arguments").arg(command));
+            return Error(
+                QCoreApplication::translate("quorvel-ctl", "%1 takes no arguments").arg(command));
         }
     }
 
     const std::optional<QDBusConnection> sessionBus = SessionBusIfPresent();
     if (!sessionBus) {
-        return NotRunning(QStringLiteral("no session bus"));
+        return NotRunning(QCoreApplication::translate("quorvel-ctl", "no session bus"));
     }
     QDBusConnection bus = *sessionBus;
     const QDBusReply<bool> owned =
@@ -250,14 +264,15 @@ int Run(const QStringList& args)
             due = qdbus_cast<control::AlarmInfo>(added->arguments().value(0).value<QDBusArgument>())
                       .next;
         }
-        Print(due.isEmpty()
-                  ? QStringLiteral("Alarm %1 added\n").arg(id)
-                  : QStringLiteral("Alarm %1 added, due %2\n").arg(id).arg(ctl::LocalText(due)));
+        Print(due.isEmpty() ? QCoreApplication::translate("quorvel-ctl", "Alarm %1 added\n").arg(id)
+                            : QCoreApplication::translate("quorvel-ctl", "Alarm %1 added, due %2\n")
+                                  .arg(id)
+                                  .arg(ctl::LocalText(due)));
     } else if (method == QLatin1String("AdjustClockNow")) {
         if (!reply->arguments().value(0).toBool()) {
-            return Error(QStringLiteral("the clock was not set"));
+            return Error(QCoreApplication::translate("quorvel-ctl", "the clock was not set"));
         }
-        Print(QStringLiteral("The clock was set\n"));
+        Print(QCoreApplication::translate("quorvel-ctl", "The clock was set\n"));
     }
     return 0;
 }
@@ -268,6 +283,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvel-ctl"));
+    InstallTranslations(TranslationFolders(QCoreApplication::applicationDirPath()));
     qDBusRegisterMetaType<control::AlarmInfo>();
     qDBusRegisterMetaType<control::AlarmInfoList>();
     return Run(QCoreApplication::arguments().mid(1));
