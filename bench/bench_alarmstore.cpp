@@ -1,18 +1,33 @@
 // How the alarm store scales with the number of alarms: rebuilding the list and the due-time
 // table, adding an alarm, reading one alarm. The list rebuild is compared with one read and
 // parse of the same file, its floor: the store should cost little beyond that.
+//
+// Then the real program with 1,000 and 10,000 alarms on a private session bus: start to
+// answering on the bus, resident memory, and quorvel-ctl add and list --json as a user runs
+// them (RESULT start_ms_N, rss_mb_N, ctl_add_ms_N, ctl_list_json_ms_N; the 10,000 figures
+// against ten times the 1,000 ones as ratios).
 
 #include "alarmstore/Alarms.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
+#include "common/Now.h"
+#include "support/TestSupport.h"
+#include "system/PrivateBus.h"
+#include "system/ProgramProcess.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -39,11 +54,11 @@ double ElapsedMs(const std::function<void()>& work)
 }
 
 // An alarm section as the program writes it, with a mix of types, messages and options.
-QByteArray AlarmSection(int id)
+QByteArray AlarmSection(int id, double firstDue)
 {
     static const char* const kTypes[] = {"Once",    "Hourly",  "Daily",  "Weekly",
                                          "Monthly", "Annualy", "Regular"};
-    const double due = 46095.0 + id * 0.37 + (id % 48) / 48.0;
+    const double due = firstDue + id * 0.37 + (id % 48) / 48.0;
     QByteArray s;
     s += "[Alarm" + QByteArray::number(id) + "]\n";
     s += "DateTime=" + QByteArray::number(due, 'g', 15) + "\n";
@@ -72,11 +87,12 @@ QByteArray AlarmSection(int id)
     return s;
 }
 
-QByteArray AlarmFileContent(int count)
+// The alarms come due from firstDue on (a date-time value; by default in March 2026).
+QByteArray AlarmFileContent(int count, double firstDue = 46095.0)
 {
     QByteArray content;
     for (int id = 1; id <= count; ++id) {
-        content += AlarmSection(id);
+        content += AlarmSection(id, firstDue);
     }
     return content;
 }
@@ -107,6 +123,97 @@ TAlRecord NewAlarm()
     r.SoundTimes = 2;
     r.SoundVolume = 70;
     return r;
+}
+
+struct ProgramFigures
+{
+    double startMs = 0;
+    double rssMb = 0;
+    double addMs = 0;
+    double listMs = 0;
+};
+
+double RssMb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
+    return -1;
+}
+
+// Runs quorvel-ctl to its end; its wall time in ms, or -1 when it failed.
+double RunCtl(const QProcessEnvironment& env, const QStringList& args)
+{
+    QProcess ctl;
+    ctl.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    ctl.start(qv::test::BinDir() + QStringLiteral("/quorvel-ctl"), args);
+    if (!ctl.waitForFinished(30000) || ctl.exitCode() != 0) {
+        return -1;
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The program as a user runs it, with count alarms in its file; nothing when it failed.
+std::optional<ProgramFigures> MeasureProgram(int count, const QString& busAddress)
+{
+    QTemporaryDir home;
+    qv::test::ProgramRun run = qv::test::PrepareRun(home);
+    run.env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+    const QString folder = qv::test::DataFolderOf(run);
+    QDir().mkpath(folder);
+    // All ahead, as a user's alarms are: nothing rings while the program is measured.
+    WriteWhole(folder + u'/' + QLatin1String(kAlarmFileName),
+               AlarmFileContent(count, std::floor(qv::Now()) + 1));
+    // Settings of a user who has run it before: no first-start work in the figure.
+    WriteWhole(folder + QStringLiteral("/Quorvel.ini"), "[Options]\nTrayClock=0\n");
+
+    QDBusConnection bus = QDBusConnection::connectToBus(busAddress, QStringLiteral("bench"));
+    QDBusMessage ping = QDBusMessage::createMethodCall(
+        QStringLiteral("org.quorvel.Quorvel"), QStringLiteral("/org/quorvel/Quorvel"),
+        QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    qv::test::ChildProgram program;
+    program.setProcessEnvironment(run.env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    program.start(run.executable, {});
+    ProgramFigures figures;
+    for (;;) {
+        if (bus.call(ping, QDBus::Block, 1000).type() == QDBusMessage::ReplyMessage) {
+            break;
+        }
+        if (program.state() == QProcess::NotRunning || timer.elapsed() > 30000) {
+            std::fprintf(stderr, "the program with %d alarms did not answer on the bus\n", count);
+            return std::nullopt;
+        }
+        QThread::msleep(5);
+    }
+    figures.startMs = timer.nsecsElapsed() / 1e6;
+    std::vector<double> adds;
+    std::vector<double> lists;
+    for (int i = 0; i < 5; ++i) {
+        adds.push_back(RunCtl(run.env, {QStringLiteral("add"), QStringLiteral("in"),
+                                        QStringLiteral("5h"), QStringLiteral("Bench")}));
+        lists.push_back(RunCtl(run.env, {QStringLiteral("list"), QStringLiteral("--json")}));
+    }
+    if (std::count(adds.begin(), adds.end(), -1.0) || std::count(lists.begin(), lists.end(), -1.0)) {
+        std::fprintf(stderr, "quorvel-ctl failed with %d alarms\n", count);
+        return std::nullopt;
+    }
+    figures.addMs = Median(adds);
+    figures.listMs = Median(lists);
+    figures.rssMb = RssMb(program.processId());
+    qv::test::StopWith(program, SIGTERM);
+    QDBusConnection::disconnectFromBus(QStringLiteral("bench"));
+    return figures;
 }
 
 struct SizeResult
@@ -216,11 +323,43 @@ int main(int argc, char** argv)
                 "quiet file\n",
                 freshUs, quietUs);
 
+    if (qEnvironmentVariableIsEmpty("QUORVEL_BIN_DIR")) {
+        qputenv("QUORVEL_BIN_DIR",
+                QFile::encodeName(QCoreApplication::applicationDirPath() + "/../bin"));
+    }
+    qv::test::PrivateBus bus;
+    if (!bus.IsRunning()) {
+        qFatal("no session bus: %s", qPrintable(bus.Error()));
+    }
+    const std::optional<ProgramFigures> measuredSmall = MeasureProgram(1000, bus.Address());
+    const std::optional<ProgramFigures> measuredLarge =
+        measuredSmall ? MeasureProgram(10000, bus.Address()) : std::nullopt;
+    if (!measuredLarge) {
+        return 1;
+    }
+    const ProgramFigures& small = *measuredSmall;
+    const ProgramFigures& large = *measuredLarge;
+    for (const auto& [count, f] : {std::pair{1000, small}, std::pair{10000, large}}) {
+        std::printf("%5d alarms, the program: start to answering %8.1f ms, resident %6.1f MB, "
+                    "quorvel-ctl add %7.1f ms, list --json %7.1f ms\n",
+                    count, f.startMs, f.rssMb, f.addMs, f.listMs);
+    }
+
     for (const SizeResult& r : results) {
         std::printf("RESULT refreshlist_ratio_%d %.3f\n", r.count, r.refreshMs / r.parseMs);
     }
     for (const auto& [count, ms] : adds) {
         std::printf("RESULT addalarm_ms_%d %.3f\n", count, ms);
     }
+    std::printf("RESULT start_ms_1000 %.1f\nRESULT start_ms_10000 %.1f\n", small.startMs,
+                large.startMs);
+    std::printf("RESULT rss_mb_1000 %.1f\nRESULT rss_mb_10000 %.1f\n", small.rssMb, large.rssMb);
+    std::printf("RESULT ctl_add_ms_1000 %.1f\nRESULT ctl_add_ms_10000 %.1f\n", small.addMs,
+                large.addMs);
+    std::printf("RESULT ctl_list_json_ms_1000 %.1f\nRESULT ctl_list_json_ms_10000 %.1f\n",
+                small.listMs, large.listMs);
+    // Linear growth gives 1; above it, the 10,000 alarms cost more than ten times 1,000.
+    std::printf("RESULT growth_ratio_start %.2f\n", large.startMs / (10 * small.startMs));
+    std::printf("RESULT growth_ratio_ctl_add %.2f\n", large.addMs / (10 * small.addMs));
     return 0;
 }

@@ -74,6 +74,13 @@ IniDocument IniDocument::Parse(const QByteArray& bytes)
         view = view.sliced(3);
     }
     const QString text = QString::fromUtf8(view);
+    // Each section keeps the stretch of the file after its header as its text, in one piece.
+    qsizetype bodyStart = 0;
+    const auto closeSection = [&](qsizetype bodyEnd) {
+        if (!doc.m_sections.empty()) {
+            doc.m_sections.back().text = text.mid(bodyStart, bodyEnd - bodyStart);
+        }
+    };
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = text.indexOf(u'\n', start);
@@ -84,36 +91,41 @@ IniDocument IniDocument::Parse(const QByteArray& bytes)
         if (lineEnd > start && text.at(lineEnd - 1) == u'\r') {
             --lineEnd;
         }
-        const QString line = text.mid(start, lineEnd - start);
+        const QStringView line = QStringView(text).sliced(start, lineEnd - start);
+        const qsizetype lineStart = start;
         start = end + 1;
 
-        const QStringView trimmed = QStringView(line).trimmed();
+        const QStringView trimmed = line.trimmed();
         if (trimmed.startsWith(u'[')) {
+            closeSection(lineStart);
+            bodyStart = std::min(start, text.size());
             qsizetype close = trimmed.indexOf(u']');
             if (close < 0) {
                 close = trimmed.size();
             }
             Section section;
             section.name = trimmed.mid(1, close - 1).trimmed().toString();
-            section.header = line;
+            section.header = line.toString();
             doc.m_sections.push_back(std::move(section));
             continue;
         }
         if (doc.m_sections.empty()) {
-            doc.m_preamble.push_back(line);
+            doc.m_preamble.push_back(line.toString());
         } else {
-            doc.m_sections.back().entries.push_back(Entry::FromLine(line));
+            Entry entry = Entry::Parse(line);
+            entry.lineStart = static_cast<qint32>(lineStart - bodyStart);
+            doc.m_sections.back().entries.push_back(entry);
         }
     }
+    closeSection(text.size());
     doc.Reindex();
     return doc;
 }
 
-IniDocument::Entry IniDocument::Entry::FromLine(QString text)
+IniDocument::Entry IniDocument::Entry::Parse(QStringView line)
 {
     Entry entry;
-    entry.line = std::move(text);
-    const QStringView line(entry.line);
+    entry.lineLength = static_cast<qint32>(line.size());
     const qsizetype eq = line.indexOf(u'=');
     if (eq <= 0 || line.trimmed().startsWith(u';')) {
         return entry;
@@ -123,13 +135,45 @@ IniDocument::Entry IniDocument::Entry::FromLine(QString text)
     if (key.isEmpty()) {
         return entry;
     }
-    entry.keyStart = key.data() - line.data();
-    entry.keyLength = key.size();
+    entry.keyStart = static_cast<qint32>(key.data() - line.data());
+    entry.keyLength = static_cast<qint32>(key.size());
     if (!value.isEmpty()) {
-        entry.valueStart = value.data() - line.data();
-        entry.valueLength = value.size();
+        entry.valueStart = static_cast<qint32>(value.data() - line.data());
+        entry.valueLength = static_cast<qint32>(value.size());
     }
     return entry;
+}
+
+void IniDocument::Section::ReplaceLine(int index, const QString& line)
+{
+    Entry& old = entries[size_t(index)];
+    const qint32 delta = static_cast<qint32>(line.size()) - old.lineLength;
+    text.replace(old.lineStart, old.lineLength, line);
+    Entry entry = Entry::Parse(line);
+    entry.lineStart = old.lineStart;
+    old = entry;
+    for (size_t e = size_t(index) + 1; e < entries.size(); ++e) {
+        entries[e].lineStart += delta;
+    }
+}
+
+void IniDocument::Section::InsertLine(int index, const QString& line)
+{
+    qsizetype at = text.size();
+    if (size_t(index) < entries.size()) {
+        at = entries[size_t(index)].lineStart;
+    } else if (!text.isEmpty() && !text.endsWith(u'\n')) {
+        text += u'\n'; // the file's last line had no line break
+        at = text.size();
+    }
+    text.insert(at, line + u'\n');
+    Entry entry = Entry::Parse(line);
+    entry.lineStart = static_cast<qint32>(at);
+    entries.insert(entries.begin() + index, entry);
+    const qint32 shift = static_cast<qint32>(line.size()) + 1;
+    for (size_t e = size_t(index) + 1; e < entries.size(); ++e) {
+        entries[e].lineStart += shift;
+    }
 }
 
 void IniDocument::Reindex()
@@ -157,7 +201,7 @@ QByteArray IniDocument::Serialize() const
     for (const Section& section : m_sections) {
         length += section.header.size() + 1;
         for (const Entry& entry : section.entries) {
-            length += entry.line.size() + 1;
+            length += entry.lineLength + 1;
         }
     }
     QString out;
@@ -170,7 +214,7 @@ QByteArray IniDocument::Serialize() const
         out += section.header;
         out += u'\n';
         for (const Entry& entry : section.entries) {
-            out += entry.line;
+            out += section.Line(entry);
             out += u'\n';
         }
     }
@@ -188,7 +232,7 @@ int IniDocument::Section::FindKey(const QString& key) const
     // length rules out most keys before any character is compared.
     for (int e = 0; e < static_cast<int>(entries.size()); ++e) {
         if (entries[e].keyLength == wanted.size() &&
-            entries[e].Key().compare(wanted, Qt::CaseInsensitive) == 0) {
+            Key(entries[e]).compare(wanted, Qt::CaseInsensitive) == 0) {
             return e;
         }
     }
@@ -217,7 +261,7 @@ std::optional<QString> IniDocument::SectionView::Value(const QString& key) const
     if (e < 0) {
         return std::nullopt;
     }
-    return m_section->entries[e].Value().left(kMaxValueLength).toString();
+    return m_section->Value(m_section->entries[e]).left(kMaxValueLength).toString();
 }
 
 QString IniDocument::SectionView::ReadString(const QString& key, const QString& def) const
@@ -289,7 +333,7 @@ QStringList IniDocument::Keys(const QString& section) const
     if (const Section* s = FindSection(section)) {
         for (const Entry& entry : s->entries) {
             if (entry.IsKey()) {
-                keys.append(entry.Key().toString());
+                keys.append(s->Key(entry).toString());
             }
         }
     }
@@ -320,10 +364,9 @@ void IniDocument::SetValue(const QString& section, const QString& key, const QSt
     }
     Section& s = m_sections[*it];
     if (const int e = s.FindKey(key); e >= 0) {
-        Entry& entry = s.entries[e];
-        QString line = entry.Key().toString() + u'=' + storedValue;
-        if (line != entry.line) {
-            entry = Entry::FromLine(std::move(line));
+        const QString line = s.Key(s.entries[e]).toString() + u'=' + storedValue;
+        if (line != s.Line(s.entries[e])) {
+            s.ReplaceLine(e, line);
             m_changed = true;
         }
         return;
@@ -337,8 +380,7 @@ void IniDocument::SetValue(const QString& section, const QString& key, const QSt
             break;
         }
     }
-    s.entries.insert(s.entries.begin() + insertAt,
-                     Entry::FromLine(key.trimmed() + u'=' + storedValue));
+    s.InsertLine(insertAt, key.trimmed() + u'=' + storedValue);
     ++s.keyCount;
 }
 

@@ -81,31 +81,44 @@ public:
     void EraseSection(const QString& section);
 
 private:
-    // A line of a section. Key and value are read from the line where they stand, so a parse
-    // that stays cached all day holds each line once.
+    // A line of a section, as offsets into the section's text: a parse that stays cached all
+    // day holds each section's text once, not each of its lines as a string of its own.
     struct Entry
     {
-        QString line; // the line as it stands in the file
-        qsizetype keyStart = 0;
-        qsizetype keyLength = 0; // 0 for comments, blanks and other non-key lines
-        qsizetype valueStart = 0;
-        qsizetype valueLength = 0;
+        qint32 lineStart = 0; // in the section's text
+        qint32 lineLength = 0;
+        qint32 keyStart = 0; // in the line
+        qint32 keyLength = 0; // 0 for comments, blanks and other non-key lines
+        qint32 valueStart = 0;
+        qint32 valueLength = 0;
 
-        static Entry FromLine(QString line);
+        // The key and value of a line, its start left at 0.
+        static Entry Parse(QStringView line);
         bool IsKey() const { return keyLength > 0; }
-        QStringView Key() const { return QStringView(line).sliced(keyStart, keyLength); }
-        QStringView Value() const { return QStringView(line).sliced(valueStart, valueLength); }
     };
     struct Section
     {
         QString name;
         QString header;
+        QString text; // the lines, as read or written
         std::vector<Entry> entries;
         int keyCount = 0;
         bool first = true; // not a later header of a name that came before
+
+        QStringView Line(const Entry& e) const
+        {
+            return QStringView(text).sliced(e.lineStart, e.lineLength);
+        }
+        QStringView Key(const Entry& e) const { return Line(e).sliced(e.keyStart, e.keyLength); }
+        QStringView Value(const Entry& e) const
+        {
+            return Line(e).sliced(e.valueStart, e.valueLength);
+        }
         // The first entry with this key, or -1. Sections hold a few dozen keys at most, so a
         // scan costs less than an index would in memory: many files stay parsed all day.
         int FindKey(const QString& key) const;
+        void ReplaceLine(int index, const QString& line);
+        void InsertLine(int index, const QString& line);
     };
 
     const Section* FindSection(const QString& section) const;

@@ -405,6 +405,19 @@ private slots:
                    });
                })
             << QByteArray("[Alarm2]\nid=2\nType=Once\n[Alarm3]\nid=3\nEnabled=1\n");
+        QTest::addRow("values that grow and shrink, then a new key, in one section")
+            << QByteArray("[A]\r\nx=1\r\ny=22\r\n\r\n[B]\nz=3\n") << IniAction([](IniFile& ini) {
+                   ini.Update([](IniDocument& doc) {
+                       doc.SetValue(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("100000"));
+                       doc.SetValue(QStringLiteral("A"), QStringLiteral("y"), QStringLiteral("2"));
+                       doc.SetValue(QStringLiteral("A"), QStringLiteral("n"), QStringLiteral("new"));
+                       doc.SetValue(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("7"));
+                   });
+               })
+            << QByteArray("[A]\nx=7\ny=2\nn=new\n\n[B]\nz=3\n");
+        QTest::addRow("the same value again leaves the file as it is")
+            << QByteArray("[A]\r\nx = 1\r\n[B]\ny=2") << write("B", "y", "2")
+            << QByteArray("[A]\r\nx = 1\r\n[B]\ny=2");
     }
 
     void writes()
