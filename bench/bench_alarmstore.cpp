@@ -26,10 +26,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace qv;
@@ -204,7 +204,8 @@ std::optional<ProgramFigures> MeasureProgram(int count, const QString& busAddres
                                         QStringLiteral("5h"), QStringLiteral("Bench")}));
         lists.push_back(RunCtl(run.env, {QStringLiteral("list"), QStringLiteral("--json")}));
     }
-    if (std::count(adds.begin(), adds.end(), -1.0) || std::count(lists.begin(), lists.end(), -1.0)) {
+    if (std::count(adds.begin(), adds.end(), -1.0) ||
+        std::count(lists.begin(), lists.end(), -1.0)) {
         std::fprintf(stderr, "quorvel-ctl failed with %d alarms\n", count);
         return std::nullopt;
     }

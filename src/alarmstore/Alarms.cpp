@@ -163,8 +163,7 @@ void TAlarms::RefreshList()
         entry.Enabled = enabled;
         entry.id = id;
         entry.DateTime = due ? *due : (dateText ? std::numeric_limits<double>::infinity() : 0.0);
-        entry.RDateTime =
-            DateTimeValue(values.Value(QStringLiteral("RDateTime"))).value_or(0.0);
+        entry.RDateTime = DateTimeValue(values.Value(QStringLiteral("RDateTime"))).value_or(0.0);
         entry.due = InstantOf(entry.DateTime);
         entry.reminderDue = entry.RDateTime != 0 ? InstantOf(entry.RDateTime) : kNeverInstant;
         schedule.push_back(entry);

@@ -87,7 +87,7 @@ private:
     {
         qint32 lineStart = 0; // in the section's text
         qint32 lineLength = 0;
-        qint32 keyStart = 0; // in the line
+        qint32 keyStart = 0;  // in the line
         qint32 keyLength = 0; // 0 for comments, blanks and other non-key lines
         qint32 valueStart = 0;
         qint32 valueLength = 0;

@@ -408,9 +408,11 @@ private slots:
         QTest::addRow("values that grow and shrink, then a new key, in one section")
             << QByteArray("[A]\r\nx=1\r\ny=22\r\n\r\n[B]\nz=3\n") << IniAction([](IniFile& ini) {
                    ini.Update([](IniDocument& doc) {
-                       doc.SetValue(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("100000"));
+                       doc.SetValue(QStringLiteral("A"), QStringLiteral("x"),
+                                    QStringLiteral("100000"));
                        doc.SetValue(QStringLiteral("A"), QStringLiteral("y"), QStringLiteral("2"));
-                       doc.SetValue(QStringLiteral("A"), QStringLiteral("n"), QStringLiteral("new"));
+                       doc.SetValue(QStringLiteral("A"), QStringLiteral("n"),
+                                    QStringLiteral("new"));
                        doc.SetValue(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("7"));
                    });
                })
