@@ -23,6 +23,8 @@ TSoundAhead::TSoundAhead(TAlarms& store, TAlarmSound& sound, QObject* parent)
     // Every change of the table, the clock or the master switch re-aims the store's timer, and a
     // new next alarm is announced there.
     connect(&m_store, &TAlarms::NextDueChanged, this, &TSoundAhead::Reconsider);
+    // The alarm may also have been given another sound without a new due time.
+    connect(&m_store, &TAlarms::ListRefreshed, this, &TSoundAhead::Reconsider);
     Reconsider();
 }
 

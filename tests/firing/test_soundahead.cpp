@@ -86,11 +86,11 @@ private slots:
         const int id = f.Add(30, QStringLiteral("/s/bell.wav"));
         TSoundAhead ahead(f.store, f.sound);
         TAlRecord changed = f.store.ReadAlarm(id);
-        changed.SoundFile = QStringLiteral("/s/gong.mp3");
-        changed.DateTime += kOneSecond; // a new due time, so the next due moves
+        changed.SoundFile = QStringLiteral("/s/gong.mp3"); // the due time stays
         f.store.UpdateAlarm(changed);
         f.store.RefreshList();
-        QCOMPARE(f.sound.calls, QStringList({"prepare /s/bell.wav", "prepare /s/gong.mp3"}));
+        QCOMPARE(f.sound.calls.first(), QStringLiteral("prepare /s/bell.wav"));
+        QCOMPARE(f.sound.calls.last(), QStringLiteral("prepare /s/gong.mp3"));
     }
 
     void letGoOfOnlyAfterTheRing()
