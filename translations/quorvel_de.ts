@@ -199,6 +199,72 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
         <translation>Die Uhr wurde gestellt
 </translation>
     </message>
+    <message>
+        <source>Once</source>
+        <translation>Einmalig</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Stündlich</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Annualy</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Regelmäßig</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>AKTIV</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>HÄUFIGKEIT</translation>
+    </message>
+    <message>
+        <source>NEXT DUE</source>
+        <translation>FÄLLIG</translation>
+    </message>
+    <message>
+        <source>REMINDER</source>
+        <translation>ERINNERUNG</translation>
+    </message>
+    <message>
+        <source>MESSAGE</source>
+        <translation>MELDUNG</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <comment>an alarm switched on</comment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <comment>an alarm switched off</comment>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Wakes the computer at %1 for alarm %2, due %3</source>
+        <translation>Der Computer wird um %1 für Wecker %2 aufgeweckt, fällig %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -374,6 +440,45 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
     <message>
         <source>Alarm message</source>
         <translation>Weckermeldung</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TControlService</name>
+    <message>
+        <source>There is no alarm %1</source>
+        <translation>Es gibt keinen Wecker %1</translation>
+    </message>
+    <message>
+        <source>No alarm is showing</source>
+        <translation>Es wird kein Wecker angezeigt</translation>
+    </message>
+    <message>
+        <source>Minutes must be from 1 to %1</source>
+        <translation>Die Minuten müssen zwischen 1 und %1 liegen</translation>
+    </message>
+    <message>
+        <source>The alarm window shows more than one alarm or a trial run; there is no single alarm to remind of</source>
+        <translation>Das Weckerfenster zeigt mehrere Wecker oder einen Probelauf; es gibt keinen einzelnen Wecker, an den erinnert werden kann</translation>
+    </message>
+    <message>
+        <source>The main window is not available</source>
+        <translation>Das Hauptfenster ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The calendar is not available in this version of Quorvel</source>
+        <translation>Der Kalender ist in dieser Version von Quorvel nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Time synchronisation is not available in this version of Quorvel</source>
+        <translation>Das Stellen der Uhr nach einem Zeitserver ist in dieser Version von Quorvel nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The clock was not set: %1</source>
+        <translation>Die Uhr wurde nicht gestellt: %1</translation>
+    </message>
+    <message>
+        <source>The clock is being synchronised already; try again in a moment</source>
+        <translation>Die Uhr wird gerade schon gestellt; bitte gleich noch einmal versuchen</translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1517,85 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>qv::control::AlarmFields</name>
+    <message>
+        <source>%1 is kept by Quorvel and cannot be set</source>
+        <translation>%1 verwaltet Quorvel selbst; der Wert kann nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Unknown key &quot;%1&quot;</source>
+        <translation>Unbekannter Schlüssel „%1“</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 muss ein Text sein</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number</source>
+        <translation>%1 muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>%1 must be from %2 to %3</source>
+        <translation>%1 muss zwischen %2 und %3 liegen</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false</source>
+        <translation>%1 muss true oder false sein</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is not an ISO 8601 duration such as PT25M</source>
+        <translation>DateTime „%1“ ist keine Dauer nach ISO 8601, etwa PT25M</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is not an ISO 8601 date and time such as 2026-12-24T07:30</source>
+        <translation>DateTime „%1“ ist kein Datum mit Uhrzeit nach ISO 8601, etwa 2026-12-24T07:30</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an ISO 8601 time of day such as 09:00</source>
+        <translation>%1 „%2“ ist keine Uhrzeit nach ISO 8601, etwa 09:00</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2 alarms</source>
+        <translation>%1 gilt nicht für Wecker vom Typ %2</translation>
+    </message>
+    <message>
+        <source>Unknown Type &quot;%1&quot;; one of %2</source>
+        <translation>Unbekannter Wert für Type: „%1“; möglich sind %2</translation>
+    </message>
+    <message>
+        <source>Unknown ShutDown &quot;%1&quot;; one of %2</source>
+        <translation>Unbekannter Wert für ShutDown: „%1“; möglich sind %2</translation>
+    </message>
+    <message>
+        <source>SoundLoop and SoundChimes cannot both be set</source>
+        <translation>SoundLoop und SoundChimes können nicht beide gesetzt sein</translation>
+    </message>
+    <message>
+        <source>OpenfileEn and ShutdownEn cannot both be set</source>
+        <translation>OpenfileEn und ShutdownEn können nicht beide gesetzt sein</translation>
+    </message>
+    <message>
+        <source>Weeks must be seven characters 0 or 1, Sunday first, such as 0111110</source>
+        <translation>Weeks muss aus sieben Zeichen 0 oder 1 bestehen, mit Sonntag zuerst, etwa 0111110</translation>
+    </message>
+    <message>
+        <source>Day %1 does not occur in month %2</source>
+        <translation>Tag %1 kommt im Monat %2 nicht vor</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character (U+%2)</source>
+        <translation>%1 enthält ein Steuerzeichen (U+%2)</translation>
+    </message>
+    <message>
+        <source>%1 is too long (at most %2 characters are kept)</source>
+        <translation>%1 ist zu lang (höchstens %2 Zeichen werden gespeichert)</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "alarmstore/NewAlarm.h"
 #include "common/DateTime.h"
 
+#include <QCoreApplication>
 #include <QDBusVariant>
 #include <QRegularExpression>
 #include <QStringList>
@@ -65,6 +66,13 @@ const QStringList kKnownKeys = {
 const QStringList kOwnKeys = {QStringLiteral("id"), QStringLiteral("RDateTime"),
                               QStringLiteral("Missed")};
 
+// What the caller is told, in the program's language. Key and type names in the texts are the
+// file's own and stay as they are.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(qv::control::AlarmFields)
+};
+
 struct Invalid
 {
     QString text;
@@ -87,15 +95,15 @@ QVariantMap CanonicalKeys(const QVariantMap& fields)
     QVariantMap out;
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         if (!Canonical(kOwnKeys, it.key()).isEmpty()) {
-            throw Invalid{QStringLiteral("%1 is kept by Quorvel and cannot be set")
+            throw Invalid{Text::tr("%1 is kept by Quorvel and cannot be set")
                               .arg(Canonical(kOwnKeys, it.key()))};
         }
         const QString key = Canonical(kKnownKeys, it.key());
         if (key.isEmpty()) {
-            throw Invalid{QStringLiteral("Unknown key \"%1\"").arg(it.key())};
+            throw Invalid{Text::tr("Unknown key \"%1\"").arg(it.key())};
         }
         if (out.contains(key)) {
-            throw Invalid{QStringLiteral("%1 is given twice").arg(key)};
+            throw Invalid{Text::tr("%1 is given twice").arg(key)};
         }
         QVariant value = it.value();
         // A variant may arrive wrapped once more.
@@ -110,7 +118,7 @@ QVariantMap CanonicalKeys(const QVariantMap& fields)
 QString TextValue(const QString& key, const QVariant& value)
 {
     if (value.metaType().id() != QMetaType::QString) {
-        throw Invalid{QStringLiteral("%1 must be text").arg(key)};
+        throw Invalid{Text::tr("%1 must be text").arg(key)};
     }
     return value.toString();
 }
@@ -146,10 +154,10 @@ qint64 IntegerValue(const QString& key, const QVariant& value, qint64 low, qint6
         break;
     }
     if (!number) {
-        throw Invalid{QStringLiteral("%1 must be a whole number").arg(key)};
+        throw Invalid{Text::tr("%1 must be a whole number").arg(key)};
     }
     if (*number < low || *number > high) {
-        throw Invalid{QStringLiteral("%1 must be from %2 to %3").arg(key).arg(low).arg(high)};
+        throw Invalid{Text::tr("%1 must be from %2 to %3").arg(key).arg(low).arg(high)};
     }
     return *number;
 }
@@ -178,7 +186,7 @@ bool BoolValue(const QString& key, const QVariant& value)
         }
         break;
     }
-    throw Invalid{QStringLiteral("%1 must be true or false").arg(key)};
+    throw Invalid{Text::tr("%1 must be true or false").arg(key)};
 }
 
 std::optional<QTime> IsoTimeOfDay(const QString& text)
@@ -225,9 +233,8 @@ TDateTime DateTimeValue(const QVariant& value, const QDateTime& now)
     if (text.startsWith(u'P', Qt::CaseInsensitive)) {
         const std::optional<qint64> seconds = IsoDuration(text);
         if (!seconds || *seconds > kMaxOffsetSeconds) {
-            throw Invalid{QStringLiteral("DateTime \"%1\" is not an ISO 8601 duration such as "
-                                         "PT25M")
-                              .arg(text)};
+            throw Invalid{
+                Text::tr("DateTime \"%1\" is not an ISO 8601 duration such as PT25M").arg(text)};
         }
         return FromQDateTime(now.addSecs(*seconds));
     }
@@ -244,8 +251,8 @@ TDateTime DateTimeValue(const QVariant& value, const QDateTime& now)
         parsed = QDateTime::fromString(normal, Qt::ISODateWithMs);
     }
     if (!parsed.isValid()) {
-        throw Invalid{QStringLiteral("DateTime \"%1\" is not an ISO 8601 date and time such as "
-                                     "2026-12-24T07:30")
+        throw Invalid{Text::tr("DateTime \"%1\" is not an ISO 8601 date and time such as "
+                               "2026-12-24T07:30")
                           .arg(text)};
     }
     return FromQDateTime(parsed);
@@ -256,8 +263,8 @@ TDateTime TimeOfDayValue(const QString& key, const QVariant& value)
     const QString text = TextValue(key, value).trimmed();
     const std::optional<QTime> time = IsoTimeOfDay(text);
     if (!time) {
-        throw Invalid{QStringLiteral("%1 \"%2\" is not an ISO 8601 time of day such as 09:00")
-                          .arg(key, text)};
+        throw Invalid{
+            Text::tr("%1 \"%2\" is not an ISO 8601 time of day such as 09:00").arg(key, text)};
     }
     return DayFraction(*time);
 }
@@ -268,7 +275,7 @@ void CheckKeysFitType(const QVariantMap& fields, const QString& type)
         const QString key = QLatin1String(typed.key);
         const QStringList types = QString::fromLatin1(typed.types).split(u' ');
         if (fields.contains(key) && !types.contains(type)) {
-            throw Invalid{QStringLiteral("%1 does not apply to %2 alarms").arg(key, type)};
+            throw Invalid{Text::tr("%1 does not apply to %2 alarms").arg(key, type)};
         }
     }
 }
@@ -280,7 +287,7 @@ TAlRecord BuildRecord(const QVariantMap& f, const QDateTime& now)
         const QString given = TextValue(QStringLiteral("Type"), f.value(QStringLiteral("Type")));
         r.Type = Canonical(kTypes, given.trimmed());
         if (r.Type.isEmpty()) {
-            throw Invalid{QStringLiteral("Unknown Type \"%1\"; one of %2")
+            throw Invalid{Text::tr("Unknown Type \"%1\"; one of %2")
                               .arg(given, kTypes.join(QStringLiteral(", ")))};
         }
     }
@@ -318,7 +325,7 @@ TAlRecord BuildRecord(const QVariantMap& f, const QDateTime& now)
             TextValue(QStringLiteral("ShutDown"), f.value(QStringLiteral("ShutDown")));
         r.ShutDown = Canonical(kPowerActions, given.trimmed());
         if (r.ShutDown.isEmpty()) {
-            throw Invalid{QStringLiteral("Unknown ShutDown \"%1\"; one of %2")
+            throw Invalid{Text::tr("Unknown ShutDown \"%1\"; one of %2")
                               .arg(given, kPowerActions.join(QStringLiteral(", ")))};
         }
     }
@@ -349,10 +356,10 @@ TAlRecord BuildRecord(const QVariantMap& f, const QDateTime& now)
     }
     // The editor offers these as one choice each; the file has a flag for every option.
     if (r.SoundLoop && r.SoundChimes) {
-        throw Invalid{QStringLiteral("SoundLoop and SoundChimes cannot both be set")};
+        throw Invalid{Text::tr("SoundLoop and SoundChimes cannot both be set")};
     }
     if (r.OpenfileEn && r.ShutdownEn) {
-        throw Invalid{QStringLiteral("OpenfileEn and ShutdownEn cannot both be set")};
+        throw Invalid{Text::tr("OpenfileEn and ShutdownEn cannot both be set")};
     }
 
     // The schedule.
@@ -367,8 +374,8 @@ TAlRecord BuildRecord(const QVariantMap& f, const QDateTime& now)
             r.Weeks = TextValue(QStringLiteral("Weeks"), f.value(QStringLiteral("Weeks")));
             static const QRegularExpression form(QStringLiteral("^[01]{7}$"));
             if (!form.match(r.Weeks).hasMatch()) {
-                throw Invalid{QStringLiteral("Weeks must be seven characters 0 or 1, Sunday "
-                                             "first, such as 0111110")};
+                throw Invalid{Text::tr("Weeks must be seven characters 0 or 1, Sunday first, "
+                                       "such as 0111110")};
             }
         }
     } else if (r.Type == QLatin1String("Weekly")) {
@@ -384,8 +391,7 @@ TAlRecord BuildRecord(const QVariantMap& f, const QDateTime& now)
         number("Month", r.Month, 1, 12);
         // A leap year has every day that any year has.
         if (!IsValidDate(2000, r.Month, r.Day)) {
-            throw Invalid{
-                QStringLiteral("Day %1 does not occur in month %2").arg(r.Day).arg(r.Month)};
+            throw Invalid{Text::tr("Day %1 does not occur in month %2").arg(r.Day).arg(r.Month)};
         }
     } else if (r.Type == QLatin1String("Hourly")) {
         r.Min = NewAlarmDefaults::HourlyMinute;
@@ -406,14 +412,14 @@ QString CheckedText(const QString& key, const QString& value, bool lineBreaksAll
     for (const QChar c : value) {
         const bool lineBreak = c == u'\n' || c == u'\r';
         if (c.category() == QChar::Other_Control && !(lineBreak && lineBreaksAllowed)) {
-            return QStringLiteral("%1 holds a control character (U+%2)")
+            return Text::tr("%1 holds a control character (U+%2)")
                 .arg(key, QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
         }
     }
     const qsizetype stored =
         lineBreaksAllowed ? TAlarms::EncodeMessage(value).size() : value.size();
     if (stored > kMaxValueLength) {
-        return QStringLiteral("%1 is too long (at most %2 characters are kept)")
+        return Text::tr("%1 is too long (at most %2 characters are kept)")
             .arg(key)
             .arg(kMaxValueLength);
     }

@@ -107,7 +107,7 @@ bool TControlService::KnownAlarm(int id)
     if (id > 0 && m_store->AlarmFile().SectionExists(TAlarms::SectionName(id))) {
         return true;
     }
-    Fail(control::kErrorUnknownAlarm, QStringLiteral("There is no alarm %1").arg(id));
+    Fail(control::kErrorUnknownAlarm, tr("There is no alarm %1").arg(id));
     return false;
 }
 
@@ -116,7 +116,7 @@ bool TControlService::AlarmShowing()
     if (m_window && m_window->isVisible()) {
         return true;
     }
-    Fail(control::kErrorNoAlarmShowing, QStringLiteral("No alarm is showing"));
+    Fail(control::kErrorNoAlarmShowing, tr("No alarm is showing"));
     return false;
 }
 
@@ -197,7 +197,7 @@ void TControlService::Snooze(int minutes)
 {
     if (minutes < 1 || minutes > kMaxSnoozeMinutes) {
         Fail(control::kErrorInvalidArgument,
-             QStringLiteral("Minutes must be from 1 to %1").arg(kMaxSnoozeMinutes));
+             tr("Minutes must be from 1 to %1").arg(kMaxSnoozeMinutes));
         return;
     }
     if (!AlarmShowing()) {
@@ -207,8 +207,8 @@ void TControlService::Snooze(int minutes)
     // run, its menu would change a caption and nothing else.
     if (m_window->Tag() == 0) {
         Fail(control::kErrorNoAlarmShowing,
-             QStringLiteral("The alarm window shows more than one alarm or a trial run; "
-                            "there is no single alarm to remind of"));
+             tr("The alarm window shows more than one alarm or a trial run; "
+                "there is no single alarm to remind of"));
         return;
     }
     if (Guarded([&] { m_window->ChooseReminder(minutes); })) {
@@ -244,7 +244,7 @@ void TControlService::StopSound()
 void TControlService::ShowMainWindow()
 {
     if (!ShowMainWindowHook) {
-        Fail(control::kErrorNotAvailable, QStringLiteral("The main window is not available"));
+        Fail(control::kErrorNotAvailable, tr("The main window is not available"));
         return;
     }
     Guarded(ShowMainWindowHook);
@@ -254,7 +254,7 @@ void TControlService::ShowCalendar()
 {
     if (!ShowCalendarHook) {
         Fail(control::kErrorNotAvailable,
-             QStringLiteral("The calendar is not available in this version of Quorvel"));
+             tr("The calendar is not available in this version of Quorvel"));
         return;
     }
     Guarded(ShowCalendarHook);
@@ -275,7 +275,7 @@ bool TControlService::AdjustClockNow()
 {
     if (!AdjustClockNowHook) {
         Fail(control::kErrorNotAvailable,
-             QStringLiteral("Time synchronisation is not available in this version of Quorvel"));
+             tr("Time synchronisation is not available in this version of Quorvel"));
         return false;
     }
     // The exchange takes up to seconds on the event loop; the caller gets its answer then.
@@ -289,14 +289,13 @@ bool TControlService::AdjustClockNow()
         AdjustClockNowHook([request, bus](bool set, const QString& reason) mutable {
             // A clock left as it was is an error with its reason, so a script can say why.
             bus.send(set ? request.createReply(true)
-                         : request.createErrorReply(
-                               QLatin1String(control::kErrorFailed),
-                               QStringLiteral("The clock was not set: ") + reason));
+                         : request.createErrorReply(QLatin1String(control::kErrorFailed),
+                                                    tr("The clock was not set: %1").arg(reason)));
         });
     if (!started) {
         bus.send(request.createErrorReply(
             QLatin1String(control::kErrorRefused),
-            QStringLiteral("The clock is being synchronised already; try again in a moment")));
+            tr("The clock is being synchronised already; try again in a moment")));
     }
     return false;
 }

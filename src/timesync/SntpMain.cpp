@@ -44,6 +44,7 @@ int main(int argc, char** argv)
     int result = 1;
     QObject::connect(&sntp, &qv::TIdSNTP::QueryFinished, &app, [&](double serverTime) {
         if (serverTime != 0) {
+            // Read by scripts (and the chrony test): the same words in every language.
             std::printf("offset=%s delay=%s stratum=%d\n", qPrintable(Seconds(sntp.ClockOffset)),
                         qPrintable(Seconds(sntp.RoundTripDelay())), sntp.Stratum);
             result = 0;

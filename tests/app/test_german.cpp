@@ -1,13 +1,15 @@
 // The program in German: the translation found the way the program finds it at start-up, the
 // main window, the alarm editor, the ringing window and its reminder menu in German words with
-// German plural forms, and quorvel-ctl answering in the language of its environment. Runs with
-// LANGUAGE=de; the screenshots show whether the German words fit the fixed-size windows.
+// German plural forms, and quorvel-ctl answering in the language of its environment, also with
+// what the program's scripting service tells it. Runs with LANGUAGE=de; the screenshots show
+// whether the German words fit the fixed-size windows.
 #include "alarmstore/Alarms.h"
 #include "app/MainWindow.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
 #include "common/Now.h"
 #include "common/Translations.h"
+#include "control/ControlService.h"
 #include "editor/AlarmEditor.h"
 #include "firing/OnAlarmWindow.h"
 #include "firing/ReminderMenu.h"
@@ -15,12 +17,14 @@
 #include "platform/MessageBox.h"
 #include "support/Fakes.h"
 #include "support/TestSupport.h"
+#include "system/PrivateBus.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -31,6 +35,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace qv;
 using qv::test::PinnedClock;
@@ -135,8 +141,11 @@ QString Ctl()
     return test::BinDir() + QStringLiteral("/quorvel-ctl");
 }
 
-// quorvel-ctl's answer to `args` with the language variables set as given (the others unset).
-QString RunCtl(const QString& program, const QStringList& args, const QStringList& language)
+// quorvel-ctl's answer to `args` with the language variables set as given (the others unset),
+// on the session bus at `bus`. The event loop runs meanwhile, so a service in this process
+// answers it.
+QString RunCtl(const QString& program, const QStringList& args, const QStringList& language,
+               const QString& bus = QStringLiteral("unix:path=/nonexistent"))
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -145,19 +154,38 @@ QString RunCtl(const QString& program, const QStringList& args, const QStringLis
     for (const QString& setting : language) {
         env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     }
-    // No session bus: commands that need the program say so and end.
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-               QStringLiteral("unix:path=/nonexistent"));
+    // Without a bus there, commands that need the program say so and end.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(program, args);
-    if (!process.waitForFinished(20000)) {
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000)) {
         process.kill();
         process.waitForFinished();
         return QStringLiteral("<did not end>");
     }
     return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
 }
+
+// The program's scripting service on a bus of its own, answering from the windows' store.
+struct Scripting
+{
+    test::PrivateBus bus;
+    std::unique_ptr<TControlService> service;
+    bool registered = false;
+
+    explicit Scripting(Windows& w)
+        : service(std::make_unique<TControlService>(&w.store, &w.ringing))
+    {
+        registered = bus.IsRunning() && service->Register(QDBusConnection::connectToBus(
+                                            bus.Address(), QStringLiteral("service")));
+    }
+    ~Scripting()
+    {
+        service.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("service"));
+    }
+};
 
 } // namespace
 
@@ -404,6 +432,54 @@ private slots:
                  QStringLiteral("quorvel-ctl: unbekannter Befehl „frob“ (siehe --help)\n"));
         QVERIFY(RunCtl(Ctl(), {QStringLiteral("show")}, {QStringLiteral("LANGUAGE=de")})
                     .startsWith(QStringLiteral("Quorvel läuft nicht")));
+    }
+
+    // What the running program tells quorvel-ctl, and its table, reach the user in German.
+    void ctlWithTheProgram_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("answer");
+        QTest::addRow("list")
+            << QStringList{"list"}
+            << "Der Computer wird um 2026-12-15 07:59:30 für Wecker 1 "
+               "aufgeweckt, fällig 2026-12-15 08:00:00\n"
+               "ID  AKTIV  HÄUFIGKEIT  FÄLLIG               ERINNERUNG  MELDUNG\n"
+               " 1  ja     Einmalig    2026-12-15 08:00:00  -           Zahnarzt\n"
+               " 2  nein   Täglich     2026-12-14 20:00:00  -           Aufstehen\n";
+        QTest::addRow("added") << QStringList{"add", "in", "25m", "Tee"}
+                               << "Wecker 3 hinzugefügt, fällig 2026-12-14 08:25:00\n";
+        QTest::addRow("unknown alarm")
+            << QStringList{"delete", "999"} << "quorvel-ctl: Es gibt keinen Wecker 999\n";
+        QTest::addRow("nothing ringing")
+            << QStringList{"snooze"} << "quorvel-ctl: Es wird kein Wecker angezeigt\n";
+        QTest::addRow("value out of range")
+            << QStringList{"add", "in", "1h", "--set", "SoundVolume=101"}
+            << "quorvel-ctl: SoundVolume muss zwischen 0 und 100 liegen\n";
+        QTest::addRow("key of another type")
+            << QStringList{"add", "in", "1h", "--set", "Week=2"}
+            << "quorvel-ctl: Week gilt nicht für Wecker vom Typ Once\n";
+        QTest::addRow("refused by the editor's rules")
+            << QStringList{"add", "once", "2026-12-13T07:00"}
+            << "quorvel-ctl: Die für diesen Wecker eingestellte Zeit liegt in der Vergangenheit. "
+               "Bitte prüfen Sie Ihre Einstellungen.\n";
+    }
+
+    void ctlWithTheProgram()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, answer);
+        Windows w;
+        const int dentist = w.Add(QStringLiteral("Zahnarzt"), QStringLiteral("Once"), 1);
+        const int getUp = w.Add(QStringLiteral("Aufstehen"), QStringLiteral("Daily"), 0.5);
+        w.store.SetAlarmEnabled(getUp, false);
+        Scripting scripting(w);
+        QVERIFY(scripting.registered);
+        const qint64 due = QDateTime(QDate(2026, 12, 15), QTime(8, 0)).toMSecsSinceEpoch();
+        scripting.service->WakeUpHook = [due, dentist] {
+            return std::optional(TControlService::WakeUp{due - 30000, due, dentist});
+        };
+        QCOMPARE(RunCtl(Ctl(), args, {QStringLiteral("LANGUAGE=de")}, scripting.bus.Address()),
+                 answer);
     }
 
     void screenshots()

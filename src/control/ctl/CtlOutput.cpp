@@ -1,5 +1,6 @@
 #include "CtlOutput.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,17 +19,44 @@ QString LocalText(const QString& iso)
                           : iso;
 }
 
+namespace {
+
+// The types as the alarms page names them; the stored names are the English ones.
+const char* const kTypeNames[] = {
+    QT_TRANSLATE_NOOP("quorvel-ctl", "Once"),    QT_TRANSLATE_NOOP("quorvel-ctl", "Hourly"),
+    QT_TRANSLATE_NOOP("quorvel-ctl", "Daily"),   QT_TRANSLATE_NOOP("quorvel-ctl", "Weekly"),
+    QT_TRANSLATE_NOOP("quorvel-ctl", "Monthly"), QT_TRANSLATE_NOOP("quorvel-ctl", "Annualy"),
+    QT_TRANSLATE_NOOP("quorvel-ctl", "Regular")};
+
+QString TypeName(const QString& stored)
+{
+    for (const char* name : kTypeNames) {
+        if (stored == QLatin1String(name)) {
+            return QCoreApplication::translate("quorvel-ctl", name);
+        }
+    }
+    // A type this version does not know is shown as the program sent it.
+    return stored;
+}
+
+} // namespace
+
 QString AlarmTable(const control::AlarmInfoList& alarms, const WakeUp& wake)
 {
-    const QStringList header = {QStringLiteral("ID"),       QStringLiteral("ON"),
-                                QStringLiteral("TYPE"),     QStringLiteral("NEXT DUE"),
-                                QStringLiteral("REMINDER"), QStringLiteral("MESSAGE")};
+    // Column headings in capitals, as command-line tables have them.
+    const QStringList header = {QCoreApplication::translate("quorvel-ctl", "ID"),
+                                QCoreApplication::translate("quorvel-ctl", "ON"),
+                                QCoreApplication::translate("quorvel-ctl", "TYPE"),
+                                QCoreApplication::translate("quorvel-ctl", "NEXT DUE"),
+                                QCoreApplication::translate("quorvel-ctl", "REMINDER"),
+                                QCoreApplication::translate("quorvel-ctl", "MESSAGE")};
+    const QString on = QCoreApplication::translate("quorvel-ctl", "on", "an alarm switched on");
+    const QString off = QCoreApplication::translate("quorvel-ctl", "off", "an alarm switched off");
     QList<QStringList> rows{header};
     for (const control::AlarmInfo& a : alarms) {
         QString message = a.message;
         message.replace(u'\n', u' ');
-        rows.append({QString::number(a.id),
-                     a.enabled ? QStringLiteral("on") : QStringLiteral("off"), a.type,
+        rows.append({QString::number(a.id), a.enabled ? on : off, TypeName(a.type),
                      LocalText(a.next), LocalText(a.reminder), message});
     }
     QList<qsizetype> widths(header.size(), 0);
@@ -39,10 +67,12 @@ QString AlarmTable(const control::AlarmInfoList& alarms, const WakeUp& wake)
     }
     QString out;
     if (!wake.at.isEmpty()) {
-        out += QStringLiteral("Wakes the computer at %1 for alarm %2, due %3\n")
+        out += QCoreApplication::translate("quorvel-ctl",
+                                           "Wakes the computer at %1 for alarm %2, due %3")
                    .arg(LocalText(wake.at))
                    .arg(wake.alarm)
-                   .arg(LocalText(wake.dueAt));
+                   .arg(LocalText(wake.dueAt)) +
+               u'\n';
     }
     for (const QStringList& row : rows) {
         QString line;
