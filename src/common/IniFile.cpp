@@ -78,7 +78,10 @@ IniDocument IniDocument::Parse(const QByteArray& bytes)
     qsizetype bodyStart = 0;
     const auto closeSection = [&](qsizetype bodyEnd) {
         if (!doc.m_sections.empty()) {
-            doc.m_sections.back().text = text.mid(bodyStart, bodyEnd - bodyStart);
+            Section& section = doc.m_sections.back();
+            section.text = text.mid(bodyStart, bodyEnd - bodyStart);
+            // A parse may stay cached all day: no room kept for lines that never come.
+            section.entries.shrink_to_fit();
         }
     };
     qsizetype start = 0;
@@ -118,6 +121,7 @@ IniDocument IniDocument::Parse(const QByteArray& bytes)
         }
     }
     closeSection(text.size());
+    doc.m_sections.shrink_to_fit();
     doc.Reindex();
     return doc;
 }
@@ -218,7 +222,11 @@ QByteArray IniDocument::Serialize() const
             out += u'\n';
         }
     }
-    return out.toUtf8();
+    // The conversion reserves room for the worst case, three bytes a character; what is kept
+    // (the cache holds it all day) is only what the text needs.
+    QByteArray bytes = out.toUtf8();
+    bytes.squeeze();
+    return bytes;
 }
 
 int IniDocument::Section::FindKey(const QString& key) const
