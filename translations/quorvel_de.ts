@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AlarmType</name>
+    <message>
+        <source>Once</source>
+        <translation>Einmalig</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Stündlich</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Annualy</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Regelmäßig</translation>
+    </message>
+</context>
+<context>
     <name>quorvel-ctl</name>
     <message>
         <source>add: say what kind of alarm (see --help)</source>
@@ -200,34 +231,6 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
 </translation>
     </message>
     <message>
-        <source>Once</source>
-        <translation>Einmalig</translation>
-    </message>
-    <message>
-        <source>Hourly</source>
-        <translation>Stündlich</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Täglich</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Wöchentlich</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Monatlich</translation>
-    </message>
-    <message>
-        <source>Annualy</source>
-        <translation>Jährlich</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Regelmäßig</translation>
-    </message>
-    <message>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -389,34 +392,6 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
 </context>
 <context>
     <name>qv::TAlarmsPage</name>
-    <message>
-        <source>Once</source>
-        <translation>Einmalig</translation>
-    </message>
-    <message>
-        <source>Hourly</source>
-        <translation>Stündlich</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Täglich</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Wöchentlich</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Monatlich</translation>
-    </message>
-    <message>
-        <source>Annualy</source>
-        <translation>Jährlich</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Regelmäßig</translation>
-    </message>
     <message>
         <source>New</source>
         <translation>Neu</translation>

@@ -1,5 +1,6 @@
 #include "AlarmsPage.h"
 
+#include "alarmstore/AlarmTypeNames.h"
 #include "alarmstore/Alarms.h"
 #include "common/DateTime.h"
 #include "common/DateTimeText.h"
@@ -76,39 +77,6 @@ int DateTimeColumnWidth(const QTreeView* view)
     return std::max(kColumnWidths[1], widest + 2 * margin + 6);
 }
 
-// Ranks of the frequency texts; a text that is no known type sorts after all of them.
-int FrequencyRank(const QString& type)
-{
-    static const QStringList kTypes = {
-        QStringLiteral("Once"),    QStringLiteral("Hourly"),  QStringLiteral("Daily"),
-        QStringLiteral("Weekly"),  QStringLiteral("Monthly"), QStringLiteral("Annualy"),
-        QStringLiteral("Regular"),
-    };
-    const int rank = int(kTypes.indexOf(type));
-    return rank < 0 ? int(kTypes.size()) : rank;
-}
-
-// The list holds the stored type names, which sort and compare the same in every language; the
-// user reads them in theirs. A name that is no known type is shown as it is.
-QString FrequencyCaption(const QString& type)
-{
-    static const char* const kCaptions[] = {
-        QT_TRANSLATE_NOOP("qv::TAlarmsPage", "Once"),
-        QT_TRANSLATE_NOOP("qv::TAlarmsPage", "Hourly"),
-        QT_TRANSLATE_NOOP("qv::TAlarmsPage", "Daily"),
-        QT_TRANSLATE_NOOP("qv::TAlarmsPage", "Weekly"),
-        QT_TRANSLATE_NOOP("qv::TAlarmsPage", "Monthly"),
-        QT_TRANSLATE_NOOP("qv::TAlarmsPage", "Annualy"),
-        QT_TRANSLATE_NOOP("qv::TAlarmsPage", "Regular"),
-    };
-    for (const char* caption : kCaptions) {
-        if (type == QLatin1String(caption)) {
-            return TAlarmsPage::tr(caption);
-        }
-    }
-    return type;
-}
-
 template <typename T> int Compare(const T& a, const T& b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
@@ -130,8 +98,8 @@ int CompareRows(const Row& a, const Row& b, int mode, bool sortUp1, bool sortUp2
         const double y = DueOf(b[TAlarms::ColumnDateTime]);
         return sortUp1 ? Compare(x, y) : Compare(y, x);
     }
-    const int x = FrequencyRank(a[TAlarms::ColumnFrequency]->text());
-    const int y = FrequencyRank(b[TAlarms::ColumnFrequency]->text());
+    const int x = AlarmTypeRank(a[TAlarms::ColumnFrequency]->text());
+    const int y = AlarmTypeRank(b[TAlarms::ColumnFrequency]->text());
     return sortUp2 ? Compare(x, y) : Compare(y, x);
 }
 
@@ -192,7 +160,7 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         if (index.column() == TAlarms::ColumnFrequency) {
-            option->text = FrequencyCaption(option->text);
+            option->text = AlarmTypeCaption(option->text);
         }
         if (index.column() != TAlarms::ColumnAlarm) {
             return;

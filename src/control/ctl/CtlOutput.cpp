@@ -1,5 +1,7 @@
 #include "CtlOutput.h"
 
+#include "alarmstore/AlarmTypeNames.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonArray>
@@ -19,27 +21,6 @@ QString LocalText(const QString& iso)
                           : iso;
 }
 
-namespace {
-
-// The types as the alarms page names them; the stored names are the English ones.
-const char* const kTypeNames[] = {
-    QT_TRANSLATE_NOOP("quorvel-ctl", "Once"),    QT_TRANSLATE_NOOP("quorvel-ctl", "Hourly"),
-    QT_TRANSLATE_NOOP("quorvel-ctl", "Daily"),   QT_TRANSLATE_NOOP("quorvel-ctl", "Weekly"),
-    QT_TRANSLATE_NOOP("quorvel-ctl", "Monthly"), QT_TRANSLATE_NOOP("quorvel-ctl", "Annualy"),
-    QT_TRANSLATE_NOOP("quorvel-ctl", "Regular")};
-
-QString TypeName(const QString& stored)
-{
-    for (const char* name : kTypeNames) {
-        if (stored == QLatin1String(name)) {
-            return QCoreApplication::translate("quorvel-ctl", name);
-        }
-    }
-    // A type this version does not know is shown as the program sent it.
-    return stored;
-}
-
-} // namespace
 
 QString AlarmTable(const control::AlarmInfoList& alarms, const WakeUp& wake)
 {
@@ -56,7 +37,7 @@ QString AlarmTable(const control::AlarmInfoList& alarms, const WakeUp& wake)
     for (const control::AlarmInfo& a : alarms) {
         QString message = a.message;
         message.replace(u'\n', u' ');
-        rows.append({QString::number(a.id), a.enabled ? on : off, TypeName(a.type),
+        rows.append({QString::number(a.id), a.enabled ? on : off, AlarmTypeCaption(a.type),
                      LocalText(a.next), LocalText(a.reminder), message});
     }
     QList<qsizetype> widths(header.size(), 0);
