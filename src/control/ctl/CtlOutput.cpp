@@ -21,7 +21,6 @@ QString LocalText(const QString& iso)
                           : iso;
 }
 
-
 QString AlarmTable(const control::AlarmInfoList& alarms, const WakeUp& wake)
 {
     // Column headings in capitals, as command-line tables have them.
