@@ -211,6 +211,8 @@ std::optional<ProgramFigures> MeasureProgram(int count, const QString& busAddres
     }
     figures.addMs = Median(adds);
     figures.listMs = Median(lists);
+    // What it holds once the burst is over, as it sits for the rest of the day.
+    QThread::msleep(3000);
     figures.rssMb = RssMb(program.processId());
     qv::test::StopWith(program, SIGTERM);
     QDBusConnection::disconnectFromBus(QStringLiteral("bench"));

@@ -1,6 +1,7 @@
 #include "Alarms.h"
 
 #include "common/DateTimeText.h"
+#include "platform/FreedMemory.h"
 
 #include <QHash>
 #include <QList>
@@ -194,6 +195,8 @@ void TAlarms::RefreshList()
     ForgetUnstuck();
     ArmPreciseTimer();
     emit ListRefreshed();
+    // The old list, the file's parse and the rows built here were a passing peak.
+    ReturnFreedMemorySoon();
 }
 
 TAlRecord TAlarms::ReadAlarm(int id) const

@@ -2,6 +2,7 @@
 
 #include "AlarmFields.h"
 #include "alarmstore/Alarms.h"
+#include "platform/FreedMemory.h"
 #include "common/Now.h"
 #include "editor/AlarmSound.h"
 #include "firing/OnAlarmWindow.h"
@@ -134,6 +135,8 @@ control::AlarmInfoList TControlService::ListAlarms()
             list.append(InfoOf(TAlarms::RecordOf(*file, id), id));
         }
     });
+    // The list and its message on the bus are gone once the answer is out.
+    ReturnFreedMemorySoon();
     return list;
 }
 
