@@ -2,10 +2,10 @@
 
 #include "AlarmFields.h"
 #include "alarmstore/Alarms.h"
-#include "platform/FreedMemory.h"
 #include "common/Now.h"
 #include "editor/AlarmSound.h"
 #include "firing/OnAlarmWindow.h"
+#include "platform/FreedMemory.h"
 
 #include <QCheckBox>
 #include <QDBusConnectionInterface>
