@@ -656,19 +656,19 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     <name>qv::TWakeForAlarms</name>
     <message>
         <source>needs permission — see README</source>
-        <translation>braucht eine Berechtigung – siehe README</translation>
+        <translation>braucht Berechtigung – siehe README</translation>
     </message>
     <message>
         <source>no clock here can wake the computer</source>
-        <translation>keine Uhr hier kann den Computer wecken</translation>
+        <translation>keine Uhr kann den Computer wecken</translation>
     </message>
     <message>
         <source>the wake helper is not installed</source>
-        <translation>das Weckhilfsprogramm ist nicht installiert</translation>
+        <translation>Weckhilfsprogramm nicht installiert</translation>
     </message>
     <message>
         <source>the wake helper stopped working</source>
-        <translation>das Weckhilfsprogramm arbeitet nicht mehr</translation>
+        <translation>Weckhilfsprogramm ausgefallen</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 using namespace qv;
 using qv::test::FakeWakeHelper;
@@ -160,6 +162,42 @@ private slots:
         f.clock.Advance(30 * 1000 + 1);
         f.helper.Expire();
         QCOMPARE(f.helper.calls.size(), told + 1);
+    }
+
+    // Every reason, in the longest language shipped, fits beside the box too.
+    void everyReasonFitsInGerman_data()
+    {
+        QTest::addColumn<int>("refusal");
+        for (const auto refusal :
+             {TWakeHelper::Refusal::NoPermission, TWakeHelper::Refusal::NoWakeClock,
+              TWakeHelper::Refusal::Missing, TWakeHelper::Refusal::Stopped}) {
+            QTest::addRow("%d", int(refusal)) << int(refusal);
+        }
+    }
+    void everyReasonFitsInGerman()
+    {
+        QFETCH(int, refusal);
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral("quorvel_de"),
+                            test::BinDir() + QStringLiteral("/translations")));
+        QCoreApplication::installTranslator(&german);
+        const auto removeGerman =
+            qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        Fixture f;
+        OptionsWindow w(f);
+        w.main.show();
+        f.helper.refusal = TWakeHelper::Refusal(refusal);
+        LoadSettings(w.windows);
+        f.Settle();
+        QVERIFY(w.why->isVisible());
+        QVERIFY2(!w.why->text().startsWith(QStringLiteral("the ")) &&
+                     !w.why->text().startsWith(QStringLiteral("needs")),
+                 qPrintable(w.why->text()));
+        const int needed = w.why->fontMetrics().horizontalAdvance(w.why->text());
+        QVERIFY2(needed <= w.why->width(), qPrintable(QStringLiteral("%1: %2 px of %3")
+                                                          .arg(w.why->text())
+                                                          .arg(needed)
+                                                          .arg(w.why->width())));
     }
 
     void optionsBoxShowsWhyItCannotWake_data()
