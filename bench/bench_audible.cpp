@@ -9,9 +9,14 @@
 // recorded sample is timed when the recorder delivers it (small blocks, 5 ms latency), so the
 // recorder's own delay counts the same in every figure, the floor's too.
 //
+// Each alarm also runs a small program that writes the time it started (date +%s%N), as an
+// alarm's "open file" does:
+//
 // RESULT audible_ms_cold   median over the runs
 // RESULT audible_ms_warm   median over the runs
 // RESULT audible_ms_floor  median of paplay
+// RESULT started_ms_cold   due to the alarm's program running, median over the runs
+// RESULT started_ms_warm
 // QUORVEL_BENCH_RUNS sets the number of runs (5 by default).
 
 #include "alarmstore/Alarms.h"
@@ -31,6 +36,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -164,7 +170,8 @@ std::optional<double> HeardAfter(MonitorRecorder& recorder, qint64 fromUs, int t
 }
 
 // Writes the two alarms of a run; returns their due instants, read back as the program will.
-std::vector<qint64> PrepareAlarms(const ProgramRun& run, const QString& sound, qint64 coldDue)
+std::vector<qint64> PrepareAlarms(const ProgramRun& run, const QString& sound, qint64 coldDue,
+                                  const QString& program, const QString& startsFile)
 {
     const QString folder = DataFolderOf(run);
     QDir().mkpath(folder);
@@ -184,6 +191,9 @@ std::vector<qint64> PrepareAlarms(const ProgramRun& run, const QString& sound, q
         alarm.SoundLoop = false;
         alarm.SoundChimes = false;
         alarm.SoundCustVol = false;
+        alarm.OpenfileEn = true;
+        alarm.OpenFile = program;
+        alarm.ParamFile = startsFile;
         alarms.AddAlarm(alarm);
         due.push_back(qv::InstantOf(alarms.ReadAlarm(alarm.id).DateTime));
     }
@@ -238,16 +248,31 @@ int main(int argc, char** argv)
 
     std::vector<double> cold;
     std::vector<double> warm;
+    std::vector<double> startedCold;
+    std::vector<double> startedWarm;
     for (int i = 0; i < runs; ++i) {
         QTemporaryDir home;
         ProgramRun run = PrepareRun(home, display.Display());
+        // The alarm's program: notes when it started, in ns since the epoch.
+        const QString program = home.filePath(QStringLiteral("started.sh"));
+        const QString startsFile = home.filePath(QStringLiteral("starts.txt"));
+        {
+            QFile script(program);
+            if (!script.open(QIODevice::WriteOnly) ||
+                script.write("#!/bin/sh\ndate +%s%N >> \"$1\"\n") < 0) {
+                Fail(QStringLiteral("cannot write ") + program);
+            }
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
         run.env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.Address());
         run.env.insert(QStringLiteral("PULSE_SERVER"), qEnvironmentVariable("PULSE_SERVER"));
         const std::vector<qint64> due =
-            PrepareAlarms(run, sound, QDateTime::currentMSecsSinceEpoch() + kColdAfterStartMs);
-        ChildProgram program;
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        if (!StartAndWaitUntilRunning(program, run)) {
+            PrepareAlarms(run, sound, QDateTime::currentMSecsSinceEpoch() + kColdAfterStartMs,
+                          program, startsFile);
+        ChildProgram child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (!StartAndWaitUntilRunning(child, run)) {
             Fail(QStringLiteral("the program did not start"));
         }
         if (QDateTime::currentMSecsSinceEpoch() > due[0] - 1000) {
@@ -262,9 +287,25 @@ int main(int argc, char** argv)
             }
             figures[a]->push_back(*heard);
         }
-        StopWith(program, SIGTERM);
-        std::printf("run %d: cold %.1f ms, warm %.1f ms, floor %.1f ms\n", i + 1, cold.back(),
-                    warm.back(), floor[i]);
+        // Both programs have run by now; their start times, against the due instants.
+        QList<QByteArray> starts;
+        for (QDeadlineTimer deadline(5000); starts.size() < 2 && !deadline.hasExpired();
+             QThread::msleep(20)) {
+            QFile file(startsFile);
+            starts = file.open(QIODevice::ReadOnly) ? file.readAll().split('\n')
+                                                    : QList<QByteArray>();
+            starts.removeAll(QByteArray());
+        }
+        if (starts.size() < 2) {
+            Fail(QStringLiteral("the alarms' programs did not run in run %1").arg(i + 1));
+        }
+        startedCold.push_back((starts[0].toLongLong() - due[0] * 1000000) / 1e6);
+        startedWarm.push_back((starts[1].toLongLong() - due[1] * 1000000) / 1e6);
+        StopWith(child, SIGTERM);
+        std::printf("run %d: cold %.1f ms, warm %.1f ms, floor %.1f ms; program started after "
+                    "%.1f ms, %.1f ms\n",
+                    i + 1, cold.back(), warm.back(), floor[i], startedCold.back(),
+                    startedWarm.back());
         std::fflush(stdout);
     }
 
@@ -272,5 +313,7 @@ int main(int argc, char** argv)
     std::printf("RESULT audible_ms_warm %.1f\n", Median(warm));
     std::printf("RESULT audible_ms_floor %.1f\n", Median(floor));
     std::printf("RESULT audible_ratio_warm %.2f\n", Median(warm) / Median(floor));
+    std::printf("RESULT started_ms_cold %.1f\n", Median(startedCold));
+    std::printf("RESULT started_ms_warm %.1f\n", Median(startedWarm));
     return 0;
 }
