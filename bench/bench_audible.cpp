@@ -292,8 +292,8 @@ int main(int argc, char** argv)
         for (QDeadlineTimer deadline(5000); starts.size() < 2 && !deadline.hasExpired();
              QThread::msleep(20)) {
             QFile file(startsFile);
-            starts = file.open(QIODevice::ReadOnly) ? file.readAll().split('\n')
-                                                    : QList<QByteArray>();
+            starts =
+                file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
             starts.removeAll(QByteArray());
         }
         if (starts.size() < 2) {
