@@ -9,14 +9,14 @@
 // recorded sample is timed when the recorder delivers it (small blocks, 5 ms latency), so the
 // recorder's own delay counts the same in every figure, the floor's too.
 //
-// Each alarm also runs a small program that writes the time it started (date +%s%N), as an
-// alarm's "open file" does:
+// A third alarm of each run also runs a small program that writes the time it started
+// (date +%s%N), as an alarm's "open file" does; the first two run none, so the program's start
+// does not take its share of the two cores from the sound's:
 //
 // RESULT audible_ms_cold   median over the runs
 // RESULT audible_ms_warm   median over the runs
 // RESULT audible_ms_floor  median of paplay
-// RESULT started_ms_cold   due to the alarm's program running, median over the runs
-// RESULT started_ms_warm
+// RESULT started_ms_warm   due to the third alarm's program running, median over the runs
 // QUORVEL_BENCH_RUNS sets the number of runs (5 by default).
 
 #include "alarmstore/Alarms.h"
@@ -179,7 +179,9 @@ std::vector<qint64> PrepareAlarms(const ProgramRun& run, const QString& sound, q
     qv::TAlarms alarms(&alarmFile);
     alarms.AlarmTimer()->stop();
     std::vector<qint64> due;
-    for (const qint64 at : {coldDue, coldDue + kWarmAfterColdMs}) {
+    for (const qint64 at :
+         {coldDue, coldDue + kWarmAfterColdMs, coldDue + 2 * kWarmAfterColdMs}) {
+        const bool withProgram = at != coldDue && at != coldDue + kWarmAfterColdMs;
         qv::TAlRecord alarm = qv::NewAlarmRecord();
         alarm.Type = QStringLiteral("Once");
         alarm.DateTime = qv::FromQDateTime(QDateTime::fromMSecsSinceEpoch(at));
@@ -191,7 +193,7 @@ std::vector<qint64> PrepareAlarms(const ProgramRun& run, const QString& sound, q
         alarm.SoundLoop = false;
         alarm.SoundChimes = false;
         alarm.SoundCustVol = false;
-        alarm.OpenfileEn = true;
+        alarm.OpenfileEn = withProgram;
         alarm.OpenFile = program;
         alarm.ParamFile = startsFile;
         alarms.AddAlarm(alarm);
@@ -248,7 +250,6 @@ int main(int argc, char** argv)
 
     std::vector<double> cold;
     std::vector<double> warm;
-    std::vector<double> startedCold;
     std::vector<double> startedWarm;
     for (int i = 0; i < runs; ++i) {
         QTemporaryDir home;
@@ -279,7 +280,7 @@ int main(int argc, char** argv)
             Fail(QStringLiteral("the program took too long to start for its first alarm"));
         }
         std::vector<double>* figures[] = {&cold, &warm};
-        for (size_t a = 0; a < due.size(); ++a) {
+        for (size_t a = 0; a < 2; ++a) {
             recorder.PumpUntil(due[a] * 1000 - 200000);
             const auto heard = HeardAfter(recorder, due[a] * 1000, 5000);
             if (!heard) {
@@ -287,25 +288,24 @@ int main(int argc, char** argv)
             }
             figures[a]->push_back(*heard);
         }
-        // Both programs have run by now; their start times, against the due instants.
+        // The third alarm's program, against its due instant.
+        recorder.PumpUntil(due[2] * 1000);
         QList<QByteArray> starts;
-        for (QDeadlineTimer deadline(5000); starts.size() < 2 && !deadline.hasExpired();
+        for (QDeadlineTimer deadline(5000); starts.isEmpty() && !deadline.hasExpired();
              QThread::msleep(20)) {
             QFile file(startsFile);
             starts =
                 file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
             starts.removeAll(QByteArray());
         }
-        if (starts.size() < 2) {
-            Fail(QStringLiteral("the alarms' programs did not run in run %1").arg(i + 1));
+        if (starts.isEmpty()) {
+            Fail(QStringLiteral("the alarm's program did not run in run %1").arg(i + 1));
         }
-        startedCold.push_back((starts[0].toLongLong() - due[0] * 1000000) / 1e6);
-        startedWarm.push_back((starts[1].toLongLong() - due[1] * 1000000) / 1e6);
+        startedWarm.push_back((starts[0].toLongLong() - due[2] * 1000000) / 1e6);
         StopWith(child, SIGTERM);
         std::printf("run %d: cold %.1f ms, warm %.1f ms, floor %.1f ms; program started after "
-                    "%.1f ms, %.1f ms\n",
-                    i + 1, cold.back(), warm.back(), floor[i], startedCold.back(),
-                    startedWarm.back());
+                    "%.1f ms\n",
+                    i + 1, cold.back(), warm.back(), floor[i], startedWarm.back());
         std::fflush(stdout);
     }
 
@@ -313,7 +313,6 @@ int main(int argc, char** argv)
     std::printf("RESULT audible_ms_warm %.1f\n", Median(warm));
     std::printf("RESULT audible_ms_floor %.1f\n", Median(floor));
     std::printf("RESULT audible_ratio_warm %.2f\n", Median(warm) / Median(floor));
-    std::printf("RESULT started_ms_cold %.1f\n", Median(startedCold));
     std::printf("RESULT started_ms_warm %.1f\n", Median(startedWarm));
     return 0;
 }
