@@ -179,8 +179,7 @@ std::vector<qint64> PrepareAlarms(const ProgramRun& run, const QString& sound, q
     qv::TAlarms alarms(&alarmFile);
     alarms.AlarmTimer()->stop();
     std::vector<qint64> due;
-    for (const qint64 at :
-         {coldDue, coldDue + kWarmAfterColdMs, coldDue + 2 * kWarmAfterColdMs}) {
+    for (const qint64 at : {coldDue, coldDue + kWarmAfterColdMs, coldDue + 2 * kWarmAfterColdMs}) {
         const bool withProgram = at != coldDue && at != coldDue + kWarmAfterColdMs;
         qv::TAlRecord alarm = qv::NewAlarmRecord();
         alarm.Type = QStringLiteral("Once");
