@@ -1,5 +1,6 @@
 #include "DateTimeText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMutex>
 
@@ -91,6 +92,18 @@ QString DateToText(TDateTime value)
 QString TimeToText(TDateTime value)
 {
     return QLocale().toString(TimeOfDay(value), LongTimeFormat());
+}
+
+QString DurationCaption(int minutes)
+{
+    if (minutes < 60 || minutes % 60 != 0) {
+        return QCoreApplication::translate("Duration", "%n min", nullptr, minutes);
+    }
+    const int hours = minutes / 60;
+    // English reads "1 hour" but "2 hours" without a translation loaded; a language with other
+    // plural rules fills in every form of the second text.
+    return hours == 1 ? QCoreApplication::translate("Duration", "1 hour")
+                      : QCoreApplication::translate("Duration", "%n hours", nullptr, hours);
 }
 
 QString DateTimeToText(TDateTime value)

@@ -16,6 +16,9 @@ QString LongTimeFormat();
 
 // Short date, a blank, long time; the time is left out at exactly midnight.
 QString DateTimeToText(TDateTime value);
+// A span of whole minutes as menus show it, in the user's language: "5 min", "1 hour",
+// "2 hours"; a span of hours and minutes in minutes ("90 min").
+QString DurationCaption(int minutes);
 QString DateToText(TDateTime value);
 QString TimeToText(TDateTime value);
 // Reads text written by DateTimeToText (or a bare date). False when it is not such text.

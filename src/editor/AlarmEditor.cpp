@@ -5,6 +5,7 @@
 #include "SoundList.h"
 #include "alarmstore/Alarms.h"
 #include "alarmstore/NewAlarm.h"
+#include "common/DateTimeText.h"
 #include "common/Folders.h"
 #include "common/Now.h"
 #include "firing/AlarmIcons.h"
@@ -129,12 +130,12 @@ void TfrmAlarm::CreateQuickTimeMenu()
         std::vector<TColumnMenu::Item> minuteItems;
         for (int n : minutes) {
             minuteItems.push_back({QStringLiteral("spm%1Min%2").arg(QLatin1String(prefix)).arg(n),
-                                   tr("%n min", nullptr, n), QIcon(), n});
+                                   DurationCaption(n), QIcon(), n});
         }
         std::vector<TColumnMenu::Item> hourItems;
         for (int n : hours) {
             hourItems.push_back({QStringLiteral("spm%1H%2").arg(QLatin1String(prefix)).arg(n),
-                                 n == 1 ? tr("1 hour") : tr("%n hours", nullptr, n), QIcon(),
+                                 DurationCaption(60 * n), QIcon(),
                                  kHourTag + n});
         }
         menu->AddColumn(minuteItems);

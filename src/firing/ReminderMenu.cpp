@@ -1,5 +1,7 @@
 #include "ReminderMenu.h"
 
+#include "common/DateTimeText.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -201,13 +203,7 @@ QString ReminderItemCaption(int minutes)
     if (minutes == 0) {
         return TReminderMenu::tr("none");
     }
-    if (minutes < 60 || minutes % 60 != 0) {
-        return TReminderMenu::tr("%n min", nullptr, minutes);
-    }
-    const int hours = minutes / 60;
-    // English reads "1 hour" but "2 hours" without a translation loaded; a language with other
-    // plural rules fills in every form of the second text.
-    return hours == 1 ? TReminderMenu::tr("1 hour") : TReminderMenu::tr("%n hours", nullptr, hours);
+    return DurationCaption(minutes);
 }
 
 QString ReminderButtonCaption(const QString& itemCaption)

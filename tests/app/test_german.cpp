@@ -312,10 +312,10 @@ private slots:
                                 << "%n days" << 3 << "3 Tage";
         QTest::addRow("12 hours") << "qv::TTimePage"
                                   << "%n hours" << 12 << "12 Stunden";
-        QTest::addRow("editor 1 min") << "qv::TfrmAlarm"
-                                      << "%n min" << 1 << "1 Min.";
-        QTest::addRow("editor 18 hours") << "qv::TfrmAlarm"
-                                         << "%n hours" << 18 << "18 Stunden";
+        QTest::addRow("menus 1 min") << "Duration"
+                                     << "%n min" << 1 << "1 Min.";
+        QTest::addRow("menus 18 hours") << "Duration"
+                                        << "%n hours" << 18 << "18 Stunden";
     }
 
     void pluralForms()
