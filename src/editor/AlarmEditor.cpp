@@ -135,8 +135,7 @@ void TfrmAlarm::CreateQuickTimeMenu()
         std::vector<TColumnMenu::Item> hourItems;
         for (int n : hours) {
             hourItems.push_back({QStringLiteral("spm%1H%2").arg(QLatin1String(prefix)).arg(n),
-                                 DurationCaption(60 * n), QIcon(),
-                                 kHourTag + n});
+                                 DurationCaption(60 * n), QIcon(), kHourTag + n});
         }
         menu->AddColumn(minuteItems);
         menu->AddColumn(hourItems);
