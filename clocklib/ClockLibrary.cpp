@@ -4,8 +4,7 @@
 
 #include "ClockSettings.h"
 #include "ClockWindow.h"
-#include "common/Now.h"
-#include "common/TrayClockMessage.h"
+#include "TrayClockMessage.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -123,17 +122,6 @@ Q_DECL_EXPORT void KillHooks(QObject* window)
 {
     Q_UNUSED(window);
     state.RemoveClock();
-}
-
-// For tests only: this library has its own copy of the program's clock, which the program's
-// tests cannot reach. A negative value lets it run free again.
-Q_DECL_EXPORT void ClockTestPinTime(long long msecsSinceEpoch)
-{
-    if (msecsSinceEpoch < 0) {
-        qv::TestClock::Release();
-    } else {
-        qv::TestClock::Pin(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch));
-    }
 }
 
 } // extern "C"

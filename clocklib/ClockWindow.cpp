@@ -2,9 +2,9 @@
 
 #include "ClockX11.h"
 #include "common/DateTimeSettingsPrograms.h"
-#include "common/FullScreenWindow.h"
+#include "platform/FullScreenWindow.h"
 #include "common/Now.h"
-#include "common/TrayClockMessage.h"
+#include "TrayClockMessage.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -76,8 +76,8 @@ ClockWindow::ClockWindow(Poster poster, QWidget* parent)
     m_tickTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_tickTimer, &QTimer::timeout, this, &ClockWindow::Tick);
 
-    m_watch = new FullScreenWatch(this);
-    connect(m_watch, &FullScreenWatch::Changed, this, &ClockWindow::CheckFullScreen);
+    m_watch = new TX11FullScreenWatch(this);
+    connect(m_watch, &TFullScreenWatch::Changed, this, &ClockWindow::CheckFullScreen);
 
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &ClockWindow::FollowScreens);
     connect(qApp, &QGuiApplication::screenAdded, this, &ClockWindow::FollowScreens);

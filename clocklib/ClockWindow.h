@@ -19,7 +19,7 @@
 class QMenu;
 
 namespace qv {
-class FullScreenWatch;
+class TFullScreenWatch;
 }
 
 namespace qv::clocklib {
@@ -88,7 +88,7 @@ private:
     bool m_hiddenForFullScreen = false;
     bool m_compositor = true;
     QTimer m_tickTimer;
-    FullScreenWatch* m_watch = nullptr;
+    TFullScreenWatch* m_watch = nullptr;
     QPointer<QMenu> m_menu;
     std::optional<ClockPlace> m_place;
 

@@ -5,7 +5,7 @@
 #include "alarmstore/Alarms.h"
 #include "common/DateTimeText.h"
 #include "common/Now.h"
-#include "common/TrayClockMessage.h"
+#include "TrayClockMessage.h"
 #include "firing/AlarmsPage.h"
 #include "firing/OnAlarmWindow.h"
 #include "platform/ClockLibrary.h"

@@ -8,7 +8,7 @@
 #include "common/DateTimeText.h"
 #include "common/Folders.h"
 #include "common/Now.h"
-#include "firing/AlarmIcons.h"
+#include "widgets/AlarmIcons.h"
 #include "platform/FileDialog.h"
 #include "widgets/GradientPanel.h"
 

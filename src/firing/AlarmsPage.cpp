@@ -6,7 +6,7 @@
 #include "common/DateTimeText.h"
 #include "editor/AlarmSound.h"
 #include "firing/AlarmActions.h"
-#include "firing/AlarmIcons.h"
+#include "widgets/AlarmIcons.h"
 #include "firing/OnAlarmWindow.h"
 #include "platform/MessageBox.h"
 

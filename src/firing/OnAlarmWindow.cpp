@@ -1,7 +1,6 @@
 #include "OnAlarmWindow.h"
 
 #include "AlarmActions.h"
-#include "AlarmIcons.h"
 #include "OnAlarmParts.h"
 #include "RemindButton.h"
 #include "ReminderMenu.h"
@@ -9,6 +8,7 @@
 #include "alarmstore/Alarms.h"
 #include "editor/AlarmSound.h"
 #include "platform/MessageBox.h"
+#include "widgets/AlarmIcons.h"
 #include "widgets/GradientPanel.h"
 
 #include <QCheckBox>

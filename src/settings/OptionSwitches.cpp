@@ -10,16 +10,7 @@
 namespace qv {
 namespace {
 
-// A control's name, the option it shows, and whether it shows it inverted (the second button
-// of a radio pair).
-struct Switch
-{
-    const char* name;
-    bool TOptionValues::*option;
-    bool inverted;
-};
-
-const Switch kSwitches[] = {
+const TOptionSwitch kSwitches[] = {
     {"chbShowSeconds", &TOptionValues::ShowSeconds, false},
     {"chbShowDate", &TOptionValues::ShowDate, false},
     {"rbLarge", &TOptionValues::BigDate, false},
@@ -47,9 +38,9 @@ const Switch kSwitches[] = {
     {"chbEnAlarms", &TOptionValues::EnAlarms, false},
 };
 
-const Switch* FindSwitch(const char* name)
+const TOptionSwitch* FindSwitch(const char* name)
 {
-    for (const Switch& entry : kSwitches) {
+    for (const TOptionSwitch& entry : kSwitches) {
         if (std::strcmp(entry.name, name) == 0) {
             return &entry;
         }
@@ -67,6 +58,11 @@ constexpr const char* kUpTime = "chbUpTime";
 
 } // namespace
 
+std::span<const TOptionSwitch> OptionSwitchTable()
+{
+    return kSwitches;
+}
+
 bool OptionChecked(QWidget* root, const char* name)
 {
     if (const QAbstractButton* control = Control(root, name)) {
@@ -76,7 +72,7 @@ bool OptionChecked(QWidget* root, const char* name)
     if (std::strcmp(name, kUpTime) == 0) {
         return memory.Mode == 1;
     }
-    const Switch* entry = FindSwitch(name);
+    const TOptionSwitch* entry = FindSwitch(name);
     return entry && (memory.*(entry->option) != entry->inverted);
 }
 
@@ -91,7 +87,7 @@ bool SetOptionChecked(QWidget* root, const char* name, bool on)
         memory.Mode = on ? 1 : 0;
         return true;
     }
-    const Switch* entry = FindSwitch(name);
+    const TOptionSwitch* entry = FindSwitch(name);
     if (!entry) {
         return false;
     }

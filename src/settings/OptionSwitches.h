@@ -4,9 +4,25 @@
 // whether or not its page was ever shown.
 #pragma once
 
+#include "OptionValues.h"
+
+#include <span>
+
 class QWidget;
 
 namespace qv {
+
+// A check box or radio button of the options, the value it shows, and whether it shows it
+// inverted (the second button of a radio pair, which follows the first).
+struct TOptionSwitch
+{
+    const char* name;
+    bool TOptionValues::*option;
+    bool inverted;
+};
+
+// Every on/off option shown by a check box or a radio pair.
+std::span<const TOptionSwitch> OptionSwitchTable();
 
 // Whether the option of this check box or radio button is on. An unknown name without a
 // control is off.

@@ -1,5 +1,6 @@
 #include "SettingsBinding.h"
 
+#include "OptionSwitches.h"
 #include "common/DateTimeText.h"
 #include "firing/OnAlarmWindow.h"
 
@@ -145,6 +146,46 @@ void SetText(QWidget* root, const char* name, const QString& text)
     }
 }
 
+// The second button of a radio pair (the entry that shows the same option inverted); null for a
+// check box.
+const TOptionSwitch* PartnerOf(const TOptionSwitch& first)
+{
+    for (const TOptionSwitch& entry : OptionSwitchTable()) {
+        if (entry.inverted && entry.option == first.option) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+void SetSwitches(QWidget* root, const TOptionValues& v)
+{
+    for (const TOptionSwitch& entry : OptionSwitchTable()) {
+        if (entry.inverted) {
+            continue;
+        }
+        if (const TOptionSwitch* second = PartnerOf(entry)) {
+            SetRadioPair(root, entry.name, second->name, v.*entry.option);
+        } else {
+            SetChecked(root, entry.name, v.*entry.option);
+        }
+    }
+}
+
+void GetSwitches(QWidget* root, TOptionValues& v)
+{
+    for (const TOptionSwitch& entry : OptionSwitchTable()) {
+        if (entry.inverted) {
+            continue;
+        }
+        if (const TOptionSwitch* second = PartnerOf(entry)) {
+            GetRadioPair(root, entry.name, second->name, v.*entry.option);
+        } else {
+            GetChecked(root, entry.name, v.*entry.option);
+        }
+    }
+}
+
 const char* const kTransparencyItems[] = {"imn0", "imn20", "imn40", "imn60", "imn80"};
 
 // What the Options page's controls would make of the loaded values had they been built: the
@@ -182,7 +223,6 @@ void ApplyToWindows(const TOptionValues& v, const TSettingsWindows& w)
 {
     QWidget* const m = w.main;
     QWidget* const cal = w.calendar;
-    SetChecked(m, "chbLonghorn", v.LClockStyle);
     if (auto* zones = Find<QListWidget>(m, "ListZones")) {
         if (v.ItemZone >= 0 && v.ItemZone < zones->count()) {
             zones->setCurrentRow(v.ItemZone);
@@ -191,31 +231,14 @@ void ApplyToWindows(const TOptionValues& v, const TSettingsWindows& w)
     if (auto* prefix = Find<QLineEdit>(m, "edPrefix")) {
         prefix->setText(v.Prefix);
     }
-    SetChecked(m, "chbShowDate", v.ShowDate);
-    SetChecked(m, "chbShowZero", v.ShowZero);
-    SetRadioPair(m, "rbLarge", "rbSmall", v.BigDate);
-    SetChecked(m, "chbWeekShow", v.WeekShow);
-    SetRadioPair(m, "rbWeekName", "rbWeekNumber", v.NameWeek);
-    SetChecked(m, "chbShowSeconds", v.ShowSeconds);
-    SetChecked(m, "chbEnglishTime", v.EnglishTime);
-    SetChecked(m, "chbTransparent", v.TransparentClock);
-    SetChecked(m, "chbBlink", v.Blink);
-    SetChecked(m, "chbGradient", v.GradientClock);
-    SetRadioPair(m, "rbHorizontal", "rbVertical", v.GradientHoriz);
-    SetChecked(m, "chbBorders", v.BorderClock);
-    SetRadioPair(m, "rbLowered", "rbRaised", v.LowBorder);
+    SetSwitches(m, v);
     SetSwatch(m, "shpColor1", v.Color1);
     SetSwatch(m, "shpColor2", v.Color2);
-    SetChecked(m, "chbStartup", v.Startup);
-    SetChecked(m, "chbWakeUp", v.WakeUp);
     if (w.setWakeUp) {
         w.setWakeUp(v.WakeUp);
     }
     SetActionChecked(m, "miAllUser", v.AllUser);
-    SetChecked(m, "chbOnTop", v.OnTop);
     SetComboIndex(m, "cbClick", v.Click);
-    SetChecked(m, "chbShowTimeZone", v.ShowZone);
-    SetChecked(m, "chbShowZDate", v.ShowZDate);
     SetActionChecked(cal, v.IsMonFirst ? "imnMonday" : "imnSunday", true);
     SetComboIndex(m, "cbServer", v.Server);
     // A server typed by the user comes back as it was typed.
@@ -224,15 +247,12 @@ void ApplyToWindows(const TOptionValues& v, const TSettingsWindows& w)
         server->setEditText(v.ServerName);
     }
     SetComboIndex(m, "cbEvery", v.Every);
-    if (Find<QAbstractButton>(m, "chbEnAlarms")) {
-        SetChecked(m, "chbEnAlarms", v.EnAlarms);
-    } else if (w.setAlarmsEnabled) {
+    if (!Find<QAbstractButton>(m, "chbEnAlarms") && w.setAlarmsEnabled) {
         w.setAlarmsEnabled(v.EnAlarms);
     }
     if (v.ActivePage && w.selectPage) {
         w.selectPage(*v.ActivePage);
     }
-    SetChecked(m, "chbTrayClock", v.TrayClock);
     if (w.isSortUp1) {
         *w.isSortUp1 = v.IsSortUp1;
     }
@@ -299,33 +319,13 @@ TOptionValues CollectFromWindows(const TSettingsWindows& w, TOptionValues v)
             }
         }
     }
-    GetChecked(m, "chbLonghorn", v.LClockStyle);
-    GetChecked(m, "chbTrayClock", v.TrayClock);
     if (auto* prefix = Find<QLineEdit>(m, "edPrefix")) {
         v.Prefix = prefix->text();
     }
-    GetChecked(m, "chbShowDate", v.ShowDate);
-    GetChecked(m, "chbShowZero", v.ShowZero);
-    GetRadioPair(m, "rbLarge", "rbSmall", v.BigDate);
-    GetChecked(m, "chbWeekShow", v.WeekShow);
-    GetRadioPair(m, "rbWeekName", "rbWeekNumber", v.NameWeek);
-    GetChecked(m, "chbShowSeconds", v.ShowSeconds);
-    GetChecked(m, "chbEnglishTime", v.EnglishTime);
-    GetChecked(m, "chbTransparent", v.TransparentClock);
-    GetChecked(m, "chbBlink", v.Blink);
-    GetChecked(m, "chbGradient", v.GradientClock);
-    GetRadioPair(m, "rbHorizontal", "rbVertical", v.GradientHoriz);
-    GetChecked(m, "chbBorders", v.BorderClock);
-    GetRadioPair(m, "rbLowered", "rbRaised", v.LowBorder);
+    GetSwitches(m, v);
     GetSwatch(m, "shpColor1", v.Color1);
     GetSwatch(m, "shpColor2", v.Color2);
-    GetChecked(m, "chbStartup", v.Startup);
-    GetChecked(m, "chbWakeUp", v.WakeUp);
     GetActionChecked(m, "miAllUser", v.AllUser);
-    GetChecked(m, "chbOnTop", v.OnTop);
-    GetChecked(m, "chbShowTimeZone", v.ShowZone);
-    GetChecked(m, "chbShowZDate", v.ShowZDate);
-    GetChecked(m, "chbEnAlarms", v.EnAlarms);
     GetComboIndex(m, "cbServer", v.Server);
     if (auto* server = Find<QComboBox>(m, "cbServer"); server && v.Server == -1) {
         v.ServerName = server->currentText().trimmed();

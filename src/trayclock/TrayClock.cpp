@@ -1,6 +1,6 @@
 #include "TrayClock.h"
 
-#include "common/FullScreenWindow.h"
+#include "platform/FullScreenWindow.h"
 #include "common/Now.h"
 #include "platform/ClockLibrary.h"
 #include "platform/MessageBox.h"
@@ -42,11 +42,10 @@ TTrayClock::TTrayClock(ClockLibrary* library, const char* skinsFolder, const cha
     : QObject(parent), m_library(library), m_skinsFolder(skinsFolder), m_colored(colored),
       m_host(std::move(host))
 {
-    if (!m_host.isFullScreen) {
+    if (!m_host.fullScreen) {
         // Asked every second: the watch answers from what the X server last reported instead of
         // asking it each time.
-        auto* watch = new FullScreenWatch(this);
-        m_host.isFullScreen = [watch] { return watch->IsFullScreen(); };
+        m_host.fullScreen = new TX11FullScreenWatch(this);
     }
     ControlsBuilt();
     m_clockTimer = new QTimer(this);
@@ -259,7 +258,7 @@ void TTrayClock::ClockTimerTick()
         }
     }
     // Nothing is drawn over a film or a game that fills the screen.
-    if (m_library && !m_host.isFullScreen()) {
+    if (m_library && !m_host.fullScreen->IsFullScreen()) {
         m_library->RepainClock();
     }
     // The clock grows or shrinks by a digit at 10 and at 0 (or 1 in 12-hour display); the

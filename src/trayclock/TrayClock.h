@@ -4,7 +4,7 @@
 // commands the clock sends back.
 #pragma once
 
-#include "common/TrayClockMessage.h"
+#include "TrayClockMessage.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,6 +19,7 @@ class QWidget;
 namespace qv {
 
 class ClockLibrary;
+class TFullScreenWatch;
 
 // What the tray clock needs of the program around it.
 struct TTrayClockHost
@@ -29,9 +30,9 @@ struct TTrayClockHost
     std::function<bool()> saveSettings;
     std::function<void()> showTrayIcon;
     std::function<void()> deleteTrayIcon;
-    // Whether a full-screen window is active; when not given, the desktop as followed by a
-    // FullScreenWatch.
-    std::function<bool()> isFullScreen;
+    // Whether a full-screen window is active (not owned); when not given, the desktop as the X
+    // server reports it.
+    TFullScreenWatch* fullScreen = nullptr;
     // Commands of other parts that the clock's messages reach.
     std::function<void()> randomSkin;
     // Whether the desktop has a notification area to show the icon in; when not given, it is

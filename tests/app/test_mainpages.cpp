@@ -5,7 +5,7 @@
 #include "common/DateTimeText.h"
 #include "common/Folders.h"
 #include "common/Now.h"
-#include "common/TrayClockMessage.h"
+#include "TrayClockMessage.h"
 #include "platform/Launcher.h"
 #include "support/TestSupport.h"
 

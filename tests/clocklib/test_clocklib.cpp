@@ -1,11 +1,12 @@
-// The tray-clock library as the program sees it: the real libClock.so, loaded by path and
-// driven through its entry points, with the clock's window checked as the user would see it.
+// The tray-clock library as the program sees it: the shipped library's code (in the variant that
+// also lets the test pin its clock), loaded by path and driven through its entry points, with the
+// clock's window checked as the user would see it.
 
 #include "support/TestSupport.h"
 
 #include "common/Folders.h"
 #include "common/IniFile.h"
-#include "common/TrayClockMessage.h"
+#include "TrayClockMessage.h"
 #include "platform/ClockLibrary.h"
 
 #include <QApplication>
@@ -126,6 +127,7 @@ private slots:
     void killHooksRemovesClockAndQueuedMessages();
     void killHooksWithoutClockIsHarmless();
     void unloadRemovesClock();
+    void shippedLibraryOffersOnlyItsEntryPoints();
 
 private:
     void WriteOptions(std::initializer_list<std::pair<const char*, int>> options);
@@ -158,7 +160,8 @@ void TestClockLib::init()
     m_receiver.messages.clear();
 
     // Loaded afresh for every test, so each starts from a library that has never run.
-    m_library = std::make_unique<QLibrary>(test::BinDir() + QStringLiteral("/libClock.so"));
+    m_library = std::make_unique<QLibrary>(QCoreApplication::applicationDirPath() +
+                                           QStringLiteral("/libClockWithTestHook.so"));
     QVERIFY2(m_library->load(), qPrintable(m_library->errorString()));
     m_setClockTray30 =
         reinterpret_cast<ClockLibrary::SetClockTray30Fn>(m_library->resolve("SetClockTray30"));
@@ -720,6 +723,19 @@ void TestClockLib::unloadRemovesClock()
     QVERIFY(clock.isNull());
     QVERIFY(ClockWidgets().isEmpty());
     QVERIFY(m_receiver.messages.isEmpty());
+}
+
+// The installed library is what any program on the machine may load: it must not let a caller
+// freeze its clock.
+void TestClockLib::shippedLibraryOffersOnlyItsEntryPoints()
+{
+    QLibrary shipped(test::BinDir() + QStringLiteral("/libClock.so"));
+    QVERIFY2(shipped.load(), qPrintable(shipped.errorString()));
+    for (const char* entry : {"SetClockTray30", "Restart", "RepainClock", "KillHooks"}) {
+        QVERIFY2(shipped.resolve(entry), entry);
+    }
+    QVERIFY(!shipped.resolve("ClockTestPinTime"));
+    QVERIFY(shipped.unload());
 }
 
 QTEST_MAIN(TestClockLib)

@@ -6,7 +6,7 @@
 #include "common/Now.h"
 #include "editor/AlarmEditor.h"
 #include "editor/SoundList.h"
-#include "firing/AlarmIcons.h"
+#include "widgets/AlarmIcons.h"
 #include "platform/MessageBox.h"
 #include "support/TestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "common/IniFile.h"
 #include "common/Now.h"
 #include "editor/AlarmSound.h"
-#include "firing/AlarmIcons.h"
+#include "widgets/AlarmIcons.h"
 #include "firing/OnAlarmWindow.h"
 #include "firing/ReminderMenu.h"
 #include "platform/MessageBox.h"

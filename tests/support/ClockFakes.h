@@ -1,7 +1,9 @@
-// A tray-clock library that records the calls it gets instead of drawing a clock.
+// A tray-clock library that records the calls it gets instead of drawing a clock, and a desktop
+// whose full-screen state the test sets.
 #pragma once
 
 #include "platform/ClockLibrary.h"
+#include "platform/FullScreenWindow.h"
 
 #include <QStringList>
 
@@ -32,6 +34,19 @@ public:
 
     bool bound = true;
     QStringList calls;
+};
+
+class FakeFullScreenWatch : public TFullScreenWatch
+{
+public:
+    bool IsFullScreen() const override { return fullScreen; }
+    void Set(bool on)
+    {
+        fullScreen = on;
+        emit Changed();
+    }
+
+    bool fullScreen = false;
 };
 
 } // namespace qv::test

@@ -5,9 +5,8 @@
 #include "app/LatePages.h"
 #include "app/MainWindow.h"
 #include "common/Folders.h"
-#include "common/FullScreenWindow.h"
 #include "common/IniFile.h"
-#include "common/TrayClockMessage.h"
+#include "TrayClockMessage.h"
 #include "settings/ImmediateApply.h"
 #include "settings/Settings.h"
 #include "support/ClockFakes.h"
@@ -31,16 +30,14 @@ struct TrayClockFixture
     QTemporaryDir programFolder;
     PinnedClock clock;
     RecordingClockLibrary library;
+    FakeFullScreenWatch fullScreen;
     TfrmClock main;
     TSettingsWindows windows;
     std::unique_ptr<TTrayClock> tray;
     std::unique_ptr<TSkinsPage> skins;
     std::unique_ptr<TZoneTab> zones;
-    bool fullScreen = false;
     // Whether the desktop shows a notification area.
     bool notificationArea = true;
-    // The desktop followed as the running program follows it, instead of fullScreen.
-    std::unique_ptr<FullScreenWatch> desktop;
     char skinsBuffer[64] = "skins/";
     char coloredBuffer[20] = "Colored";
 
@@ -74,7 +71,7 @@ struct TrayClockFixture
         host.saveSettings = [this] { return SaveSettings(windows); };
         host.showTrayIcon = [this] { main.ShowTrayIcon(); };
         host.deleteTrayIcon = [this] { main.DeleteTrayIcon(); };
-        host.isFullScreen = [this] { return desktop ? desktop->IsFullScreen() : fullScreen; };
+        host.fullScreen = &fullScreen;
         host.randomSkin = [this] { skins->RandomSkin(); };
         host.notificationAreaPresent = [this] { return notificationArea; };
         tray = std::make_unique<TTrayClock>(&library, skinsBuffer, coloredBuffer, host);

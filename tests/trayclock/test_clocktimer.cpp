@@ -146,7 +146,7 @@ private slots:
         QFETCH(bool, fullScreen);
         TrayClockFixture f;
         f.CompleteStartup();
-        f.fullScreen = fullScreen;
+        f.fullScreen.Set(fullScreen);
         auto* upTime = f.Find<QAbstractButton>("chbUpTime");
         f.tray->ClockTimerTick();
         f.library.calls.clear();

@@ -50,7 +50,10 @@ private slots:
     void fullScreenWindowStopsTheRepaint()
     {
         TrayClockFixture f;
-        f.desktop = std::make_unique<FullScreenWatch>();
+        // The desktop as the program follows it, standing in for the fixture's.
+        TX11FullScreenWatch desktop;
+        QObject::connect(&desktop, &TFullScreenWatch::Changed,
+                         [&] { f.fullScreen.Set(desktop.IsFullScreen()); });
         f.CompleteStartup();
         QWindow film;
         film.resize(200, 100);
@@ -59,7 +62,7 @@ private slots:
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
         SetProperty(root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW, id);
         SetProperty(id, "_NET_WM_STATE", XCB_ATOM_ATOM, Atom("_NET_WM_STATE_FULLSCREEN"));
-        QTRY_VERIFY(f.desktop->IsFullScreen());
+        QTRY_VERIFY(f.fullScreen.IsFullScreen());
 
         f.tray->ShowUptimeBriefly();
         f.library.calls.clear();
@@ -72,7 +75,7 @@ private slots:
 
         // The film leaves full screen: the clock is drawn every second again.
         SetProperty(id, "_NET_WM_STATE", XCB_ATOM_ATOM, Atom("_NET_WM_STATE_ABOVE"));
-        QTRY_VERIFY(!f.desktop->IsFullScreen());
+        QTRY_VERIFY(!f.fullScreen.IsFullScreen());
         f.library.calls.clear();
         f.tray->ClockTimerTick();
         QCOMPARE(f.library.calls, QStringList({"RepainClock"}));

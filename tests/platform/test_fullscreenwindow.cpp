@@ -1,7 +1,7 @@
 // The full-screen check against a real X server: the test starts its own Xvfb and plays the
 // window manager's part by setting the EWMH properties itself.
 
-#include "common/FullScreenWindow.h"
+#include "platform/FullScreenWindow.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -113,9 +113,9 @@ void TestFullScreenWindow::watchFollowsWithoutAsking()
     SetStates(id, {Atom("_NET_WM_STATE_FULLSCREEN")});
 
     // The state at creation is read at once.
-    FullScreenWatch watch;
+    TX11FullScreenWatch watch;
     QVERIFY(watch.IsFullScreen());
-    QSignalSpy changed(&watch, &FullScreenWatch::Changed);
+    QSignalSpy changed(&watch, &TFullScreenWatch::Changed);
 
     SetStates(id, {});
     QTRY_VERIFY(!watch.IsFullScreen());

@@ -8,6 +8,20 @@
 
 namespace qv {
 
+// Whether a full-screen window is active, kept up to date; Changed comes after the answer may
+// have changed.
+class TFullScreenWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    virtual bool IsFullScreen() const = 0;
+
+signals:
+    void Changed();
+};
+
 // True when the desktop's active window asks to cover the whole screen (on X11, the
 // _NET_ACTIVE_WINDOW of the root window carries _NET_WM_STATE_FULLSCREEN). False whenever that
 // cannot be told: no X11 display, no window manager that publishes these, a window that is gone.
@@ -16,20 +30,17 @@ bool ActiveWindowIsFullScreen();
 // The same answer kept up to date from the X server's property events, so that asking it every
 // second costs no round trip: it is read anew only when the active window changes or the active
 // window's state changes. Changed comes (at most once per event-loop pass) after such a change.
-class FullScreenWatch : public QObject, public QAbstractNativeEventFilter
+class TX11FullScreenWatch : public TFullScreenWatch, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 
 public:
-    explicit FullScreenWatch(QObject* parent = nullptr);
-    ~FullScreenWatch() override;
+    explicit TX11FullScreenWatch(QObject* parent = nullptr);
+    ~TX11FullScreenWatch() override;
 
-    bool IsFullScreen() const { return m_fullScreen; }
+    bool IsFullScreen() const override { return m_fullScreen; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
-
-signals:
-    void Changed();
 
 private:
     void Recheck();

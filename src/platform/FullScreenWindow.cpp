@@ -134,11 +134,11 @@ bool ActiveWindowIsFullScreen()
     return false;
 }
 
-FullScreenWatch::FullScreenWatch(QObject* parent) : QObject(parent)
+TX11FullScreenWatch::TX11FullScreenWatch(QObject* parent) : TFullScreenWatch(parent)
 {
     m_recheck.setSingleShot(true);
     m_recheck.setInterval(0);
-    connect(&m_recheck, &QTimer::timeout, this, &FullScreenWatch::Recheck);
+    connect(&m_recheck, &QTimer::timeout, this, &TX11FullScreenWatch::Recheck);
 
     xcb_connection_t* connection = Connection();
     if (!connection) {
@@ -162,7 +162,7 @@ FullScreenWatch::FullScreenWatch(QObject* parent) : QObject(parent)
     m_fullScreen = ActiveWindowIsFullScreen();
 }
 
-FullScreenWatch::~FullScreenWatch()
+TX11FullScreenWatch::~TX11FullScreenWatch()
 {
     if (m_filtering && QCoreApplication::instance()) {
         QCoreApplication::instance()->removeNativeEventFilter(this);
@@ -170,13 +170,13 @@ FullScreenWatch::~FullScreenWatch()
     }
 }
 
-void FullScreenWatch::Recheck()
+void TX11FullScreenWatch::Recheck()
 {
     m_fullScreen = ActiveWindowIsFullScreen();
     emit Changed();
 }
 
-void FullScreenWatch::Watch(quint32 window)
+void TX11FullScreenWatch::Watch(quint32 window)
 {
     xcb_connection_t* connection = Connection();
     if (!connection) {
@@ -198,7 +198,7 @@ void FullScreenWatch::Watch(quint32 window)
     xcb_flush(connection);
 }
 
-void FullScreenWatch::FollowActiveWindow()
+void TX11FullScreenWatch::FollowActiveWindow()
 {
     xcb_connection_t* connection = Connection();
     if (!connection) {
@@ -210,7 +210,7 @@ void FullScreenWatch::FollowActiveWindow()
     }
 }
 
-bool FullScreenWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+bool TX11FullScreenWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (eventType != "xcb_generic_event_t") {
         return false;
