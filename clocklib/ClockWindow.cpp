@@ -1,10 +1,10 @@
 #include "ClockWindow.h"
 
 #include "ClockX11.h"
-#include "common/DateTimeSettingsPrograms.h"
-#include "platform/FullScreenWindow.h"
-#include "common/Now.h"
 #include "TrayClockMessage.h"
+#include "common/DateTimeSettingsPrograms.h"
+#include "common/Now.h"
+#include "platform/FullScreenWindow.h"
 
 #include <QApplication>
 #include <QBitmap>

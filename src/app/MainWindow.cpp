@@ -2,10 +2,10 @@
 
 #include "MainWindowParts.h"
 #include "Pictures.h"
+#include "TrayClockMessage.h"
 #include "alarmstore/Alarms.h"
 #include "common/DateTimeText.h"
 #include "common/Now.h"
-#include "TrayClockMessage.h"
 #include "firing/AlarmsPage.h"
 #include "firing/OnAlarmWindow.h"
 #include "platform/ClockLibrary.h"

@@ -8,8 +8,8 @@
 #include "common/DateTimeText.h"
 #include "common/Folders.h"
 #include "common/Now.h"
-#include "widgets/AlarmIcons.h"
 #include "platform/FileDialog.h"
+#include "widgets/AlarmIcons.h"
 #include "widgets/GradientPanel.h"
 
 #include <QCheckBox>

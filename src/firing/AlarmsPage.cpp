@@ -6,9 +6,9 @@
 #include "common/DateTimeText.h"
 #include "editor/AlarmSound.h"
 #include "firing/AlarmActions.h"
-#include "widgets/AlarmIcons.h"
 #include "firing/OnAlarmWindow.h"
 #include "platform/MessageBox.h"
+#include "widgets/AlarmIcons.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "TrayClock.h"
 
-#include "platform/FullScreenWindow.h"
 #include "common/Now.h"
 #include "platform/ClockLibrary.h"
+#include "platform/FullScreenWindow.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionSwitches.h"
 #include "settings/Settings.h"

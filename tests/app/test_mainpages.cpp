@@ -1,11 +1,11 @@
 // The main window's frame: pages and their menu buttons, the Options page's tabs, the three
 // menus with their commands, the notification-area icon, showing and hiding.
+#include "TrayClockMessage.h"
 #include "app/Addresses.h"
 #include "app/MainWindow.h"
 #include "common/DateTimeText.h"
 #include "common/Folders.h"
 #include "common/Now.h"
-#include "TrayClockMessage.h"
 #include "platform/Launcher.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 // The main window hides on every close; only ExitProgram ends the program, saving on the way.
-#include "app/MainWindow.h"
 #include "TrayClockMessage.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 
 #include "support/TestSupport.h"
 
+#include "TrayClockMessage.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
-#include "TrayClockMessage.h"
 #include "platform/ClockLibrary.h"
 
 #include <QApplication>

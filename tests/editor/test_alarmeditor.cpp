@@ -6,9 +6,9 @@
 #include "common/Now.h"
 #include "editor/AlarmEditor.h"
 #include "editor/SoundList.h"
-#include "widgets/AlarmIcons.h"
 #include "platform/MessageBox.h"
 #include "support/TestSupport.h"
+#include "widgets/AlarmIcons.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,12 +6,12 @@
 #include "common/IniFile.h"
 #include "common/Now.h"
 #include "editor/AlarmSound.h"
-#include "widgets/AlarmIcons.h"
 #include "firing/OnAlarmWindow.h"
 #include "firing/ReminderMenu.h"
 #include "platform/MessageBox.h"
 #include "support/Fakes.h"
 #include "support/TestSupport.h"
+#include "widgets/AlarmIcons.h"
 
 #include <QAction>
 #include <QApplication>

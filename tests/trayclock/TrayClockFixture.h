@@ -2,11 +2,11 @@
 // wires them, on a private data folder and program folder, with a recording library.
 #pragma once
 
+#include "TrayClockMessage.h"
 #include "app/LatePages.h"
 #include "app/MainWindow.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
-#include "TrayClockMessage.h"
 #include "settings/ImmediateApply.h"
 #include "settings/Settings.h"
 #include "support/ClockFakes.h"
