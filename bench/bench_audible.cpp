@@ -25,10 +25,10 @@
 #include "common/Folders.h"
 #include "common/IniFile.h"
 #include "common/LocalInstant.h"
-#include "sound/PulseServer.h"
+#include "support/PulseServer.h"
 #include "support/TestSupport.h"
-#include "system/PrivateBus.h"
-#include "system/ProgramProcess.h"
+#include "support/PrivateBus.h"
+#include "support/ProgramProcess.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

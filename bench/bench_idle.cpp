@@ -26,8 +26,8 @@
 #include "common/IniFile.h"
 #include "common/Now.h"
 #include "support/TestSupport.h"
-#include "system/PrivateBus.h"
-#include "system/ProgramProcess.h"
+#include "support/PrivateBus.h"
+#include "support/ProgramProcess.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

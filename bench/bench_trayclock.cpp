@@ -11,9 +11,9 @@
 
 #include "common/Folders.h"
 #include "common/IniFile.h"
+#include "support/ProgramProcess.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -96,26 +96,13 @@ int main(int argc, char** argv)
     const int seconds = std::max(5, qEnvironmentVariableIntValue("QUORVEL_BENCH_SECONDS") > 0
                                         ? qEnvironmentVariableIntValue("QUORVEL_BENCH_SECONDS")
                                         : 60);
-    QProcess server;
-    server.setProgram(QStringLiteral("Xvfb"));
-    server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                         QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
-    server.start();
-    QByteArray display;
-    QDeadlineTimer deadline(10000);
-    while (server.waitForStarted(5000) && !display.contains('\n') && !deadline.hasExpired()) {
-        server.waitForReadyRead(200);
-        display += server.readAllStandardOutput();
-    }
-    display = display.trimmed();
-    if (display.isEmpty()) {
-        std::fprintf(stderr, "Xvfb could not be started\n");
+    qv::test::VirtualDisplay server;
+    if (!server.IsRunning()) {
+        std::fprintf(stderr, "%s\n", qPrintable(server.Error()));
         return 1;
     }
     QTemporaryDir home;
-    qputenv("DISPLAY", ":" + display);
+    qputenv("DISPLAY", server.Display().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
 
@@ -158,13 +145,13 @@ int main(int argc, char** argv)
 
         counter.paints = 0;
         start = ProcessCpuSeconds();
-        const double serverStart = OtherProcessCpuSeconds(server.processId());
+        const double serverStart = OtherProcessCpuSeconds(server.ProcessId());
         QElapsedTimer wall;
         wall.start();
         RunFor(seconds * 1000);
         const double elapsed = double(wall.elapsed()) / 1000.0;
         const double clockCpu = ProcessCpuSeconds() - start - baselineRate * elapsed;
-        const double serverCpu = OtherProcessCpuSeconds(server.processId()) - serverStart;
+        const double serverCpu = OtherProcessCpuSeconds(server.ProcessId()) - serverStart;
         const int paints = counter.paints;
 
         std::vector<double> paintMs;
@@ -190,7 +177,5 @@ int main(int argc, char** argv)
         killHooks(&window);
         result = library.unload() ? 0 : 1;
     }
-    server.terminate();
-    server.waitForFinished(5000);
     return result;
 }

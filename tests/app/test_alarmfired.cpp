@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "support/Fakes.h"
 #include "support/SoundFakes.h"
+#include "support/AlarmWindows.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -20,11 +21,7 @@
 #include <QTextEdit>
 
 using namespace qv;
-using qv::test::PinnedClock;
 using qv::test::ReadFile;
-using qv::test::RecordingActions;
-using qv::test::RecordingSound;
-using qv::test::TempConfigHome;
 
 namespace {
 
@@ -41,18 +38,9 @@ QString MemoText(TfrmOnAlarm& window)
     return {};
 }
 
-struct Fixture
+struct Fixture : test::AlarmWindows
 {
-    TempConfigHome home;
-    PinnedClock clock{kNow};
-    RecordingSound sound;
-    RecordingActions actions;
-    IniFile file{DataFolder() + QLatin1String(kAlarmFileName)};
-    TAlarms store{&file};
-    TfrmClock main;
-    TfrmOnAlarm window;
-
-    Fixture() { main.BindAlarmStore(&store, &window); }
+    Fixture() : AlarmWindows(kNow) {}
     TAlRecord Alarm(const QString& message, double secondsLate)
     {
         TAlRecord r;

@@ -9,6 +9,7 @@
 #include "firing/OnAlarmWindow.h"
 #include "platform/MessageBox.h"
 #include "support/Fakes.h"
+#include "support/AlarmWindows.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -24,33 +25,20 @@
 #include <QTreeView>
 
 using namespace qv;
-using qv::test::PinnedClock;
 using qv::test::ReadFile;
-using qv::test::RecordingActions;
-using qv::test::RecordingSound;
-using qv::test::TempConfigHome;
 
 namespace {
 
 const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0, 0));
 
-struct Fixture
+struct Fixture : test::AlarmWindows
 {
-    TempConfigHome home;
-    PinnedClock clock{kNow};
-    RecordingSound sound;
-    RecordingActions actions;
-    IniFile file{DataFolder() + QLatin1String(kAlarmFileName)};
-    TAlarms store{&file};
-    TfrmClock main;
-    TfrmOnAlarm window;
     QList<std::pair<bool, int>> editorCalls;
 
-    Fixture()
+    Fixture() : AlarmWindows(kNow)
     {
         MessageBoxHook::AnswerAutomatically(true);
         MessageBoxHook::Clear();
-        main.BindAlarmStore(&store, &window);
         main.ShowAlarmEditor = [this](bool isNew, int id) { editorCalls.append({isNew, id}); };
         main.SelectPage(TfrmClock::PageAlarms);
     }

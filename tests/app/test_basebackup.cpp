@@ -2,6 +2,7 @@
 // temporary data folder and the real windows: what a backup holds, what a restore brings back
 // into the windows, and what a bad or failed restore leaves alone.
 #include "alarmstore/Alarms.h"
+#include "support/FileSizeLimit.h"
 #include "alarmstore/BaseBackup.h"
 #include "app/BaseBackupCommands.h"
 #include "app/MainWindow.h"
@@ -30,6 +31,7 @@
 #include <sys/resource.h>
 
 using namespace qv;
+using qv::test::FileSizeLimit;
 using qv::test::PinnedClock;
 using qv::test::ReadFile;
 using qv::test::TempConfigHome;
@@ -38,32 +40,6 @@ using qv::test::WriteFile;
 namespace {
 
 const QDateTime kNow(QDate(2024, 3, 3), QTime(10, 20, 30));
-
-// Limits the size of files this process may write while it lives: a write past it fails with
-// EFBIG, for root too.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        m_ok = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    bool IsActive() const { return m_ok; }
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 // The program's windows over a private data folder, wired as at start-up.
 struct Program

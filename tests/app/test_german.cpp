@@ -17,7 +17,7 @@
 #include "platform/MessageBox.h"
 #include "support/Fakes.h"
 #include "support/TestSupport.h"
-#include "system/PrivateBus.h"
+#include "support/PrivateBus.h"
 
 #include <QAbstractButton>
 #include <QAction>

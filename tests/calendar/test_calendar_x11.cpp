@@ -8,7 +8,7 @@
 #include "platform/MessageBox.h"
 #include "settings/Settings.h"
 #include "support/TestSupport.h"
-#include "system/ProgramProcess.h"
+#include "support/ProgramProcess.h"
 
 #include <QAction>
 #include <QApplication>

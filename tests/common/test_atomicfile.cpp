@@ -1,6 +1,7 @@
 // Replacing a whole file at once: exact content, permissions, symbolic links, and what a failed
 // write leaves behind.
 #include "CommonTestHelpers.h"
+#include "support/FileSizeLimit.h"
 
 #include "common/AtomicFile.h"
 
@@ -28,32 +29,6 @@ public:
 
 private:
     mode_t m_previous;
-};
-
-// Limits the size of files this process may write while it lives; a write past the limit fails
-// with EFBIG instead of raising SIGXFSZ.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        m_ok = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    bool IsActive() const { return m_ok; }
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-    bool m_ok = false;
 };
 
 QString LinkText(const QString& link)

@@ -10,8 +10,9 @@
 #include "firing/OnAlarmWindow.h"
 #include "platform/MessageBox.h"
 #include "support/Fakes.h"
+#include "support/AlarmWindows.h"
 #include "support/TestSupport.h"
-#include "system/PrivateBus.h"
+#include "support/PrivateBus.h"
 
 #include <QCheckBox>
 #include <QDBusConnection>
@@ -28,35 +29,22 @@
 #include <memory>
 
 using namespace qv;
-using qv::test::PinnedClock;
 using qv::test::PrivateBus;
-using qv::test::RecordingActions;
-using qv::test::RecordingSound;
-using qv::test::TempConfigHome;
 
 namespace {
 
 // A Monday.
 const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0, 0));
 
-struct Fixture
+struct Fixture : test::AlarmWindows
 {
-    TempConfigHome home;
-    PinnedClock clock{kNow};
-    RecordingSound sound;
-    RecordingActions actions;
-    IniFile file{DataFolder() + QLatin1String(kAlarmFileName)};
-    TAlarms store{&file};
-    TfrmClock main;
-    TfrmOnAlarm window;
     std::unique_ptr<TControlService> service;
     QDBusConnection client{QStringLiteral("none")};
 
-    explicit Fixture(const PrivateBus& bus)
+    explicit Fixture(const PrivateBus& bus) : AlarmWindows(kNow)
     {
         MessageBoxHook::AnswerAutomatically(true);
         MessageBoxHook::Clear();
-        main.BindAlarmStore(&store, &window);
         main.SelectPage(TfrmClock::PageAlarms);
         service = std::make_unique<TControlService>(&store, &window);
         QString error;

@@ -14,7 +14,7 @@
 #include "support/Fakes.h"
 #include "support/SoundFakes.h"
 #include "support/TestSupport.h"
-#include "system/ProgramProcess.h"
+#include "support/ProgramProcess.h"
 
 #include <QApplication>
 #include <QCheckBox>

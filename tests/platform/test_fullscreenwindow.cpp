@@ -2,60 +2,28 @@
 // window manager's part by setting the EWMH properties itself.
 
 #include "platform/FullScreenWindow.h"
+#include "support/ProgramProcess.h"
+#include "support/X11Properties.h"
 
-#include <QDeadlineTimer>
-#include <QGuiApplication>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <cstring>
-#include <memory>
 #include <vector>
 
 using namespace qv;
+using namespace qv::test::x11;
 
 namespace {
 
-xcb_connection_t* Connection()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
-
-xcb_atom_t Atom(const char* name)
-{
-    const auto cookie = xcb_intern_atom(Connection(), 0, uint16_t(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(Connection(), cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-xcb_window_t Root()
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
-}
-
-// Waits until the server has done what was sent.
-void Sync()
-{
-    std::free(xcb_get_input_focus_reply(Connection(), xcb_get_input_focus(Connection()), nullptr));
-}
-
 void SetActive(xcb_window_t window)
 {
-    xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, Root(), Atom("_NET_ACTIVE_WINDOW"),
-                        XCB_ATOM_WINDOW, 32, 1, &window);
-    Sync();
+    SetProperty(Root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW, {window});
 }
 
 void SetStates(xcb_window_t window, const std::vector<xcb_atom_t>& states)
 {
-    xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, window, Atom("_NET_WM_STATE"),
-                        XCB_ATOM_ATOM, 32, uint32_t(states.size()), states.data());
-    Sync();
+    SetProperty(window, "_NET_WM_STATE", XCB_ATOM_ATOM, states);
 }
 
 } // namespace
@@ -140,38 +108,8 @@ void TestFullScreenWindow::watchFollowsWithoutAsking()
 
 int main(int argc, char** argv)
 {
-    // A private X server; the test needs a real one to ask. -displayfd lets the server pick a
-    // free display and tell us its number.
-    QProcess server;
-    server.setProgram(QStringLiteral("Xvfb"));
-    server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                         QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
-    server.start();
-    QByteArray display;
-    QDeadlineTimer deadline(10000);
-    while (server.waitForStarted(5000) && !display.contains('\n') && !deadline.hasExpired()) {
-        server.waitForReadyRead(200);
-        display += server.readAllStandardOutput();
-    }
-    display = display.trimmed();
-    if (display.isEmpty()) {
-        qWarning("Xvfb could not be started");
-        return 1;
-    }
-    qputenv("DISPLAY", ":" + display);
-    qputenv("QT_QPA_PLATFORM", "xcb");
-
-    int result = 0;
-    {
-        QGuiApplication app(argc, argv);
-        TestFullScreenWindow test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    server.terminate();
-    server.waitForFinished(5000);
-    return result;
+    // The test needs a real X server to ask.
+    return test::RunOnVirtualDisplay<TestFullScreenWindow>(argc, argv);
 }
 
 #include "test_fullscreenwindow.moc"

@@ -1,8 +1,9 @@
 // The watcher that tells when a notification area comes back, on a real X server with a tray
 // stand-in and on a private session bus. The test process itself runs on that X server.
 #include "platform/NotificationAreaWatcher.h"
-#include "system/FakeTrayManager.h"
-#include "system/ProgramProcess.h"
+#include "support/FakeTrayManager.h"
+#include "support/PrivateBus.h"
+#include "support/ProgramProcess.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -10,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
 
 using namespace qv;
@@ -19,37 +19,6 @@ namespace {
 
 QString g_display;
 QString g_busAddress;
-
-// A private session bus, stopped by its PID when the test ends.
-class PrivateBus
-{
-public:
-    PrivateBus()
-    {
-        QProcess daemon;
-        daemon.start(QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--session"), QStringLiteral("--fork"),
-                      QStringLiteral("--print-address=1"), QStringLiteral("--print-pid=1")});
-        if (!daemon.waitForFinished(10000)) {
-            daemon.kill();
-            daemon.waitForFinished(1000);
-            return;
-        }
-        const QList<QByteArray> lines = daemon.readAllStandardOutput().trimmed().split('\n');
-        if (lines.size() == 2) {
-            address = QString::fromUtf8(lines[0].trimmed());
-            pid = lines[1].trimmed().toLongLong();
-        }
-    }
-    ~PrivateBus()
-    {
-        if (pid > 0) {
-            ::kill(pid_t(pid), SIGTERM);
-        }
-    }
-    QString address;
-    qint64 pid = 0;
-};
 
 } // namespace
 
@@ -104,13 +73,13 @@ int main(int argc, char** argv)
     qputenv("DISPLAY", g_display.toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     // A session bus of the test's own.
-    PrivateBus bus;
-    if (bus.address.isEmpty()) {
-        qWarning("dbus-daemon did not start");
+    test::PrivateBus bus;
+    if (!bus.IsRunning()) {
+        qWarning("%s", qPrintable(bus.Error()));
         return 1;
     }
-    g_busAddress = bus.address;
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address.toUtf8());
+    g_busAddress = bus.Address();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().toUtf8());
     int result = 0;
     {
         QApplication app(argc, argv);

@@ -5,17 +5,18 @@
 #include "platform/MonitorPower.h"
 #include "platform/PowerRequests.h"
 #include "platform/SleepInhibitor.h"
+#include "support/PrivateBus.h"
+#include "support/ServiceStandIn.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace qv;
 
@@ -25,17 +26,6 @@ const QString kLogind = QStringLiteral("org.freedesktop.login1");
 const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
 const QString kMock = QStringLiteral("org.freedesktop.DBus.Mock");
 const QString kBusName = QStringLiteral("powerrequests-test");
-
-void Stop(QProcess& process)
-{
-    if (process.state() != QProcess::NotRunning) {
-        process.terminate();
-        if (!process.waitForFinished(5000)) {
-            process.kill();
-            process.waitForFinished(2000);
-        }
-    }
-}
 
 // Sets an environment variable for the life of the object.
 class ScopedEnv
@@ -81,12 +71,10 @@ class PowerRequestsTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QProcess m_daemon;
-    QProcess m_logind;
+    std::unique_ptr<test::PrivateBus> m_daemon;
+    std::unique_ptr<test::ServiceStandIn> m_logind;
     QDBusConnection m_bus{QString()};
-    qint64 m_logRead = 0;
-
-    QString LogPath() const { return m_dir.filePath(QStringLiteral("logind.log")); }
+    qsizetype m_callsSeen = 0;
 
     // The calls logged since the last look, without their time stamps; a harmless query goes
     // last over the same connection, so everything sent before it has arrived when it shows.
@@ -95,23 +83,14 @@ class PowerRequestsTest : public QObject
         m_bus.call(QDBusMessage::createMethodCall(kLogind, kManagerPath,
                                                   QStringLiteral("org.freedesktop.login1.Manager"),
                                                   QStringLiteral("CanSuspend")));
-        QStringList calls;
         QDeadlineTimer deadline(5000);
         while (!deadline.hasExpired()) {
-            QFile log(LogPath());
-            if (log.open(QIODevice::ReadOnly) && log.size() > m_logRead) {
-                log.seek(m_logRead);
-                const QByteArray text = log.readAll();
-                if (text.contains("CanSuspend\n")) {
-                    m_logRead += text.size();
-                    for (const QByteArray& line : text.split('\n')) {
-                        const QString call = QString::fromUtf8(line.mid(line.indexOf(' ') + 1));
-                        if (!line.isEmpty() && call != QLatin1String("CanSuspend")) {
-                            calls.append(call);
-                        }
-                    }
-                    return calls;
-                }
+            const QStringList logged = m_logind->LoggedCalls();
+            if (logged.indexOf(QStringLiteral("CanSuspend"), m_callsSeen) >= 0) {
+                QStringList calls = logged.mid(m_callsSeen);
+                calls.removeAll(QStringLiteral("CanSuspend"));
+                m_callsSeen = logged.size();
+                return calls;
             }
             QTest::qWait(50);
         }
@@ -143,33 +122,17 @@ class PowerRequestsTest : public QObject
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty() ||
-            !QFile::exists(QStringLiteral("/usr/bin/python3"))) {
+        if (!test::ServiceStandIn::CanRun()) {
             QSKIP("dbus-daemon or Debian's python3 is missing: no logind stand-in can run");
         }
         QVERIFY(m_dir.isValid());
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address=1")});
-        QVERIFY2(m_daemon.waitForStarted(5000), "dbus-daemon did not start");
-        QByteArray address;
-        QDeadlineTimer deadline(10000);
-        while (!address.contains('\n') && !deadline.hasExpired()) {
-            m_daemon.waitForReadyRead(200);
-            address += m_daemon.readAllStandardOutput();
-        }
-        QVERIFY2(address.contains('\n'), "dbus-daemon gave no address");
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
-                   QString::fromLatin1(address.trimmed()));
-        m_logind.setProcessEnvironment(env);
-        m_logind.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral("-m"), QStringLiteral("dbusmock"),
-                        QStringLiteral("--system"), QStringLiteral("--template"),
-                        QStringLiteral("logind"), QStringLiteral("-l"), LogPath()});
-        QVERIFY(m_logind.waitForStarted(5000));
-        m_bus = QDBusConnection::connectToBus(QString::fromLatin1(address.trimmed()), kBusName);
+        m_daemon = std::make_unique<test::PrivateBus>();
+        QVERIFY2(m_daemon->IsRunning(), qPrintable(m_daemon->Error()));
+        m_logind = std::make_unique<test::ServiceStandIn>(
+            m_daemon->Address(), QStringLiteral("logind"),
+            m_dir.filePath(QStringLiteral("logind.log")));
+        QVERIFY(m_logind->Started());
+        m_bus = QDBusConnection::connectToBus(m_daemon->Address(), kBusName);
         QVERIFY(m_bus.isConnected());
         QTRY_VERIFY_WITH_TIMEOUT(m_bus.interface()->isServiceRegistered(kLogind), 15000);
 
@@ -190,8 +153,8 @@ private slots:
     {
         m_bus = QDBusConnection(QString());
         QDBusConnection::disconnectFromBus(kBusName);
-        Stop(m_logind);
-        Stop(m_daemon);
+        m_logind.reset();
+        m_daemon.reset();
     }
 
     void eachChoiceAsksForItsRequest_data()

@@ -1,84 +1,18 @@
 // Waking from sleep is heard from logind on the system bus, and only from logind. The test runs
 // a private bus with a logind stand-in (python3-dbusmock) and stops both at the end.
 #include "platform/SleepWatcher.h"
+#include "support/PrivateBus.h"
+#include "support/ServiceStandIn.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QDeadlineTimer>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <csignal>
-
 using namespace qv;
-
-namespace {
-
-class PrivateBus
-{
-public:
-    PrivateBus()
-    {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address=1")});
-        if (!m_daemon.waitForStarted(5000)) {
-            return;
-        }
-        QDeadlineTimer deadline(10000);
-        QByteArray out;
-        while (!out.contains('\n') && !deadline.hasExpired()) {
-            m_daemon.waitForReadyRead(200);
-            out += m_daemon.readAllStandardOutput();
-        }
-        m_address = QString::fromLatin1(out.trimmed());
-    }
-    ~PrivateBus()
-    {
-        StopLogind();
-        m_daemon.terminate();
-        if (!m_daemon.waitForFinished(5000)) {
-            m_daemon.kill();
-            m_daemon.waitForFinished(2000);
-        }
-    }
-    QString Address() const { return m_address; }
-
-    bool StartLogind()
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        // The private bus stands in for the system bus, where logind lives.
-        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_address);
-        m_logind.setProcessEnvironment(env);
-        // Debian's own Python carries the dbusmock module.
-        m_logind.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral("-m"), QStringLiteral("dbusmock"),
-                        QStringLiteral("--system"), QStringLiteral("--template"),
-                        QStringLiteral("logind")});
-        return m_logind.waitForStarted(5000);
-    }
-    void StopLogind()
-    {
-        if (m_logind.state() != QProcess::NotRunning) {
-            m_logind.terminate();
-            if (!m_logind.waitForFinished(5000)) {
-                m_logind.kill();
-                m_logind.waitForFinished(2000);
-            }
-        }
-    }
-
-private:
-    QProcess m_daemon;
-    QProcess m_logind;
-    QString m_address;
-};
-
-} // namespace
 
 class SleepWatcherTest : public QObject
 {
@@ -87,9 +21,13 @@ class SleepWatcherTest : public QObject
 private slots:
     void wakeUpFromLogindOnly()
     {
-        PrivateBus bus;
-        QVERIFY2(!bus.Address().isEmpty(), "dbus-daemon did not start");
-        QVERIFY(bus.StartLogind());
+        if (!test::ServiceStandIn::CanRun()) {
+            QSKIP("dbus-daemon or Debian's python3 is missing: no logind stand-in can run");
+        }
+        test::PrivateBus bus;
+        QVERIFY2(bus.IsRunning(), qPrintable(bus.Error()));
+        test::ServiceStandIn logind(bus.Address(), QStringLiteral("logind"), {});
+        QVERIFY(logind.Started());
         QDBusConnection connection =
             QDBusConnection::connectToBus(bus.Address(), QStringLiteral("sleepwatcher-test"));
         QVERIFY(connection.isConnected());

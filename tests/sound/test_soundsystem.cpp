@@ -1,6 +1,6 @@
 // Alarm sounds through a real sound server: the test starts a private PulseAudio with a null
 // sink, plays generated sound files through the program's engine and records what arrives.
-#include "PulseServer.h"
+#include "support/PulseServer.h"
 
 #include "editor/AlarmSoundEngine.h"
 #include "platform/MasterMute.h"

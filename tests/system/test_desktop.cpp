@@ -1,6 +1,6 @@
 // The program on a real X server: the tray clock appears docked in a corner, ticks, and a click
 // on it opens the main window.
-#include "ProgramProcess.h"
+#include "support/ProgramProcess.h"
 #include "common/DateTime.h"
 #include "common/DateTimeText.h"
 #include "common/IniFile.h"

@@ -1,5 +1,5 @@
 // A new user's first start of the real program: the hourly chime, when its sound is there.
-#include "ProgramProcess.h"
+#include "support/ProgramProcess.h"
 #include "common/IniFile.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 // The installed program: `cmake --install` into a scratch prefix, then the installed quorvel
 // started with a fresh home finds its library and data there, starts at login from there, and
 // never writes below the prefix.
-#include "ProgramProcess.h"
+#include "support/ProgramProcess.h"
 #include "platform/Autostart.h"
 
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 // The real program started in the user's language: the tray clock's window, made by the library
 // inside the program, carries its German name under LANGUAGE=de or LANG=de_DE.UTF-8, and its
 // English one under LANG=C.
-#include "ProgramProcess.h"
+#include "support/ProgramProcess.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The program as a user meets it: one copy per user, where its files go, a missing tray-clock
 // library, and a clean end on the signals a desktop session sends.
-#include "PrivateBus.h"
-#include "ProgramProcess.h"
+#include "support/PrivateBus.h"
+#include "support/ProgramProcess.h"
 #include "support/TestSupport.h"
 
 #include <QDBusConnection>

@@ -1,7 +1,7 @@
 // The program on a real X server with a panel tray of the test's own: the tray clock and the
 // notification-area icon follow the TrayClock option at start and when the tray comes back.
-#include "FakeTrayManager.h"
-#include "ProgramProcess.h"
+#include "support/FakeTrayManager.h"
+#include "support/ProgramProcess.h"
 #include "support/TestSupport.h"
 
 #include <QDeadlineTimer>

@@ -3,17 +3,17 @@
 // touches the clock. Refusals are "not set"; only a missing timedated leads to the direct step,
 // which is recorded here instead of being made.
 #include "platform/ClockSetter.h"
+#include "support/PrivateBus.h"
+#include "support/ServiceStandIn.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
 using namespace qv;
@@ -23,17 +23,6 @@ namespace {
 const QString kTimedated = QStringLiteral("org.freedesktop.timedate1");
 const QString kPath = QStringLiteral("/org/freedesktop/timedate1");
 const QString kBusName = QStringLiteral("clocksetter-test");
-
-void Stop(QProcess& process)
-{
-    if (process.state() != QProcess::NotRunning) {
-        process.terminate();
-        if (!process.waitForFinished(5000)) {
-            process.kill();
-            process.waitForFinished(2000);
-        }
-    }
-}
 
 // What the setter answered and which direct steps it asked for.
 struct Outcome
@@ -50,26 +39,11 @@ class ClockSetterTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QProcess m_daemon;
-    QProcess m_timedated;
-    QString m_address;
+    std::unique_ptr<test::PrivateBus> m_daemon;
+    std::unique_ptr<test::ServiceStandIn> m_timedated;
     QDBusConnection m_bus{QString()};
 
-    QString LogPath() const { return m_dir.filePath(QStringLiteral("timedated.log")); }
-
-    QStringList LoggedCalls() const
-    {
-        QFile log(LogPath());
-        QStringList calls;
-        if (log.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : log.readAll().split('\n')) {
-                if (!line.isEmpty()) {
-                    calls.append(QString::fromUtf8(line.mid(line.indexOf(' ') + 1)));
-                }
-            }
-        }
-        return calls;
-    }
+    QStringList LoggedCalls() const { return m_timedated->LoggedCalls(); }
 
     Outcome Step(qint64 offsetUsec, bool interactive, QDBusConnection bus)
     {
@@ -91,41 +65,26 @@ class ClockSetterTest : public QObject
 
     void StartTimedated()
     {
-        if (m_timedated.state() != QProcess::NotRunning) {
+        if (m_timedated) {
             return;
         }
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_address);
-        m_timedated.setProcessEnvironment(env);
-        m_timedated.start(QStringLiteral("/usr/bin/python3"),
-                          {QStringLiteral("-m"), QStringLiteral("dbusmock"),
-                           QStringLiteral("--system"), QStringLiteral("--template"),
-                           QStringLiteral("timedated"), QStringLiteral("-l"), LogPath()});
-        QVERIFY(m_timedated.waitForStarted(5000));
+        m_timedated = std::make_unique<test::ServiceStandIn>(
+            m_daemon->Address(), QStringLiteral("timedated"),
+            m_dir.filePath(QStringLiteral("timedated.log")));
+        QVERIFY(m_timedated->Started());
         QTRY_VERIFY_WITH_TIMEOUT(m_bus.interface()->isServiceRegistered(kTimedated), 15000);
     }
 
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty() ||
-            !QFile::exists(QStringLiteral("/usr/bin/python3"))) {
+        if (!test::ServiceStandIn::CanRun()) {
             QSKIP("dbus-daemon or Debian's python3 is missing: no timedated stand-in can run");
         }
         QVERIFY(m_dir.isValid());
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address=1")});
-        QVERIFY2(m_daemon.waitForStarted(5000), "dbus-daemon did not start");
-        QByteArray address;
-        QDeadlineTimer deadline(10000);
-        while (!address.contains('\n') && !deadline.hasExpired()) {
-            m_daemon.waitForReadyRead(200);
-            address += m_daemon.readAllStandardOutput();
-        }
-        QVERIFY2(address.contains('\n'), "dbus-daemon gave no address");
-        m_address = QString::fromLatin1(address.trimmed());
-        m_bus = QDBusConnection::connectToBus(m_address, kBusName);
+        m_daemon = std::make_unique<test::PrivateBus>();
+        QVERIFY2(m_daemon->IsRunning(), qPrintable(m_daemon->Error()));
+        m_bus = QDBusConnection::connectToBus(m_daemon->Address(), kBusName);
         QVERIFY(m_bus.isConnected());
     }
 
@@ -133,8 +92,8 @@ private slots:
     {
         m_bus = QDBusConnection(QString());
         QDBusConnection::disconnectFromBus(kBusName);
-        Stop(m_timedated);
-        Stop(m_daemon);
+        m_timedated.reset();
+        m_daemon.reset();
     }
 
     // Runs first, while the bus has no timedated yet.

@@ -1,7 +1,7 @@
 // A real NTP server, chronyd, on a high loopback port (it never touches the clock: -x), asked by
 // quorvel-sntp and by the time tab with a recording clock setter. The machine's clock is the
 // one both sides read, so the measured offset is close to zero.
-#include "FakeSntpServer.h"
+#include "support/FakeSntpServer.h"
 #include "app/MainWindow.h"
 #include "common/Folders.h"
 #include "platform/MessageBox.h"

@@ -2,7 +2,7 @@
 // with the clock pinned and the clock setter recorded: its labels, the automatic adjustment,
 // the marking of the program's own clock changes, the stored keys, and alarms that keep
 // ringing while a server stays silent.
-#include "FakeSntpServer.h"
+#include "support/FakeSntpServer.h"
 #include "alarmstore/Alarms.h"
 #include "app/MainWindow.h"
 #include "common/DateTimeText.h"

@@ -1,7 +1,7 @@
 // The Atomic Clock tab with the real clock setter, on a private bus standing in for the system
 // bus with a timedated stand-in (python3-dbusmock) that has automatic network time on or off:
 // the line on the page, what "Adjust" does, and the automatic run.
-#include "FakeSntpServer.h"
+#include "support/FakeSntpServer.h"
 #include "app/MainWindow.h"
 #include "common/Folders.h"
 #include "common/Now.h"
@@ -10,7 +10,8 @@
 #include "platform/MessageBox.h"
 #include "settings/Settings.h"
 #include "support/TestSupport.h"
-#include "system/PrivateBus.h"
+#include "support/PrivateBus.h"
+#include "support/ServiceStandIn.h"
 #include "timesync/TimePage.h"
 
 #include <QComboBox>
@@ -19,7 +20,6 @@
 #include <QDBusMessage>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -38,34 +38,6 @@ test::FakeReply TwoSecondsAhead()
     return reply;
 }
 
-class TimedatedStandIn
-{
-public:
-    TimedatedStandIn(const QString& busAddress, bool ntp, const QString& log)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), busAddress);
-        m_process.setProcessEnvironment(env);
-        m_process.start(QStringLiteral("/usr/bin/python3"),
-                        {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
-                         QStringLiteral("--template"), QStringLiteral("timedated"),
-                         QStringLiteral("--parameters"),
-                         ntp ? QStringLiteral("{\"NTP\": true}") : QStringLiteral("{\"NTP\": false}"),
-                         QStringLiteral("-l"), log});
-    }
-    ~TimedatedStandIn()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(2000);
-        }
-    }
-
-private:
-    QProcess m_process;
-};
-
 } // namespace
 
 class TimePageTimedatedTest : public QObject
@@ -77,7 +49,7 @@ class TimePageTimedatedTest : public QObject
 private slots:
     void initTestCase()
     {
-        if (!QFile::exists(QStringLiteral("/usr/bin/python3"))) {
+        if (!test::ServiceStandIn::CanRun()) {
             QSKIP("Debian's python3 is missing: no timedated stand-in can run");
         }
         m_bus = std::make_unique<test::PrivateBus>();
@@ -100,7 +72,9 @@ private slots:
         SettingsMemory() = TOptionValues();
         OwnTimeChange.Reset();
         const QString log = home.FilePath(QStringLiteral("timedated.log"));
-        TimedatedStandIn timedated(m_bus->Address(), ntp, log);
+        test::ServiceStandIn timedated(
+            m_bus->Address(), QStringLiteral("timedated"), log,
+            ntp ? QStringLiteral("{\"NTP\": true}") : QStringLiteral("{\"NTP\": false}"));
         QDBusConnection bus =
             QDBusConnection::connectToBus(m_bus->Address(), QStringLiteral("timedated-test"));
         QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(kTimedated), 15000);

@@ -1,0 +1,33 @@
+// The main window and the ringing window over a real alarm file in a temporary config home,
+// with the clock pinned and the alarms' sound and system actions recorded -- the setting most
+// tests of the alarm store's windows start from.
+#pragma once
+
+#include "alarmstore/Alarms.h"
+#include "app/MainWindow.h"
+#include "common/Folders.h"
+#include "common/IniFile.h"
+#include "firing/OnAlarmWindow.h"
+#include "support/Fakes.h"
+#include "support/TestSupport.h"
+
+namespace qv::test {
+
+struct AlarmWindows
+{
+    TempConfigHome home;
+    PinnedClock clock;
+    RecordingSound sound;
+    RecordingActions actions;
+    IniFile file{DataFolder() + QLatin1String(kAlarmFileName)};
+    TAlarms store{&file};
+    TfrmClock main;
+    TfrmOnAlarm window;
+
+    explicit AlarmWindows(const QDateTime& now) : clock(now)
+    {
+        main.BindAlarmStore(&store, &window);
+    }
+};
+
+} // namespace qv::test
