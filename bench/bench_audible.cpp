@@ -25,10 +25,10 @@
 #include "common/Folders.h"
 #include "common/IniFile.h"
 #include "common/LocalInstant.h"
-#include "support/PulseServer.h"
-#include "support/TestSupport.h"
 #include "support/PrivateBus.h"
 #include "support/ProgramProcess.h"
+#include "support/PulseServer.h"
+#include "support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

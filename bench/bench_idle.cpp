@@ -25,9 +25,9 @@
 #include "common/Folders.h"
 #include "common/IniFile.h"
 #include "common/Now.h"
-#include "support/TestSupport.h"
 #include "support/PrivateBus.h"
 #include "support/ProgramProcess.h"
+#include "support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

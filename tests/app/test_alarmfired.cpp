@@ -10,9 +10,9 @@
 #include "firing/OnAlarmWindow.h"
 #include "platform/ClockChangeWatcher.h"
 #include "platform/MessageBox.h"
+#include "support/AlarmWindows.h"
 #include "support/Fakes.h"
 #include "support/SoundFakes.h"
-#include "support/AlarmWindows.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>

@@ -8,8 +8,8 @@
 #include "firing/AlarmsPage.h"
 #include "firing/OnAlarmWindow.h"
 #include "platform/MessageBox.h"
-#include "support/Fakes.h"
 #include "support/AlarmWindows.h"
+#include "support/Fakes.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>

@@ -2,7 +2,6 @@
 // temporary data folder and the real windows: what a backup holds, what a restore brings back
 // into the windows, and what a bad or failed restore leaves alone.
 #include "alarmstore/Alarms.h"
-#include "support/FileSizeLimit.h"
 #include "alarmstore/BaseBackup.h"
 #include "app/BaseBackupCommands.h"
 #include "app/MainWindow.h"
@@ -15,6 +14,7 @@
 #include "platform/MessageBox.h"
 #include "settings/Settings.h"
 #include "support/ClockFakes.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 #include "trayclock/TrayClock.h"
 

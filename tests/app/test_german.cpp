@@ -16,8 +16,8 @@
 #include "platform/ClockLibrary.h"
 #include "platform/MessageBox.h"
 #include "support/Fakes.h"
-#include "support/TestSupport.h"
 #include "support/PrivateBus.h"
+#include "support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -7,8 +7,8 @@
 #include "platform/Compositing.h"
 #include "platform/MessageBox.h"
 #include "settings/Settings.h"
-#include "support/TestSupport.h"
 #include "support/ProgramProcess.h"
+#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The tray clock on a real X server: the test starts Xvfb, plays the window manager's part by
 // setting the EWMH properties itself, and moves the real pointer with xdotool.
 
+#include "support/ProgramProcess.h"
 #include "support/TestSupport.h"
 #include "support/X11Properties.h"
-#include "support/ProgramProcess.h"
 
 #include "common/Folders.h"
 #include "common/IniFile.h"

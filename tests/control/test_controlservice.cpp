@@ -9,10 +9,10 @@
 #include "firing/AlarmsPage.h"
 #include "firing/OnAlarmWindow.h"
 #include "platform/MessageBox.h"
-#include "support/Fakes.h"
 #include "support/AlarmWindows.h"
-#include "support/TestSupport.h"
+#include "support/Fakes.h"
 #include "support/PrivateBus.h"
+#include "support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QDBusConnection>

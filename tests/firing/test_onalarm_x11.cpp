@@ -12,9 +12,9 @@
 #include "firing/OnAlarmWindow.h"
 #include "platform/MessageBox.h"
 #include "support/Fakes.h"
+#include "support/ProgramProcess.h"
 #include "support/SoundFakes.h"
 #include "support/TestSupport.h"
-#include "support/ProgramProcess.h"
 
 #include <QApplication>
 #include <QCheckBox>

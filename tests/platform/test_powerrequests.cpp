@@ -128,9 +128,9 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_daemon = std::make_unique<test::PrivateBus>();
         QVERIFY2(m_daemon->IsRunning(), qPrintable(m_daemon->Error()));
-        m_logind = std::make_unique<test::ServiceStandIn>(
-            m_daemon->Address(), QStringLiteral("logind"),
-            m_dir.filePath(QStringLiteral("logind.log")));
+        m_logind =
+            std::make_unique<test::ServiceStandIn>(m_daemon->Address(), QStringLiteral("logind"),
+                                                   m_dir.filePath(QStringLiteral("logind.log")));
         QVERIFY(m_logind->Started());
         m_bus = QDBusConnection::connectToBus(m_daemon->Address(), kBusName);
         QVERIFY(m_bus.isConnected());

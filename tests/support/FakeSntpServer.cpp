@@ -61,9 +61,8 @@ void FakeSntpServer::OnReadyRead()
 void RecordingClockSetter::StepClock(qint64 offsetUsec, bool interactive, Done done)
 {
     calls.append({offsetUsec, interactive});
-    QTimer::singleShot(0, [done, set = answer, why = refusal] {
-        done(set, set ? QString() : why);
-    });
+    QTimer::singleShot(0,
+                       [done, set = answer, why = refusal] { done(set, set ? QString() : why); });
 }
 
 void RecordingClockSetter::QueryAutomaticTime(std::function<void(bool on)> answer)

@@ -1,11 +1,11 @@
 // Scripting the running program: quorvel-ctl and the session-bus interface against the real
 // program on a bus of the test's own.
-#include "support/PrivateBus.h"
-#include "support/ProgramProcess.h"
 #include "common/DateTime.h"
 #include "common/DateTimeText.h"
 #include "common/IniFile.h"
 #include "common/Now.h"
+#include "support/PrivateBus.h"
+#include "support/ProgramProcess.h"
 #include "support/TestSupport.h"
 
 #include <QDBusConnection>

@@ -1,9 +1,9 @@
 // The program on a real X server: the tray clock appears docked in a corner, ticks, and a click
 // on it opens the main window.
-#include "support/ProgramProcess.h"
 #include "common/DateTime.h"
 #include "common/DateTimeText.h"
 #include "common/IniFile.h"
+#include "support/ProgramProcess.h"
 #include "support/TestSupport.h"
 
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
 // A new user's first start of the real program: the hourly chime, when its sound is there.
-#include "support/ProgramProcess.h"
 #include "common/IniFile.h"
+#include "support/ProgramProcess.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The installed program: `cmake --install` into a scratch prefix, then the installed quorvel
 // started with a fresh home finds its library and data there, starts at login from there, and
 // never writes below the prefix.
-#include "support/ProgramProcess.h"
 #include "platform/Autostart.h"
+#include "support/ProgramProcess.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -68,9 +68,9 @@ class ClockSetterTest : public QObject
         if (m_timedated) {
             return;
         }
-        m_timedated = std::make_unique<test::ServiceStandIn>(
-            m_daemon->Address(), QStringLiteral("timedated"),
-            m_dir.filePath(QStringLiteral("timedated.log")));
+        m_timedated =
+            std::make_unique<test::ServiceStandIn>(m_daemon->Address(), QStringLiteral("timedated"),
+                                                   m_dir.filePath(QStringLiteral("timedated.log")));
         QVERIFY(m_timedated->Started());
         QTRY_VERIFY_WITH_TIMEOUT(m_bus.interface()->isServiceRegistered(kTimedated), 15000);
     }

@@ -1,11 +1,11 @@
 // A real NTP server, chronyd, on a high loopback port (it never touches the clock: -x), asked by
 // quorvel-sntp and by the time tab with a recording clock setter. The machine's clock is the
 // one both sides read, so the measured offset is close to zero.
-#include "support/FakeSntpServer.h"
 #include "app/MainWindow.h"
 #include "common/Folders.h"
 #include "platform/MessageBox.h"
 #include "settings/Settings.h"
+#include "support/FakeSntpServer.h"
 #include "support/TestSupport.h"
 #include "timesync/TimePage.h"
 

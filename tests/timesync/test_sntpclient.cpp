@@ -1,8 +1,8 @@
 // The SNTP client against a scripted server on loopback: which replies it takes, what it makes
 // of them, and that it never waits on the event loop's time.
-#include "support/FakeSntpServer.h"
 #include "common/Now.h"
 #include "platform/NameLookup.h"
+#include "support/FakeSntpServer.h"
 #include "support/ResolverFakes.h"
 #include "support/TestSupport.h"
 #include "timesync/Sntp.h"

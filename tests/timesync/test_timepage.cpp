@@ -2,7 +2,6 @@
 // with the clock pinned and the clock setter recorded: its labels, the automatic adjustment,
 // the marking of the program's own clock changes, the stored keys, and alarms that keep
 // ringing while a server stays silent.
-#include "support/FakeSntpServer.h"
 #include "alarmstore/Alarms.h"
 #include "app/MainWindow.h"
 #include "common/DateTimeText.h"
@@ -13,6 +12,7 @@
 #include "platform/ClockChangeWatcher.h"
 #include "platform/MessageBox.h"
 #include "settings/Settings.h"
+#include "support/FakeSntpServer.h"
 #include "support/Fakes.h"
 #include "support/TestSupport.h"
 #include "timesync/TimePage.h"

@@ -1,7 +1,6 @@
 // The Atomic Clock tab with the real clock setter, on a private bus standing in for the system
 // bus with a timedated stand-in (python3-dbusmock) that has automatic network time on or off:
 // the line on the page, what "Adjust" does, and the automatic run.
-#include "support/FakeSntpServer.h"
 #include "app/MainWindow.h"
 #include "common/Folders.h"
 #include "common/Now.h"
@@ -9,9 +8,10 @@
 #include "platform/ClockSetter.h"
 #include "platform/MessageBox.h"
 #include "settings/Settings.h"
-#include "support/TestSupport.h"
+#include "support/FakeSntpServer.h"
 #include "support/PrivateBus.h"
 #include "support/ServiceStandIn.h"
+#include "support/TestSupport.h"
 #include "timesync/TimePage.h"
 
 #include <QComboBox>
@@ -72,9 +72,9 @@ private slots:
         SettingsMemory() = TOptionValues();
         OwnTimeChange.Reset();
         const QString log = home.FilePath(QStringLiteral("timedated.log"));
-        test::ServiceStandIn timedated(
-            m_bus->Address(), QStringLiteral("timedated"), log,
-            ntp ? QStringLiteral("{\"NTP\": true}") : QStringLiteral("{\"NTP\": false}"));
+        test::ServiceStandIn timedated(m_bus->Address(), QStringLiteral("timedated"), log,
+                                       ntp ? QStringLiteral("{\"NTP\": true}")
+                                           : QStringLiteral("{\"NTP\": false}"));
         QDBusConnection bus =
             QDBusConnection::connectToBus(m_bus->Address(), QStringLiteral("timedated-test"));
         QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(kTimedated), 15000);
