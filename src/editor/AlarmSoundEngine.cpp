@@ -137,6 +137,7 @@ void TAlarmSoundEngine::PlayAlarmSound(const TAlRecord& alarm)
 void TAlarmSoundEngine::PrepareAlarmSound(const TAlRecord& alarm)
 {
     m_player->Prepare(alarm.SoundEn ? alarm.SoundFile : QString());
+    m_mute->KeepReady(alarm.SoundEn);
 }
 
 bool TAlarmSoundEngine::SoundPrepared(const QString& fileName) const

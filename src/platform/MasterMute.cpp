@@ -12,19 +12,34 @@ TAlsaMasterMute::TAlsaMasterMute() = default;
 // The module stays loaded, as it does for the player.
 TAlsaMasterMute::~TAlsaMasterMute() = default;
 
-int TAlsaMasterMute::SetMute(bool mute)
+QFunctionPointer TAlsaMasterMute::Entry(const char* name)
 {
     if (!m_module) {
         m_module =
             std::make_unique<QLibrary>(TQtMediaPlayer::FindModuleFileName(ExecutableFolder()));
     }
-    const auto setMute =
-        m_module->load()
-            ? reinterpret_cast<SetMasterMuteFn>(m_module->resolve(kMasterMuteEntryPoint))
-            : nullptr;
+    return m_module->load() ? m_module->resolve(name) : nullptr;
+}
+
+int TAlsaMasterMute::SetMute(bool mute)
+{
+    const auto setMute = reinterpret_cast<SetMasterMuteFn>(Entry(kMasterMuteEntryPoint));
     // Without the sound module there is no sound to let through either; the player says why
     // when it tries.
     return setMute ? setMute(kMediaBackendVersion, mute ? 1 : 0) : 0;
+}
+
+void TAlsaMasterMute::KeepReady(bool keep)
+{
+    // Letting go needs no module; loading one for that would map the sound libraries for
+    // nothing.
+    if (!keep && !(m_module && m_module->isLoaded())) {
+        return;
+    }
+    if (const auto keepMixer =
+            reinterpret_cast<KeepMasterMixerFn>(Entry(kKeepMasterMixerEntryPoint))) {
+        keepMixer(kMediaBackendVersion, keep ? 1 : 0);
+    }
 }
 
 } // namespace qv

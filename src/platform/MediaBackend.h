@@ -28,5 +28,9 @@ using CreateMediaBackendFn = TMediaBackend* (*)(int version);
 // version does nothing and returns 0.
 inline constexpr char kMasterMuteEntryPoint[] = "QuorvelSetMasterMute";
 using SetMasterMuteFn = int (*)(int version, int mute);
+// Keeps the mixer open (keep 1) while an alarm is near, or closes it (keep 0); returns 1 while
+// one is kept. Missing from an older module, which then opens a mixer for every switch.
+inline constexpr char kKeepMasterMixerEntryPoint[] = "QuorvelKeepMasterMixer";
+using KeepMasterMixerFn = int (*)(int version, int keep);
 
 } // namespace qv

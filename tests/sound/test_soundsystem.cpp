@@ -178,6 +178,20 @@ private slots:
         QCOMPARE(speakers.SetMute(false), 0);
         QVERIFY(m_pulse->Pactl(ask).contains("no"));
 
+        // Kept open while an alarm is near, the mixer still undoes a mute set since by someone
+        // else, each time.
+        speakers.KeepReady(true);
+        for (int night = 0; night < 3; ++night) {
+            QVERIFY(!m_pulse
+                         ->Pactl({QStringLiteral("set-sink-mute"), QStringLiteral("nullsink"),
+                                  QStringLiteral("1")})
+                         .isEmpty());
+            QVERIFY(m_pulse->Pactl(ask).contains("yes"));
+            QCOMPARE(speakers.SetMute(false), 0);
+            QVERIFY(m_pulse->Pactl(ask).contains("no"));
+        }
+        speakers.KeepReady(false);
+
         // Where no mixer can be reached there is nothing to switch, and that is no error.
         const QByteArray server = qgetenv("PULSE_SERVER");
         qputenv("PULSE_SERVER", "unix:/nonexistent/native");
