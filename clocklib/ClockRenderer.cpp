@@ -221,10 +221,13 @@ void ClockRenderer::DrawLine(QPainter& painter, const QFont& font, const QColor&
     drawAt(0, color);
 }
 
-void ClockRenderer::Paint(QPainter& painter, const QSize& size, const ClockLines& lines)
+int ClockRenderer::ShadowOffset() const
 {
-    const int shadow = m_skin.shadowColor ? m_skin.shadowOffset : 0;
-    const int width = size.width() - shadow;
+    return m_skin.shadowColor ? m_skin.shadowOffset : 0;
+}
+
+int ClockRenderer::TimeTop(const QSize& size, const ClockLines& lines) const
+{
     const QFont& dateFont = lines.dateLarge ? m_timeFont : m_smallFont;
     int contentHeight = LineHeight(m_timeFont);
     if (!lines.date.isEmpty()) {
@@ -233,7 +236,52 @@ void ClockRenderer::Paint(QPainter& painter, const QSize& size, const ClockLines
     if (!lines.zone.isEmpty()) {
         contentHeight += m_skin.lineSpacing + LineHeight(m_smallFont);
     }
-    const int top = (size.height() - shadow - contentHeight) / 2;
+    return (size.height() - ShadowOffset() - contentHeight) / 2;
+}
+
+QRect ClockRenderer::ChangedArea(const QSize& size, const ClockLines& before,
+                                 const ClockLines& after) const
+{
+    const QRect all(QPoint(0, 0), size);
+    ClockLines sameTime = before;
+    sameTime.time = after.time;
+    if (!(sameTime == after)) {
+        return all;
+    }
+    const int shadow = ShadowOffset();
+    const QFontMetrics metrics(m_timeFont);
+    const int top = TimeTop(size, after);
+    const QRect line(0, top, size.width(), LineHeight(m_timeFont) + shadow);
+    // Text of another width is centred anew: every glyph moves.
+    if (before.time.size() != after.time.size() ||
+        metrics.horizontalAdvance(before.time) != metrics.horizontalAdvance(after.time)) {
+        return line;
+    }
+    qsizetype first = 0;
+    while (first < after.time.size() && before.time[first] == after.time[first]) {
+        ++first;
+    }
+    if (first == after.time.size()) {
+        return {};
+    }
+    qsizetype last = after.time.size() - 1;
+    while (before.time[last] == after.time[last]) {
+        --last;
+    }
+    const int left = (size.width() - shadow - metrics.horizontalAdvance(after.time)) / 2;
+    const int from = left + metrics.horizontalAdvance(after.time.left(first));
+    const int to = left + metrics.horizontalAdvance(after.time.left(last + 1));
+    // Glyphs may reach a little past their advance (anti-aliasing, italics).
+    const int overhang = metrics.height() / 4 + 1;
+    return QRect(from - overhang, line.top(), to - from + 2 * overhang + shadow, line.height())
+        .intersected(all);
+}
+
+void ClockRenderer::Paint(QPainter& painter, const QSize& size, const ClockLines& lines)
+{
+    const int shadow = ShadowOffset();
+    const int width = size.width() - shadow;
+    const int top = TimeTop(size, lines);
     const int lowerTop = top + LineHeight(m_timeFont) + m_skin.lineSpacing;
 
     painter.setCompositionMode(QPainter::CompositionMode_Source);

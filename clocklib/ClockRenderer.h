@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 class QPainter;
@@ -28,6 +29,10 @@ public:
     QImage Render(const ClockLines& lines);
     // Whether anything of the background is drawn (transparent: text and shadow only).
     bool HasBackground() const { return !m_settings.transparent; }
+    // What a change from before to after alters of a clock of this size: only the changed
+    // glyphs of the time when nothing else changed, so a tick repaints the seconds and not the
+    // whole clock. Empty when nothing changed.
+    QRect ChangedArea(const QSize& size, const ClockLines& before, const ClockLines& after) const;
 
 private:
     // The background with the lines under the time drawn on it: they change once a minute at
@@ -40,6 +45,9 @@ private:
                   const QString& text, bool hideSeparators) const;
 
     QSize MeasureSize(const ClockLines& lines) const;
+    int ShadowOffset() const;
+    // Where the time line starts: the lines are centred in the clock.
+    int TimeTop(const QSize& size, const ClockLines& lines) const;
 
     ClockSkin m_skin;
     ClockSettings m_settings;

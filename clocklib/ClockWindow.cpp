@@ -172,6 +172,8 @@ void ClockWindow::ShowLines(const ClockLines& lines)
     if (m_linesValid && lines == m_lines) {
         return;
     }
+    const ClockLines before = m_lines;
+    const bool hadLines = m_linesValid;
     m_lines = lines;
     m_linesValid = true;
     const QSize size = m_renderer.SizeFor(lines);
@@ -183,7 +185,12 @@ void ClockWindow::ShowLines(const ClockLines& lines)
     if (resized || !m_renderer.HasBackground()) {
         UpdateMask();
     }
-    update();
+    if (resized || !hadLines || !m_renderer.HasBackground()) {
+        update();
+    } else {
+        // Most ticks change a digit or two; the rest of the clock stays as it is on screen.
+        update(m_renderer.ChangedArea(size, before, lines));
+    }
 }
 
 void ClockWindow::UpdateMask()

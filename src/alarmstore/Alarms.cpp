@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QList>
 #include <QLocale>
-#include <QStandardItem>
 
 #include <limits>
 #include <optional>
@@ -91,20 +90,11 @@ int FreeSectionNumber(const IniDocument& doc)
     return n;
 }
 
-QStandardItem* NewListItem(const QString& text, const QVariant& sortValue)
-{
-    auto* item = new QStandardItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setData(sortValue, TAlarms::SortRole);
-    return item;
-}
-
 } // namespace
 
 TAlarms::TAlarms(IniFile* alarmFile, QObject* parent) : QObject(parent), m_file(alarmFile)
 {
-    m_model.setColumnCount(3);
-    m_model.setHorizontalHeaderLabels({tr("Alarm"), tr("Date / Time"), tr("Frequency")});
+    m_model.SetHeaders({tr("Alarm"), tr("Date / Time"), tr("Frequency")});
     m_alarmTimer.setInterval(900);
     connect(&m_alarmTimer, &QTimer::timeout, this, &TAlarms::CheckAlarms);
     m_alarmTimer.start();
@@ -144,8 +134,8 @@ void TAlarms::RefreshList()
 
     std::vector<TAlScheduleItem> schedule;
     schedule.reserve(sections.size());
-    QList<QList<QStandardItem*>> rows;
-    rows.reserve(sections.size());
+    std::vector<TAlarmListRow> rows;
+    rows.reserve(size_t(sections.size()));
 
     for (const QString& section : sections) {
         const IniDocument::SectionView values = doc->View(section);
@@ -169,27 +159,19 @@ void TAlarms::RefreshList()
         entry.reminderDue = entry.RDateTime != 0 ? InstantOf(entry.RDateTime) : kNeverInstant;
         schedule.push_back(entry);
 
-        const QString caption =
-            MessageCaption(values.ReadString(QStringLiteral("Message"), kListNoMessage));
-        auto* alarm = NewListItem(caption, caption);
-        alarm->setFlags(alarm->flags() | Qt::ItemIsUserCheckable);
-        alarm->setCheckState(enabled ? Qt::Checked : Qt::Unchecked);
-        alarm->setData(id, IdRole);
-        alarm->setData(values.ReadInteger(QStringLiteral("Icon"), -1), IconIndexRole);
-
-        // Rows without a date sort before every dated one.
-        auto* when = NewListItem(due ? DateText(*due, dateTexts) : QString(),
-                                 due ? *due : -std::numeric_limits<double>::infinity());
-
-        const QString type = values.ReadString(QStringLiteral("Type"), kListNoType);
-        auto* frequency = NewListItem(type, type);
-
-        rows.append({alarm, when, frequency});
+        TAlarmListRow& row = rows.emplace_back();
+        row.id = id;
+        row.icon = values.ReadInteger(QStringLiteral("Icon"), -1);
+        row.enabled = enabled;
+        row.caption = MessageCaption(values.ReadString(QStringLiteral("Message"), kListNoMessage));
+        row.due = due ? *due : -std::numeric_limits<double>::infinity();
+        row.dateText = due ? DateText(*due, dateTexts) : QString();
+        row.type = values.ReadString(QStringLiteral("Type"), kListNoType);
     }
 
     // The rows are complete before the model sees them, so a view never gets a change signal
     // for a half-filled row (a check mark set during a refresh is not the user's).
-    m_model.ReplaceRows(rows);
+    m_model.ReplaceRows(std::move(rows));
     m_schedule = std::move(schedule);
     m_dateTexts = std::move(dateTexts);
     ForgetUnstuck();

@@ -20,18 +20,18 @@ class TAlarms : public QObject
 {
     Q_OBJECT
 public:
-    // Roles of the list model's items besides display text and check state.
+    // The list model's roles and columns (see TAlarmListModel).
     enum ListRole
     {
-        IdRole = Qt::UserRole + 1, // column 0: the alarm's id (item data)
-        IconIndexRole,             // column 0: index into the alarm icon set, -1 = no image
-        SortRole,                  // per column: the value the list sorts by
+        IdRole = TAlarmListModel::IdRole,
+        IconIndexRole = TAlarmListModel::IconIndexRole,
+        SortRole = TAlarmListModel::SortRole,
     };
     enum ListColumn
     {
-        ColumnAlarm = 0,
-        ColumnDateTime = 1,
-        ColumnFrequency = 2
+        ColumnAlarm = TAlarmListModel::ColumnAlarm,
+        ColumnDateTime = TAlarmListModel::ColumnDateTime,
+        ColumnFrequency = TAlarmListModel::ColumnFrequency
     };
 
     // Starts the 900 ms alarm timer and fills the list from the file (which lets the pass sleep

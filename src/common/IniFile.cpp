@@ -456,6 +456,8 @@ struct CachedParse
 {
     FileIdentity identity;
     bool trusted = false;
+    // The file's content while it is not trusted yet: a read then compares it, so that the parse
+    // is kept when the file is as it was.
     QByteArray bytes;
     std::shared_ptr<const IniDocument> doc;
 };
@@ -540,6 +542,11 @@ std::shared_ptr<const IniDocument> Load(const QString& fileName, LoadStatus& sta
     }
     entry.identity = IdentityOf(opened);
     entry.trusted = QuietSince(opened.st_mtim) && QuietSince(opened.st_ctim);
+    if (entry.trusted) {
+        // From now on the file's identity tells whether it changed; its bytes were kept only to
+        // tell that while it was too fresh to trust, and would be as large as the file all day.
+        entry.bytes = QByteArray();
+    }
     return entry.doc;
 }
 

@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -82,24 +81,21 @@ template <typename T> int Compare(const T& a, const T& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-double DueOf(const QStandardItem* item)
+double DueOf(const TAlarmListRow& row)
 {
-    bool ok = false;
-    const double value = item->data(TAlarms::SortRole).toDouble(&ok);
-    return ok && !std::isnan(value) ? value : -std::numeric_limits<double>::infinity();
+    return !std::isnan(row.due) ? row.due : -std::numeric_limits<double>::infinity();
 }
 
-using Row = QList<QStandardItem*>;
-
-int CompareRows(const Row& a, const Row& b, int mode, bool sortUp1, bool sortUp2)
+int CompareRows(const TAlarmListRow& a, const TAlarmListRow& b, int mode, bool sortUp1,
+                bool sortUp2)
 {
     if (mode == 1) {
-        const double x = DueOf(a[TAlarms::ColumnDateTime]);
-        const double y = DueOf(b[TAlarms::ColumnDateTime]);
+        const double x = DueOf(a);
+        const double y = DueOf(b);
         return sortUp1 ? Compare(x, y) : Compare(y, x);
     }
-    const int x = AlarmTypeRank(a[TAlarms::ColumnFrequency]->text());
-    const int y = AlarmTypeRank(b[TAlarms::ColumnFrequency]->text());
+    const int x = AlarmTypeRank(a.type);
+    const int y = AlarmTypeRank(b.type);
     return sortUp2 ? Compare(x, y) : Compare(y, x);
 }
 
@@ -350,8 +346,8 @@ int TAlarmsPage::SelectedRow() const
 
 int TAlarmsPage::RowId(int row) const
 {
-    QStandardItem* item = Model() ? Model()->item(row, TAlarms::ColumnAlarm) : nullptr;
-    return item ? item->data(TAlarms::IdRole).toInt() : 0;
+    const TAlarmListModel* model = Model();
+    return model && row >= 0 && row < model->rowCount() ? model->Row(row).id : 0;
 }
 
 int TAlarmsPage::RowOf(int id) const
@@ -428,7 +424,7 @@ void TAlarmsPage::bDeleteClick()
     // one-off alarm deletes itself, a change comes over the session bus), so the row says
     // nothing afterwards: the answer is about the alarm the question named.
     const int id = RowId(row);
-    const QString caption = Model()->item(row, TAlarms::ColumnAlarm)->text();
+    const QString caption = Model()->Row(row).caption;
     const auto answer =
         ShowMessage(window(), tr("Delete Alarm \"%1\" ?").arg(caption), tr("Delete"),
                     QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
@@ -438,7 +434,7 @@ void TAlarmsPage::bDeleteClick()
     // Gone meanwhile, nothing is deleted. A new alarm takes the lowest free id, so the id alone
     // may name another alarm by now; the caption the user saw must still match.
     const int rowNow = RowOf(id);
-    if (rowNow < 0 || Model()->item(rowNow, TAlarms::ColumnAlarm)->text() != caption ||
+    if (rowNow < 0 || Model()->Row(rowNow).caption != caption ||
         m_store->ReadAlarm(id).id != id) {
         return;
     }
@@ -493,17 +489,11 @@ void TAlarmsPage::ColumnClicked(int column)
 
 int TAlarmsPage::CompareAlarms(int row1, int row2, int mode) const
 {
-    QStandardItemModel* model = Model();
+    const TAlarmListModel* model = Model();
     if (!model || row1 < 0 || row2 < 0 || row1 >= model->rowCount() || row2 >= model->rowCount()) {
         return 0;
     }
-    Row a;
-    Row b;
-    for (int c = 0; c < kColumnCount; ++c) {
-        a.append(model->item(row1, c));
-        b.append(model->item(row2, c));
-    }
-    return CompareRows(a, b, mode, IsSortUp1, IsSortUp2);
+    return CompareRows(model->Row(row1), model->Row(row2), mode, IsSortUp1, IsSortUp2);
 }
 
 void TAlarmsPage::ApplyAlarmSort(int column, bool toggle)
@@ -541,9 +531,9 @@ void TAlarmsPage::ApplyAlarmSort(int column, bool toggle)
         const int selectedId = SelectedRow() >= 0 ? RowId(SelectedRow()) : 0;
         const bool up1 = IsSortUp1;
         const bool up2 = IsSortUp2;
-        model->SortRows([&](const Row& a, const Row& b) {
+        model->SortRows([&](const TAlarmListRow& a, const TAlarmListRow& b) {
             if (mode == 0) {
-                return QString::localeAwareCompare(a[0]->text(), b[0]->text()) < 0;
+                return QString::localeAwareCompare(a.caption, b.caption) < 0;
             }
             return CompareRows(a, b, mode, up1, up2) < 0;
         });

@@ -158,11 +158,11 @@ QByteArray ThreeAlarms()
            "[Alarm3]\nid=3\nType=Once\nMessage=three\n";
 }
 
-QList<int> ListIds(QStandardItemModel* model)
+QList<int> ListIds(const QAbstractItemModel* model)
 {
     QList<int> ids;
     for (int row = 0; row < model->rowCount(); ++row) {
-        ids.append(model->item(row, TAlarms::ColumnAlarm)->data(TAlarms::IdRole).toInt());
+        ids.append(model->index(row, TAlarms::ColumnAlarm).data(TAlarms::IdRole).toInt());
     }
     return ids;
 }
@@ -245,7 +245,7 @@ void AlarmsTest::listAndScheduleFollowTheFile()
     QCOMPARE(store.AlarmTimer()->interval(), 900);
     QVERIFY(store.AlarmTimer()->isActive());
 
-    QStandardItemModel* model = store.ListModel();
+    const QAbstractItemModel* model = store.ListModel();
     QCOMPARE(model->columnCount(), 3);
     QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("Alarm"));
     QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("Date / Time"));
@@ -268,21 +268,25 @@ void AlarmsTest::listAndScheduleFollowTheFile()
     QCOMPARE(model->rowCount(), 3);
     for (int row = 0; row < 3; ++row) {
         const Row& e = expected[row];
-        const QStandardItem* alarm = model->item(row, TAlarms::ColumnAlarm);
-        QCOMPARE(alarm->text(), e.caption);
-        QCOMPARE(alarm->checkState(), e.check);
-        QCOMPARE(alarm->data(TAlarms::IdRole).toInt(), e.id);
-        QCOMPARE(alarm->data(TAlarms::IconIndexRole).toInt(), e.icon);
-        QCOMPARE(alarm->flags(),
+        const QModelIndex alarm = model->index(row, TAlarms::ColumnAlarm);
+        const QModelIndex when = model->index(row, TAlarms::ColumnDateTime);
+        const QModelIndex type = model->index(row, TAlarms::ColumnFrequency);
+        QCOMPARE(alarm.data().toString(), e.caption);
+        QCOMPARE(alarm.data(Qt::CheckStateRole).toInt(), int(e.check));
+        QCOMPARE(alarm.data(TAlarms::IdRole).toInt(), e.id);
+        QCOMPARE(alarm.data(TAlarms::IconIndexRole).toInt(), e.icon);
+        QCOMPARE(model->flags(alarm),
                  Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        QCOMPARE(model->item(row, TAlarms::ColumnDateTime)->text(), e.when);
-        QCOMPARE(model->item(row, TAlarms::ColumnFrequency)->text(), e.type);
-        QVERIFY(!(model->item(row, TAlarms::ColumnDateTime)->flags() & Qt::ItemIsEditable));
-        QCOMPARE(model->item(row, TAlarms::ColumnFrequency)->data(TAlarms::SortRole).toString(),
-                 e.type);
+        QCOMPARE(when.data().toString(), e.when);
+        QCOMPARE(type.data().toString(), e.type);
+        QVERIFY(!(model->flags(when) & Qt::ItemIsEditable));
+        QVERIFY(!(model->flags(when) & Qt::ItemIsUserCheckable));
+        QCOMPARE(type.data(TAlarms::SortRole).toString(), e.type);
     }
-    QCOMPARE(model->item(0, TAlarms::ColumnDateTime)->data(TAlarms::SortRole).toDouble(),
+    QCOMPARE(model->index(0, TAlarms::ColumnDateTime).data(TAlarms::SortRole).toDouble(),
              46095.3125);
+    QCOMPARE(model->index(2, TAlarms::ColumnDateTime).data(TAlarms::SortRole).toDouble(),
+             -std::numeric_limits<double>::infinity());
 
     const auto& schedule = store.AlarmSchedule();
     QCOMPARE(schedule.size(), size_t(3));
@@ -325,7 +329,7 @@ void AlarmsTest::unreadableDateTime()
     IniFile file(AlarmFileName());
     TAlarms store(&file);
 
-    QCOMPARE(store.ListModel()->item(0, TAlarms::ColumnDateTime)->text(), QString());
+    QCOMPARE(store.ListModel()->index(0, TAlarms::ColumnDateTime).data().toString(), QString());
     QCOMPARE(store.AlarmSchedule().at(0).DateTime, due);
     QCOMPARE(store.AlarmSchedule().at(0).RDateTime, reminder);
     QCOMPARE(store.ReadAlarm(1).DateTime, 0.0);
@@ -358,7 +362,7 @@ void AlarmsTest::eitherDecimalSeparatorReads()
     QCOMPARE(store.ReadAlarm(1).DateTime, 46095.3125);
     QCOMPARE(store.ReadAlarm(1).AfterTime, 0.3125);
     QCOMPARE(store.AlarmSchedule().at(0).DateTime, 46095.3125);
-    QCOMPARE(store.ListModel()->item(0, TAlarms::ColumnDateTime)->text(),
+    QCOMPARE(store.ListModel()->index(0, TAlarms::ColumnDateTime).data().toString(),
              DateTimeToText(46095.3125));
 }
 
@@ -667,7 +671,7 @@ void AlarmsTest::multiLineMessageIsOneFileLine()
     store.AddAlarm(record);
 
     QVERIFY(SectionLines(ReadFile(AlarmFileName()), "[Alarm1]").contains("Message=first#13second"));
-    QCOMPARE(store.ListModel()->item(0)->text(), QString("first second"));
+    QCOMPARE(store.ListModel()->index(0, 0).data().toString(), QString("first second"));
     QCOMPARE(store.ReadAlarm(1).Message, QString("first\r\nsecond"));
 }
 
@@ -760,11 +764,11 @@ void AlarmsTest::setAlarmEnabledStoresAndRefreshes()
     store.SetAlarmEnabled(2, true);
 
     QCOMPARE(SectionLines(ReadFile(AlarmFileName()), "[Alarm2]").last(), QString("Enabled=1"));
-    QCOMPARE(store.ListModel()->item(1)->checkState(), Qt::Checked);
+    QCOMPARE(store.ListModel()->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     QVERIFY(store.AlarmSchedule().at(1).Enabled);
 
     store.SetAlarmEnabled(2, false);
-    QCOMPARE(store.ListModel()->item(1)->checkState(), Qt::Unchecked);
+    QCOMPARE(store.ListModel()->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     QVERIFY(!store.ReadAlarm(2).Enabled);
 }
 

@@ -65,14 +65,6 @@ struct Fixture : test::AlarmWindows
         return r.id;
     }
     QTreeView* List() { return main.findChild<QTreeView*>(QStringLiteral("lvAlarms")); }
-    QStringList Captions()
-    {
-        QStringList captions;
-        for (int row = 0; row < store.ListModel()->rowCount(); ++row) {
-            captions << store.ListModel()->item(row, 0)->text();
-        }
-        return captions;
-    }
     void Show()
     {
         main.show();
@@ -90,7 +82,7 @@ struct Fixture : test::AlarmWindows
     {
         return main.findChild<QPushButton*>(QLatin1String(name));
     }
-    int IdAt(int row) { return store.ListModel()->item(row, 0)->data(TAlarms::IdRole).toInt(); }
+    int IdAt(int row) { return store.ListModel()->index(row, 0).data(TAlarms::IdRole).toInt(); }
 };
 
 } // namespace
@@ -313,8 +305,8 @@ private slots:
         QTRY_COMPARE(f.store.ReadAlarm(id).Enabled, !enabledBefore);
         // The refill kept the sort and shows the new mark.
         QCOMPARE(f.Captions().last(), QStringLiteral("Echo"));
-        QCOMPARE(f.store.ListModel()->item(row, 0)->checkState(),
-                 enabledBefore ? Qt::Unchecked : Qt::Checked);
+        QCOMPARE(f.store.ListModel()->index(row, 0).data(Qt::CheckStateRole).toInt(),
+                 int(enabledBefore ? Qt::Unchecked : Qt::Checked));
         QCOMPARE(f.main.AlarmsPage()->PrevChecked, enabledBefore);
     }
 
@@ -340,7 +332,8 @@ private slots:
         Fixture f;
         f.AddFour();
         const QByteArray before = ReadFile(f.file.FileName());
-        f.store.ListModel()->item(0, 0)->setCheckState(Qt::Unchecked);
+        TAlarmListModel* model = f.store.ListModel();
+        QVERIFY(model->setData(model->index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
         QCoreApplication::processEvents();
         QCOMPARE(ReadFile(f.file.FileName()), before);
     }

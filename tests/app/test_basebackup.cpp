@@ -13,6 +13,7 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "settings/Settings.h"
+#include "support/AlarmWindows.h"
 #include "support/ClockFakes.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
@@ -94,10 +95,7 @@ struct Program
     }
     QStringList Captions()
     {
-        QStringList captions;
-        for (int row = 0; row < store.ListModel()->rowCount(); ++row) {
-            captions << store.ListModel()->item(row, 0)->text();
-        }
+        QStringList captions = test::ListCaptions(*store.ListModel());
         captions.sort();
         return captions;
     }

@@ -89,6 +89,8 @@ private slots:
     void sizeFollowsTheShapeOfTheLines();
     void keptLowerLinesFollowTheirText_data();
     void keptLowerLinesFollowTheirText();
+    void tickRepaintsOnlyWhatChanged_data();
+    void tickRepaintsOnlyWhatChanged();
 };
 
 void TestClockSkin::lookupFindsNestedAndFirstOfDuplicates()
@@ -433,6 +435,64 @@ void TestClockSkin::keptLowerLinesFollowTheirText()
     ClockRenderer fresh;
     fresh.SetLook(skin, ClockSettings());
     QCOMPARE(running.Render(next), fresh.Render(next));
+}
+
+void TestClockSkin::tickRepaintsOnlyWhatChanged_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("dateChanges");
+    QTest::addColumn<bool>("small"); // far less than the clock is repainted
+    for (const char* name : {"Gold", "Blue", "Dark", "Graphite", "Neon", "Paper"}) {
+        QTest::addRow("%s, a second", name) << name << "13:05:08" << "13:05:09" << false << true;
+        QTest::addRow("%s, a minute", name) << name << "13:05:59" << "13:06:00" << false << false;
+        QTest::addRow("%s, an hour", name) << name << "19:59:59" << "20:00:00" << false << false;
+        QTest::addRow("%s, a day", name) << name << "23:59:59" << "00:00:00" << true << false;
+    }
+}
+
+// Painting only the changed area over the clock as it was must give the clock as it is now,
+// pixel for pixel, and for a mere tick far less than the whole clock.
+void TestClockSkin::tickRepaintsOnlyWhatChanged()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, dateChanges);
+    QFETCH(bool, small);
+    ClockRenderer renderer;
+    renderer.SetLook(LoadSkin(ShippedSkins(), name), ClockSettings());
+    ClockLines was = SampleLines();
+    was.time = before;
+    ClockLines now = was;
+    now.time = after;
+    if (dateChanges) {
+        now.date = QStringLiteral("Thu 15.03.2024");
+    }
+    const QSize size = renderer.SizeFor(was);
+    QCOMPARE(renderer.SizeFor(now), size);
+
+    const QRect area = renderer.ChangedArea(size, was, now);
+    QImage shown = renderer.Render(was);
+    {
+        QPainter painter(&shown);
+        painter.setClipRect(area);
+        renderer.Paint(painter, size, now);
+    }
+    QCOMPARE(shown, renderer.Render(now));
+    const QRect all(QPoint(0, 0), size);
+    if (dateChanges) {
+        QCOMPARE(area, all);
+    } else if (small) {
+        QVERIFY2(area.width() * area.height() * 2 < size.width() * size.height(),
+                 qPrintable(QStringLiteral("%1x%2 of %3x%4")
+                                .arg(area.width())
+                                .arg(area.height())
+                                .arg(size.width())
+                                .arg(size.height())));
+    }
+    QVERIFY(renderer.ChangedArea(size, now, now).isEmpty());
 }
 
 QTEST_MAIN(TestClockSkin)

@@ -79,15 +79,6 @@ struct Fixture : test::AlarmWindows
         const QDBusMessage reply = Call(QStringLiteral("AddAlarm"), {fields});
         return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toInt() : 0;
     }
-    QStringList Captions()
-    {
-        QStringList captions;
-        for (int row = 0; row < store.ListModel()->rowCount(); ++row) {
-            captions << store.ListModel()->item(row, 0)->text();
-        }
-        return captions;
-    }
-
     bool registered = false;
 };
 

@@ -13,6 +13,16 @@
 
 namespace qv::test {
 
+// The captions of the alarm list, in the order it shows them.
+inline QStringList ListCaptions(const TAlarmListModel& model)
+{
+    QStringList captions;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        captions << model.Row(row).caption;
+    }
+    return captions;
+}
+
 struct AlarmWindows
 {
     TempConfigHome home;
@@ -28,6 +38,7 @@ struct AlarmWindows
     {
         main.BindAlarmStore(&store, &window);
     }
+    QStringList Captions() { return ListCaptions(*store.ListModel()); }
 };
 
 } // namespace qv::test
