@@ -434,8 +434,7 @@ void TAlarmsPage::bDeleteClick()
     // Gone meanwhile, nothing is deleted. A new alarm takes the lowest free id, so the id alone
     // may name another alarm by now; the caption the user saw must still match.
     const int rowNow = RowOf(id);
-    if (rowNow < 0 || Model()->Row(rowNow).caption != caption ||
-        m_store->ReadAlarm(id).id != id) {
+    if (rowNow < 0 || Model()->Row(rowNow).caption != caption || m_store->ReadAlarm(id).id != id) {
         return;
     }
     m_store->DeleteAlarm(id);

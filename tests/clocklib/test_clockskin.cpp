@@ -445,10 +445,14 @@ void TestClockSkin::tickRepaintsOnlyWhatChanged_data()
     QTest::addColumn<bool>("dateChanges");
     QTest::addColumn<bool>("small"); // far less than the clock is repainted
     for (const char* name : {"Gold", "Blue", "Dark", "Graphite", "Neon", "Paper"}) {
-        QTest::addRow("%s, a second", name) << name << "13:05:08" << "13:05:09" << false << true;
-        QTest::addRow("%s, a minute", name) << name << "13:05:59" << "13:06:00" << false << false;
-        QTest::addRow("%s, an hour", name) << name << "19:59:59" << "20:00:00" << false << false;
-        QTest::addRow("%s, a day", name) << name << "23:59:59" << "00:00:00" << true << false;
+        QTest::addRow("%s, a second", name) << name << "13:05:08"
+                                            << "13:05:09" << false << true;
+        QTest::addRow("%s, a minute", name) << name << "13:05:59"
+                                            << "13:06:00" << false << false;
+        QTest::addRow("%s, an hour", name) << name << "19:59:59"
+                                           << "20:00:00" << false << false;
+        QTest::addRow("%s, a day", name) << name << "23:59:59"
+                                         << "00:00:00" << true << false;
     }
 }
 
