@@ -186,23 +186,30 @@ TAlRecord TAlarms::ReadAlarm(int id) const
     return RecordOf(*m_file->Read(), id);
 }
 
-TAlRecord TAlarms::RecordOf(const IniDocument& file, int id)
+TAlRecord TAlarms::SummaryOf(const IniDocument& file, int id)
 {
-    const QString s = SectionName(id);
-    const IniDocument::SectionView values = file.View(s);
+    const IniDocument::SectionView values = file.View(SectionName(id));
     TAlRecord r;
+    r.id = values.Exists() ? id : -1;
+    r.Type = values.ReadString(QStringLiteral("Type"), kTextNotFound);
+    r.Enabled = values.ReadBool(QStringLiteral("Enabled"), false);
     r.DateTime = DateTimeOr(values, QStringLiteral("DateTime"), QStringLiteral("0"));
     r.RDateTime = DateTimeOr(values, QStringLiteral("RDateTime"), QStringLiteral("0"));
+    r.Message = DecodeMessage(values.ReadString(QStringLiteral("Message"), QString()));
+    return r;
+}
+
+TAlRecord TAlarms::RecordOf(const IniDocument& file, int id)
+{
+    const IniDocument::SectionView values = file.View(SectionName(id));
+    TAlRecord r = SummaryOf(file, id);
     r.AfterTime = DateTimeOr(values, QStringLiteral("AfterTime"), kDefaultAfterTime);
     r.BeforeTime = DateTimeOr(values, QStringLiteral("BeforeTime"), kDefaultBeforeTime);
-    r.Type = values.ReadString(QStringLiteral("Type"), kTextNotFound);
     r.Weeks = values.ReadString(QStringLiteral("Weeks"), kTextNotFound);
-    r.Message = DecodeMessage(values.ReadString(QStringLiteral("Message"), QString()));
     r.SoundFile = values.ReadString(QStringLiteral("SoundFile"), QString());
     r.OpenFile = values.ReadString(QStringLiteral("OpenFile"), QString());
     r.ParamFile = values.ReadString(QStringLiteral("ParamFile"), QString());
     r.ShutDown = values.ReadString(QStringLiteral("ShutDown"), kTextNotFound);
-    r.id = values.Exists() ? id : -1;
     r.Week = values.ReadInteger(QStringLiteral("Week"), 0);
     r.DayOfMonth = values.ReadInteger(QStringLiteral("DayOfMonth"), -1);
     r.Day = values.ReadInteger(QStringLiteral("Day"), -1);
@@ -210,7 +217,6 @@ TAlRecord TAlarms::RecordOf(const IniDocument& file, int id)
     r.Min = values.ReadInteger(QStringLiteral("Min"), 0);
     r.Icon = values.ReadInteger(QStringLiteral("Icon"), kDefaultIcon);
     r.WindowStyle = values.ReadInteger(QStringLiteral("WindowStyle"), 0);
-    r.Enabled = values.ReadBool(QStringLiteral("Enabled"), false);
     r.MessageEn = values.ReadBool(QStringLiteral("MessageEn"), false);
     r.SoundEn = values.ReadBool(QStringLiteral("SoundEn"), false);
     r.OpenfileEn = values.ReadBool(QStringLiteral("OpenfileEn"), false);

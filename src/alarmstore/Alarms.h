@@ -48,6 +48,9 @@ public:
     TAlRecord ReadAlarm(int id) const;
     // The alarm as ReadAlarm gives it, from a snapshot of the file: for reading many at once.
     static TAlRecord RecordOf(const IniDocument& file, int id);
+    // Only what a list of alarms shows (id, type, enabled, due time, reminder, message), read
+    // as RecordOf reads it; the other fields keep their defaults.
+    static TAlRecord SummaryOf(const IniDocument& file, int id);
     // Stores the record under the lowest free id (also set in the record), then refreshes.
     void AddAlarm(TAlRecord& record);
     // Rewrites the record's 33 keys in section "Alarm" + record.id; no refresh.

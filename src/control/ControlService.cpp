@@ -132,7 +132,7 @@ control::AlarmInfoList TControlService::ListAlarms()
             if (id <= 0) {
                 continue;
             }
-            list.append(InfoOf(TAlarms::RecordOf(*file, id), id));
+            list.append(InfoOf(TAlarms::SummaryOf(*file, id), id));
         }
     });
     // The list and its message on the bus are gone once the answer is out.
@@ -155,7 +155,8 @@ control::AlarmInfo TControlService::InfoOf(const TAlRecord& r, int id)
     info.type = r.Type;
     info.enabled = r.Enabled;
     info.next = r.DateTime > 0 ? control::IsoText(r.DateTime) : QString();
-    info.message = TAlarms::DecodeMessage(r.Message);
+    // The record's message is decoded already.
+    info.message = r.Message;
     info.message.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     info.reminder = r.RDateTime != 0 ? control::IsoText(r.RDateTime) : QString();
     return info;
