@@ -554,6 +554,14 @@ std::shared_ptr<const IniDocument> Load(const QString& fileName, LoadStatus& sta
 
 IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
 
+void IniFile::ReleaseKeptContents()
+{
+    QMutexLocker lock(&cacheMutex);
+    for (auto& [fileName, entry] : cache) {
+        entry.bytes = QByteArray();
+    }
+}
+
 std::shared_ptr<const IniDocument> IniFile::Read() const
 {
     LoadStatus status = LoadStatus::Loaded;

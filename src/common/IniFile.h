@@ -158,6 +158,11 @@ public:
     // Applies all edits to the current content and writes the result as one replacement.
     void Update(const std::function<void(IniDocument&)>& edit);
 
+    // Lets go of the file contents kept to recognise a freshly written file as unchanged (as
+    // large as the files themselves). Only costs the next read of such a file a parse; for
+    // when the program goes quiet.
+    static void ReleaseKeptContents();
+
 private:
     QString m_fileName;
 };

@@ -1,5 +1,7 @@
 #include "FreedMemory.h"
 
+#include "common/IniFile.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -25,6 +27,7 @@ void ReturnFreedMemorySoon()
     // A moment later: a burst of requests (a script adding alarms) pays for one trim, after it.
     QTimer::singleShot(kDelayMs, QCoreApplication::instance(), [] {
         pending = false;
+        IniFile::ReleaseKeptContents();
         malloc_trim(0);
     });
 #endif

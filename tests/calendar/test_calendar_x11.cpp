@@ -150,13 +150,7 @@ class CalendarX11Test : public QObject
     }
     void StopCompositor()
     {
-        if (m_compositor.state() != QProcess::NotRunning) {
-            m_compositor.terminate();
-            if (!m_compositor.waitForFinished(5000)) {
-                m_compositor.kill();
-                m_compositor.waitForFinished(2000);
-            }
-        }
+        test::StopProcess(m_compositor);
         QTRY_VERIFY_WITH_TIMEOUT(!CompositingActive(), 10000);
     }
     void ShowAt(const QString& skin, QPoint place)

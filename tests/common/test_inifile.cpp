@@ -685,13 +685,17 @@ private slots:
     void readSeesRewriteInPlaceByAnotherProgram_data()
     {
         QTest::addColumn<bool>("readBeforeRewrite");
-        QTest::addRow("right after our write") << false;
-        QTest::addRow("after our write and a read") << true;
+        QTest::addColumn<bool>("keptContentsReleased");
+        QTest::addRow("right after our write") << false << false;
+        QTest::addRow("after our write and a read") << true << false;
+        QTest::addRow("after our write, its copy let go") << false << true;
+        QTest::addRow("after a read, the copy let go") << true << true;
     }
 
     void readSeesRewriteInPlaceByAnotherProgram()
     {
         QFETCH(bool, readBeforeRewrite);
+        QFETCH(bool, keptContentsReleased);
         const QString s = QStringLiteral("Alarm1");
         const QString k = QStringLiteral("Type");
         IniFile ini(m_path);
@@ -701,6 +705,10 @@ private slots:
             ini.WriteString(s, k, ours);
             const QByteArray written = BytesOf(m_path);
             if (readBeforeRewrite) {
+                QCOMPARE(ini.ReadString(s, k, {}), ours);
+            }
+            if (keptContentsReleased) {
+                IniFile::ReleaseKeptContents();
                 QCOMPARE(ini.ReadString(s, k, {}), ours);
             }
             QByteArray external = written;

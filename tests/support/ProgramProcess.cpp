@@ -43,13 +43,7 @@ VirtualDisplay::VirtualDisplay()
 
 VirtualDisplay::~VirtualDisplay()
 {
-    if (m_server.state() != QProcess::NotRunning) {
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000)) {
-            m_server.kill();
-            m_server.waitForFinished(2000);
-        }
-    }
+    StopProcess(m_server);
 }
 
 ProgramRun PrepareRun(const QTemporaryDir& tmp, const QString& display)

@@ -1,5 +1,7 @@
 #include "PulseServer.h"
 
+#include "TestSupport.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
@@ -83,9 +85,9 @@ PulseServer::PulseServer()
 
 PulseServer::~PulseServer()
 {
-    Stop(m_recorder);
-    Stop(m_keepAlive);
-    Stop(m_server);
+    StopProcess(m_recorder);
+    StopProcess(m_keepAlive);
+    StopProcess(m_server);
     if (m_previousServer.isEmpty()) {
         qunsetenv("PULSE_SERVER");
     } else {
@@ -101,18 +103,6 @@ QProcessEnvironment PulseServer::Environment() const
     env.insert(QStringLiteral("PULSE_SERVER"),
                QStringLiteral("unix:") + m_dir.path() + QStringLiteral("/native"));
     return env;
-}
-
-void PulseServer::Stop(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning) {
-        return;
-    }
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(2000);
-    }
 }
 
 QByteArray PulseServer::Pactl(const QStringList& arguments) const
@@ -162,7 +152,7 @@ std::vector<double> PulseServer::StopRecording()
     m_recorder.terminate();
     m_recorder.waitForFinished(5000);
     const QByteArray raw = m_recorder.readAllStandardOutput();
-    Stop(m_recorder);
+    StopProcess(m_recorder);
 
     const qsizetype frames = raw.size() / 4;
     std::vector<double> levels;

@@ -31,7 +31,6 @@ public:
 
 private:
     QProcessEnvironment Environment() const;
-    void Stop(QProcess& process);
 
     QTemporaryDir m_dir;
     QProcess m_server;

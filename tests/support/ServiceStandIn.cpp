@@ -1,5 +1,7 @@
 #include "ServiceStandIn.h"
 
+#include "TestSupport.h"
+
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -58,18 +60,6 @@ QStringList ServiceStandIn::LoggedCalls() const
         }
     }
     return calls;
-}
-
-void StopProcess(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning) {
-        return;
-    }
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(2000);
-    }
 }
 
 } // namespace qv::test

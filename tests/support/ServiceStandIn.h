@@ -35,7 +35,4 @@ private:
     bool m_started = false;
 };
 
-// Ends a helper process: politely first, then for good.
-void StopProcess(QProcess& process);
-
 } // namespace qv::test

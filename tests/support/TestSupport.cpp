@@ -96,4 +96,16 @@ QString BinDir()
     return qEnvironmentVariable("QUORVEL_BIN_DIR");
 }
 
+void StopProcess(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning) {
+        return;
+    }
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(2000);
+    }
+}
+
 } // namespace qv::test

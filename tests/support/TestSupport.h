@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -72,5 +73,8 @@ void WriteFile(const QString& fileName, const QByteArray& bytes);
 
 // Folder of the built program (executable, libClock.so, data files).
 QString BinDir();
+
+// Ends a helper process the test started: politely first, then for good.
+void StopProcess(QProcess& process);
 
 } // namespace qv::test

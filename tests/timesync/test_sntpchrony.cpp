@@ -119,13 +119,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (m_chronyd.state() != QProcess::NotRunning) {
-            m_chronyd.terminate();
-            if (!m_chronyd.waitForFinished(5000)) {
-                m_chronyd.kill();
-                m_chronyd.waitForFinished(2000);
-            }
-        }
+        test::StopProcess(m_chronyd);
     }
 
     void toolPrintsOffsetDelayAndStratum()
