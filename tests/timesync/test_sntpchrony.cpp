@@ -117,10 +117,7 @@ private slots:
         MessageBoxHook::AnswerAutomatically(true);
     }
 
-    void cleanupTestCase()
-    {
-        test::StopProcess(m_chronyd);
-    }
+    void cleanupTestCase() { test::StopProcess(m_chronyd); }
 
     void toolPrintsOffsetDelayAndStratum()
     {
