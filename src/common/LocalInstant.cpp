@@ -1,6 +1,10 @@
 #include "LocalInstant.h"
 
+#include <QString>
+
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace qv {
@@ -117,6 +121,27 @@ TDateTime WallNotBefore(Instant instant)
         }
     }
     return WallFromMs(low);
+}
+
+QString LocalIsoText(Instant instant)
+{
+    if (instant >= kNeverInstant || instant <= -kNeverInstant) {
+        return {};
+    }
+    const time_t t = static_cast<time_t>(FloorDiv(instant, 1000));
+    tm local{};
+    if (!localtime_r(&t, &local) || local.tm_year + 1900 < 1 || local.tm_year + 1900 > 9999) {
+        return {};
+    }
+    // A leap second counts as the last moment of the minute before it, as in WallOf.
+    const int second = local.tm_sec < 60 ? local.tm_sec : 59;
+    const int minutes = static_cast<int>(std::labs(local.tm_gmtoff) / 60);
+    char text[96];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d",
+                  local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                  local.tm_min, second, local.tm_gmtoff < 0 ? '-' : '+', minutes / 60,
+                  minutes % 60);
+    return QString::fromLatin1(text);
 }
 
 } // namespace qv

@@ -27,5 +27,9 @@ TDateTime WallOf(Instant instant);
 // repeated autumn hour can be named by a wall time; an instant in the second pass is named by
 // the end of that hour, so whatever is stored for it can never be already past.
 TDateTime WallNotBefore(Instant instant);
+// The instant as ISO 8601 local date and time with the offset then in force
+// ("2026-12-14T08:00:00+01:00"); empty for one that never comes and outside the years 1 to 9999.
+// Asks the C library only for what it already holds, so a list of thousands stays quick.
+QString LocalIsoText(Instant instant);
 
 } // namespace qv

@@ -3,14 +3,13 @@
 #include "alarmstore/Alarms.h"
 #include "alarmstore/NewAlarm.h"
 #include "common/DateTime.h"
+#include "common/LocalInstant.h"
 
 #include <QCoreApplication>
 #include <QDBusVariant>
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -448,38 +447,18 @@ FieldsResult AlarmFromFields(const QVariantMap& fields, const QDateTime& now)
     return result;
 }
 
-namespace {
-
-QString IsoText(const QDateTime& local)
-{
-    if (!local.isValid()) {
-        return {};
-    }
-    // Written out by hand: a list of thousands of alarms spends its time here, and a format
-    // string would be parsed anew for every one.
-    const QDate date = local.date();
-    const QTime time = local.time();
-    const int offset = local.offsetFromUtc();
-    const int minutes = std::abs(offset) / 60;
-    char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", date.year(),
-                  date.month(), date.day(), time.hour(), time.minute(), time.second(),
-                  offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
-    return QString::fromLatin1(text);
-}
-
-} // namespace
-
 QString IsoText(TDateTime value)
 {
-    return IsoText(ToQDateTime(value));
+    // The instant the alarm rings at, as the schedule works it out: a wall time a spring-forward
+    // change skips shows when it really comes.
+    return LocalIsoText(InstantOf(value));
 }
 
 QString InstantIsoText(qint64 msSinceEpoch)
 {
     // From the instant itself: in the hour an autumn change repeats, the wall time alone would
     // not tell which offset is meant.
-    return IsoText(QDateTime::fromMSecsSinceEpoch(msSinceEpoch));
+    return LocalIsoText(msSinceEpoch);
 }
 
 } // namespace qv::control

@@ -1,11 +1,13 @@
 // The date-time value (days since 1899-12-30) and the program's clock.
 #include "common/DateTime.h"
+#include "common/LocalInstant.h"
 #include "common/Now.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimeZone>
 
+#include <limits>
 #include <stdexcept>
 
 using namespace qv;
@@ -315,6 +317,37 @@ private slots:
         const TDateTime pinned = Now();
         QVERIFY(pinned > before + 1 - 60 * kOneSecond && pinned < before + 1 + 60 * kOneSecond);
         QCOMPARE(Now(), pinned); // it no longer moves by itself
+    }
+
+    // In Europe/Berlin: wall times as the alarm list on the bus writes them, with the offset in
+    // force when they come.
+    void localIsoText_data()
+    {
+        QTest::addColumn<double>("wall");
+        QTest::addColumn<qint64>("plusMs"); // added to the wall time's instant
+        QTest::addColumn<QString>("text");
+        QTest::addRow("winter") << EncodeDateTime(2026, 12, 14, 8, 0) << qint64(0)
+                                << "2026-12-14T08:00:00+01:00";
+        QTest::addRow("summer") << EncodeDateTime(2026, 7, 1, 23, 59, 59) << qint64(0)
+                                << "2026-07-01T23:59:59+02:00";
+        QTest::addRow("skipped by the spring change: when it comes")
+            << EncodeDateTime(2026, 3, 29, 2, 30) << qint64(0) << "2026-03-29T03:30:00+02:00";
+        QTest::addRow("repeated autumn hour, first pass")
+            << EncodeDateTime(2026, 10, 25, 2, 30) << qint64(0) << "2026-10-25T02:30:00+02:00";
+        QTest::addRow("repeated autumn hour, second pass")
+            << EncodeDateTime(2026, 10, 25, 2, 30) << qint64(3600000)
+            << "2026-10-25T02:30:00+01:00";
+        QTest::addRow("never") << std::numeric_limits<double>::quiet_NaN() << qint64(0) << "";
+        QTest::addRow("past the last day") << 3e6 << qint64(0) << "";
+    }
+
+    void localIsoText()
+    {
+        QFETCH(double, wall);
+        QFETCH(qint64, plusMs);
+        QFETCH(QString, text);
+        const Instant instant = InstantOf(wall);
+        QCOMPARE(LocalIsoText(instant < kNeverInstant ? instant + plusMs : instant), text);
     }
 };
 
