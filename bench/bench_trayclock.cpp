@@ -11,6 +11,7 @@
 
 #include "common/Folders.h"
 #include "common/IniFile.h"
+#include "platform/DisplayPlatform.h"
 #include "support/ProgramProcess.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -42,19 +43,19 @@ double ProcessCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-// utime + stime of another process, in seconds.
+// CPU time of another process, all its threads, in seconds: the scheduler's nanosecond count,
+// as the tick-based utime/stime could not tell a second's few hundred microseconds apart.
 double OtherProcessCpuSeconds(qint64 pid)
 {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    double seconds = 0;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task) + QStringLiteral("/schedstat"));
+        if (file.open(QIODevice::ReadOnly)) {
+            seconds += double(file.readAll().split(' ').value(0).toLongLong()) / 1e9;
+        }
     }
-    const QByteArray stat = file.readAll();
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13) {
-        return 0;
-    }
-    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+    return seconds;
 }
 
 void RunFor(int ms)
@@ -108,7 +109,10 @@ int main(int argc, char** argv)
 
     int result = 0;
     {
+        // Connected as the program connects.
+        auto picturesThroughSocket = std::make_unique<qv::WindowPicturesThroughSocket>();
         QApplication app(argc, argv);
+        picturesThroughSocket.reset();
         const QString binDir = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
         QLibrary library(binDir + QStringLiteral("/libClock.so"));
         if (!library.load()) {

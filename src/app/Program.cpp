@@ -123,7 +123,9 @@ int RunProgram(int argc, char** argv)
     ClockLibrary clockLibrary;
     const bool libraryLoaded = clockLibrary.Load();
 
+    auto picturesThroughSocket = std::make_unique<WindowPicturesThroughSocket>();
     Application app(arguments.Count(), arguments.Values());
+    picturesThroughSocket.reset();
     // Before any window or menu is made: each takes its texts when it is built.
     InstallTranslations(TranslationFolders(ExecutableFolder()));
     QApplication::setApplicationName(QStringLiteral("Quorvel"));

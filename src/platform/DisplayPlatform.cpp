@@ -62,4 +62,23 @@ DisplayPlatformArguments::DisplayPlatformArguments(int argc, char** argv)
     m_pointers.push_back(nullptr);
 }
 
+namespace {
+constexpr char kNoSharedMemory[] = "QT_XCB_NO_MITSHM";
+} // namespace
+
+WindowPicturesThroughSocket::WindowPicturesThroughSocket()
+    : m_set(!qEnvironmentVariableIsSet(kNoSharedMemory))
+{
+    if (m_set) {
+        qputenv(kNoSharedMemory, "1");
+    }
+}
+
+WindowPicturesThroughSocket::~WindowPicturesThroughSocket()
+{
+    if (m_set) {
+        qunsetenv(kNoSharedMemory);
+    }
+}
+
 } // namespace qv

@@ -47,4 +47,21 @@ private:
     int m_count = 0;
 };
 
+// While it lives, a new X connection sends window pictures through its socket instead of
+// shared memory. With shared memory Qt must wait for the X server to have read a picture before
+// it paints into the same place again: a round trip for every second the tray clock shows, for
+// pictures of a few kilobytes. Set only while the application connects, so the programs that
+// alarms start inherit nothing; a user's own setting is kept.
+class WindowPicturesThroughSocket
+{
+public:
+    WindowPicturesThroughSocket();
+    ~WindowPicturesThroughSocket();
+    WindowPicturesThroughSocket(const WindowPicturesThroughSocket&) = delete;
+    WindowPicturesThroughSocket& operator=(const WindowPicturesThroughSocket&) = delete;
+
+private:
+    bool m_set = false;
+};
+
 } // namespace qv

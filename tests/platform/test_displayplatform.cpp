@@ -77,6 +77,31 @@ private slots:
         QCOMPARE(kept.Count(), 3);
         QCOMPARE(QByteArray(kept.Values()[2]), QByteArray("offscreen"));
     }
+
+    // Set while the application connects, gone before any program is started; the user's own
+    // setting stays as it was.
+    void picturesThroughSocketOnlyWhileConnecting_data()
+    {
+        QTest::addColumn<QByteArray>("users");
+        QTest::addRow("not set") << QByteArray();
+        QTest::addRow("set by the user") << QByteArray("1");
+    }
+
+    void picturesThroughSocketOnlyWhileConnecting()
+    {
+        QFETCH(QByteArray, users);
+        qunsetenv("QT_XCB_NO_MITSHM");
+        if (!users.isNull()) {
+            qputenv("QT_XCB_NO_MITSHM", users);
+        }
+        {
+            const qv::WindowPicturesThroughSocket connecting;
+            QVERIFY(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+        }
+        QCOMPARE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"), !users.isNull());
+        QCOMPARE(qgetenv("QT_XCB_NO_MITSHM"), users);
+        qunsetenv("QT_XCB_NO_MITSHM");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDisplayPlatform)
