@@ -8,6 +8,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv::clocklib {
 namespace {
@@ -65,6 +66,7 @@ void ClockRenderer::SetLook(const ClockSkin& skin, const ClockSettings& settings
     m_smallFont.setWeight(skin.bold ? QFont::DemiBold : QFont::Normal);
     m_backdrop = QImage();
     m_sizeCache.valid = false;
+    m_timeLines = {};
 }
 
 QSize ClockRenderer::SizeFor(const ClockLines& lines) const
@@ -190,35 +192,33 @@ QImage ClockRenderer::MakeBackground(const QSize& size) const
 }
 
 void ClockRenderer::DrawLine(QPainter& painter, const QFont& font, const QColor& color, int top,
-                             int width, const QString& text, bool hideSeparators) const
+                             int width, const QString& text) const
 {
     const QFontMetrics metrics(font);
     const int baseline = top + metrics.ascent();
     const int left = (width - metrics.horizontalAdvance(text)) / 2;
     painter.setFont(font);
-
-    const auto drawAt = [&](int dx, const QColor& pen) {
-        painter.setPen(pen);
-        if (!hideSeparators) {
-            painter.drawText(left + dx, baseline + dx, text);
-            return;
-        }
-        // Each run between separators keeps its place, so the digits do not jump.
-        qsizetype start = 0;
-        for (qsizetype i = 0; i <= text.size(); ++i) {
-            if (i == text.size() || IsSeparator(text[i])) {
-                if (i > start) {
-                    const int x = left + metrics.horizontalAdvance(text.left(start));
-                    painter.drawText(x + dx, baseline + dx, text.mid(start, i - start));
-                }
-                start = i + 1;
-            }
-        }
-    };
     if (m_skin.shadowColor && m_skin.shadowOffset > 0) {
-        drawAt(m_skin.shadowOffset, *m_skin.shadowColor);
+        painter.setPen(*m_skin.shadowColor);
+        painter.drawText(left + m_skin.shadowOffset, baseline + m_skin.shadowOffset, text);
     }
-    drawAt(0, color);
+    painter.setPen(color);
+    painter.drawText(left, baseline, text);
+}
+
+const ShapedLine& ClockRenderer::TimeLine(const ClockLines& lines) const
+{
+    const bool hide = !lines.separatorsShown;
+    for (std::size_t i = 0; i < m_timeLines.size(); ++i) {
+        if (m_timeLines[i] && m_timeLines[i]->Is(lines.time, hide)) {
+            m_lastTimeLine = i;
+            return *m_timeLines[i];
+        }
+    }
+    // The other one goes: a tick asks for the time before and after.
+    m_lastTimeLine = (m_lastTimeLine + 1) % m_timeLines.size();
+    m_timeLines[m_lastTimeLine] = std::make_unique<ShapedLine>(lines.time, m_timeFont, hide);
+    return *m_timeLines[m_lastTimeLine];
 }
 
 int ClockRenderer::ShadowOffset() const
@@ -249,12 +249,12 @@ QRect ClockRenderer::ChangedArea(const QSize& size, const ClockLines& before,
         return all;
     }
     const int shadow = ShadowOffset();
-    const QFontMetrics metrics(m_timeFont);
     const int top = TimeTop(size, after);
     const QRect line(0, top, size.width(), LineHeight(m_timeFont) + shadow);
+    const ShapedLine& was = TimeLine(before);
+    const ShapedLine& is = TimeLine(after);
     // Text of another width is centred anew: every glyph moves.
-    if (before.time.size() != after.time.size() ||
-        metrics.horizontalAdvance(before.time) != metrics.horizontalAdvance(after.time)) {
+    if (before.time.size() != after.time.size() || was.Width() != is.Width()) {
         return line;
     }
     qsizetype first = 0;
@@ -268,11 +268,11 @@ QRect ClockRenderer::ChangedArea(const QSize& size, const ClockLines& before,
     while (before.time[last] == after.time[last]) {
         --last;
     }
-    const int left = (size.width() - shadow - metrics.horizontalAdvance(after.time)) / 2;
-    const int from = left + metrics.horizontalAdvance(after.time.left(first));
-    const int to = left + metrics.horizontalAdvance(after.time.left(last + 1));
+    const int left = (size.width() - shadow - is.Width()) / 2;
+    const int from = left + int(std::floor(std::min(was.X(first), is.X(first))));
+    const int to = left + int(std::ceil(std::max(was.X(last + 1), is.X(last + 1))));
     // Glyphs may reach a little past their advance (anti-aliasing, italics).
-    const int overhang = metrics.height() / 4 + 1;
+    const int overhang = QFontMetrics(m_timeFont).height() / 4 + 1;
     return QRect(from - overhang, line.top(), to - from + 2 * overhang + shadow, line.height())
         .intersected(all);
 }
@@ -288,7 +288,13 @@ void ClockRenderer::Paint(QPainter& painter, const QSize& size, const ClockLines
     painter.drawImage(0, 0, Backdrop(size, lines, width, lowerTop));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawLine(painter, m_timeFont, m_skin.timeColor, top, width, lines.time, !lines.separatorsShown);
+    const ShapedLine& time = TimeLine(lines);
+    const int left = (width - time.Width()) / 2;
+    if (m_skin.shadowColor && m_skin.shadowOffset > 0) {
+        time.Draw(painter, left + m_skin.shadowOffset, top + m_skin.shadowOffset,
+                  *m_skin.shadowColor);
+    }
+    time.Draw(painter, left, top, m_skin.timeColor);
 }
 
 void ClockRenderer::DrawLowerLines(QPainter& painter, const ClockLines& lines, int width,
@@ -297,11 +303,11 @@ void ClockRenderer::DrawLowerLines(QPainter& painter, const ClockLines& lines, i
     const QFont& dateFont = lines.dateLarge ? m_timeFont : m_smallFont;
     if (!lines.date.isEmpty()) {
         DrawLine(painter, dateFont, lines.dateLarge ? m_skin.timeColor : m_skin.dateColor, top,
-                 width, lines.date, false);
+                 width, lines.date);
         top += LineHeight(dateFont) + m_skin.lineSpacing;
     }
     if (!lines.zone.isEmpty()) {
-        DrawLine(painter, m_smallFont, m_skin.zoneColor, top, width, lines.zone, false);
+        DrawLine(painter, m_smallFont, m_skin.zoneColor, top, width, lines.zone);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ClockLines.h"
+#include "ClockShapedLine.h"
 #include "ClockSettings.h"
 #include "ClockSkin.h"
 
@@ -11,6 +12,9 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+
+#include <array>
+#include <memory>
 
 class QPainter;
 
@@ -42,7 +46,10 @@ private:
     // Draws the date and zone lines from top down.
     void DrawLowerLines(QPainter& painter, const ClockLines& lines, int width, int top) const;
     void DrawLine(QPainter& painter, const QFont& font, const QColor& color, int top, int width,
-                  const QString& text, bool hideSeparators) const;
+                  const QString& text) const;
+    // The time line shaped for these lines; the last two are kept, as a tick compares the time
+    // before with the time after and then draws the latter.
+    const ShapedLine& TimeLine(const ClockLines& lines) const;
 
     QSize MeasureSize(const ClockLines& lines) const;
     int ShadowOffset() const;
@@ -64,6 +71,8 @@ private:
         bool valid = false;
     };
     mutable SizeCache m_sizeCache;
+    mutable std::array<std::unique_ptr<ShapedLine>, 2> m_timeLines;
+    mutable std::size_t m_lastTimeLine = 0;
 };
 
 } // namespace qv::clocklib

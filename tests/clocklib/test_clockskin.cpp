@@ -7,6 +7,7 @@
 #include "ClockLines.h"
 #include "ClockRenderer.h"
 #include "ClockSettings.h"
+#include "ClockShapedLine.h"
 #include "ClockSkin.h"
 #include "common/SkinFolders.h"
 
@@ -91,6 +92,7 @@ private slots:
     void keptLowerLinesFollowTheirText();
     void tickRepaintsOnlyWhatChanged_data();
     void tickRepaintsOnlyWhatChanged();
+    void blinkingSeparatorsLeaveTheDigitsInPlace();
 };
 
 void TestClockSkin::lookupFindsNestedAndFirstOfDuplicates()
@@ -497,6 +499,49 @@ void TestClockSkin::tickRepaintsOnlyWhatChanged()
                                 .arg(size.height())));
     }
     QVERIFY(renderer.ChangedArea(size, now, now).isEmpty());
+}
+
+// A blinking separator disappears and comes back; the digits around it do not move.
+void TestClockSkin::blinkingSeparatorsLeaveTheDigitsInPlace()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(24);
+    const QString time = QStringLiteral("12:34:56");
+    const ShapedLine shown(time, font, false);
+    const ShapedLine hidden(time, font, true);
+    QCOMPARE(hidden.Width(), shown.Width());
+
+    const auto draw = [&](const ShapedLine& line) {
+        QImage image(line.Width() + 8, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        line.Draw(painter, 4, 4, Qt::black);
+        return image;
+    };
+    const QImage withSeparators = draw(shown);
+    const QImage without = draw(hidden);
+    // Columns well inside a character's own room; a neighbour's anti-aliased edge may reach a
+    // pixel into it.
+    const auto inkIn = [&](const QImage& image, qsizetype at) {
+        int ink = 0;
+        for (int x = 4 + int(shown.X(at)) + 2; x < 4 + int(shown.X(at + 1)) - 1; ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                ink += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+            }
+        }
+        return ink;
+    };
+    for (qsizetype i = 0; i < time.size(); ++i) {
+        if (IsSeparator(time[i])) {
+            QVERIFY(inkIn(withSeparators, i) > 0);
+            QCOMPARE(inkIn(without, i), 0);
+        } else {
+            const int left = 4 + int(shown.X(i)) + 2;
+            const int right = 4 + int(shown.X(i + 1)) - 1;
+            const QRect cell(left, 0, right - left, 40);
+            QCOMPARE(without.copy(cell), withSeparators.copy(cell));
+        }
+    }
 }
 
 QTEST_MAIN(TestClockSkin)
