@@ -4,8 +4,8 @@
 #pragma once
 
 #include "ClockLines.h"
-#include "ClockShapedLine.h"
 #include "ClockSettings.h"
+#include "ClockShapedLine.h"
 #include "ClockSkin.h"
 
 #include <QFont>
