@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <optional>
+#include <vector>
 
 namespace qv::clocklib {
 namespace {
@@ -25,8 +27,34 @@ bool TicksEverySecond(const ClockSettings& settings)
 
 QString TimeFormat(const ClockSettings& settings, bool withSeconds)
 {
-    return ClockTimeFormat(QLocale().timeFormat(QLocale::ShortFormat), withSeconds,
-                           settings.twelveHour, settings.showZero);
+    // Asking the locale for its pattern and rewriting it was most of the work of making the
+    // lines; the clock asks every second, with the same few answers.
+    struct Known
+    {
+        QLocale locale;
+        bool withSeconds;
+        std::optional<bool> twelveHour;
+        bool leadingZero;
+        QString format;
+    };
+    // Only the GUI thread makes lines. Not thread_local: that would keep the library from being
+    // unloaded.
+    static std::vector<Known> known;
+    const QLocale locale;
+    for (const Known& k : known) {
+        if (k.withSeconds == withSeconds && k.twelveHour == settings.twelveHour &&
+            k.leadingZero == settings.showZero && k.locale == locale) {
+            return k.format;
+        }
+    }
+    constexpr std::size_t kKept = 4; // with and without seconds, for a setting changed or two
+    if (known.size() == kKept) {
+        known.erase(known.begin());
+    }
+    known.push_back({locale, withSeconds, settings.twelveHour, settings.showZero,
+                     ClockTimeFormat(locale.timeFormat(QLocale::ShortFormat), withSeconds,
+                                     settings.twelveHour, settings.showZero)});
+    return known.back().format;
 }
 
 QString WeekText(const QDate& date, bool name)
