@@ -67,6 +67,7 @@ void ClockRenderer::SetLook(const ClockSkin& skin, const ClockSettings& settings
     m_backdrop = QImage();
     m_sizeCache.valid = false;
     m_timeLines = {};
+    m_timeGlyphs = QRawFont::fromFont(m_timeFont);
 }
 
 QSize ClockRenderer::SizeFor(const ClockLines& lines) const
@@ -217,7 +218,7 @@ const ShapedLine& ClockRenderer::TimeLine(const ClockLines& lines) const
     }
     // The other one goes: a tick asks for the time before and after.
     m_lastTimeLine = (m_lastTimeLine + 1) % m_timeLines.size();
-    m_timeLines[m_lastTimeLine] = std::make_unique<ShapedLine>(lines.time, m_timeFont, hide);
+    m_timeLines[m_lastTimeLine] = std::make_unique<ShapedLine>(lines.time, m_timeFont, m_timeGlyphs, hide);
     return *m_timeLines[m_lastTimeLine];
 }
 

@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRawFont>
 #include <QRect>
 #include <QSize>
 
@@ -60,6 +61,7 @@ private:
     ClockSettings m_settings;
     QFont m_timeFont;
     QFont m_smallFont;
+    QRawFont m_timeGlyphs;
     QImage m_backdrop;
     ClockLines m_backdropLines; // its date and zone lines; the time is not on it
     // The size only changes with the shape of the lines (their digits all count the same), so

@@ -1,11 +1,16 @@
-// A line of the clock shaped once and then measured and drawn as often as needed. The time
+// A line of the clock laid out once and then measured and drawn as often as needed. The time
 // changes once a second; shaping it anew for every measurement and every drawing (its shadow
 // too) was most of the work of a tick.
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QString>
 #include <QTextLayout>
+
+#include <memory>
+#include <vector>
 
 class QColor;
 class QPainter;
@@ -16,8 +21,11 @@ class ShapedLine
 {
 public:
     // hideSeparators: the separators keep their room but are not drawn, so the digits do not
-    // jump while a separator blinks.
-    ShapedLine(const QString& text, const QFont& font, bool hideSeparators);
+    // jump while a separator blinks. glyphs is the font's own glyph table (QRawFont::fromFont):
+    // text that it covers and that needs no shaping (digits, Latin letters, punctuation) is
+    // laid out glyph by glyph from it; anything else is shaped in full.
+    ShapedLine(const QString& text, const QFont& font, const QRawFont& glyphs,
+               bool hideSeparators);
     ShapedLine(const ShapedLine&) = delete;
     ShapedLine& operator=(const ShapedLine&) = delete;
 
@@ -33,11 +41,18 @@ public:
     void Draw(QPainter& painter, int left, int top, const QColor& color) const;
 
 private:
+    bool LayOutGlyphs(const QRawFont& glyphs);
+    void Shape(const QFont& font);
+
     QString m_text;
     bool m_hideSeparators;
-    QTextLayout m_layout;
-    int m_width = 0;
     int m_ascent = 0;
+    int m_width = 0;
+    // Laid out from the glyph table: the glyphs to draw and where each character starts.
+    QGlyphRun m_glyphs;
+    std::vector<qreal> m_starts;
+    // Or shaped in full.
+    std::unique_ptr<QTextLayout> m_layout;
 };
 
 } // namespace qv::clocklib

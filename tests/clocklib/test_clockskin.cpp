@@ -92,6 +92,7 @@ private slots:
     void keptLowerLinesFollowTheirText();
     void tickRepaintsOnlyWhatChanged_data();
     void tickRepaintsOnlyWhatChanged();
+    void blinkingSeparatorsLeaveTheDigitsInPlace_data();
     void blinkingSeparatorsLeaveTheDigitsInPlace();
 };
 
@@ -456,6 +457,11 @@ void TestClockSkin::tickRepaintsOnlyWhatChanged_data()
         QTest::addRow("%s, a day", name) << name << "23:59:59"
                                          << "00:00:00" << true << false;
     }
+    // Text that is shaped in full, not laid out glyph by glyph.
+    QTest::addRow("Gold, a second, Arabic-Indic digits")
+        << "Gold" << QString::fromUtf8("١٣:٠٥:٠٨") << QString::fromUtf8("١٣:٠٥:٠٩") << false << true;
+    QTest::addRow("Gold, a second, Korean") << "Gold" << QString::fromUtf8("오후 1:05:08")
+                                            << QString::fromUtf8("오후 1:05:09") << false << true;
 }
 
 // Painting only the changed area over the clock as it was must give the clock as it is now,
@@ -501,14 +507,25 @@ void TestClockSkin::tickRepaintsOnlyWhatChanged()
     QVERIFY(renderer.ChangedArea(size, now, now).isEmpty());
 }
 
+void TestClockSkin::blinkingSeparatorsLeaveTheDigitsInPlace_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<bool>("glyphTable");
+    QTest::addRow("glyph by glyph") << "12:34:56" << true;
+    QTest::addRow("shaped") << "12:34:56" << false;
+    QTest::addRow("digits that need shaping") << QString::fromUtf8("١٢:٣٤:٥٦") << true;
+}
+
 // A blinking separator disappears and comes back; the digits around it do not move.
 void TestClockSkin::blinkingSeparatorsLeaveTheDigitsInPlace()
 {
+    QFETCH(QString, time);
+    QFETCH(bool, glyphTable);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(24);
-    const QString time = QStringLiteral("12:34:56");
-    const ShapedLine shown(time, font, false);
-    const ShapedLine hidden(time, font, true);
+    const QRawFont glyphs = glyphTable ? QRawFont::fromFont(font) : QRawFont();
+    const ShapedLine shown(time, font, glyphs, false);
+    const ShapedLine hidden(time, font, glyphs, true);
     QCOMPARE(hidden.Width(), shown.Width());
 
     const auto draw = [&](const ShapedLine& line) {
