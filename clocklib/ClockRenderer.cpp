@@ -218,7 +218,8 @@ const ShapedLine& ClockRenderer::TimeLine(const ClockLines& lines) const
     }
     // The other one goes: a tick asks for the time before and after.
     m_lastTimeLine = (m_lastTimeLine + 1) % m_timeLines.size();
-    m_timeLines[m_lastTimeLine] = std::make_unique<ShapedLine>(lines.time, m_timeFont, m_timeGlyphs, hide);
+    m_timeLines[m_lastTimeLine] =
+        std::make_unique<ShapedLine>(lines.time, m_timeFont, m_timeGlyphs, hide);
     return *m_timeLines[m_lastTimeLine];
 }
 

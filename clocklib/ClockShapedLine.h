@@ -24,8 +24,7 @@ public:
     // jump while a separator blinks. glyphs is the font's own glyph table (QRawFont::fromFont):
     // text that it covers and that needs no shaping (digits, Latin letters, punctuation) is
     // laid out glyph by glyph from it; anything else is shaped in full.
-    ShapedLine(const QString& text, const QFont& font, const QRawFont& glyphs,
-               bool hideSeparators);
+    ShapedLine(const QString& text, const QFont& font, const QRawFont& glyphs, bool hideSeparators);
     ShapedLine(const ShapedLine&) = delete;
     ShapedLine& operator=(const ShapedLine&) = delete;
 

@@ -459,7 +459,8 @@ void TestClockSkin::tickRepaintsOnlyWhatChanged_data()
     }
     // Text that is shaped in full, not laid out glyph by glyph.
     QTest::addRow("Gold, a second, Arabic-Indic digits")
-        << "Gold" << QString::fromUtf8("١٣:٠٥:٠٨") << QString::fromUtf8("١٣:٠٥:٠٩") << false << true;
+        << "Gold" << QString::fromUtf8("١٣:٠٥:٠٨") << QString::fromUtf8("١٣:٠٥:٠٩") << false
+        << true;
     QTest::addRow("Gold, a second, Korean") << "Gold" << QString::fromUtf8("오후 1:05:08")
                                             << QString::fromUtf8("오후 1:05:09") << false << true;
 }
