@@ -4,9 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QStringList>
 
 namespace qv::ctl {
@@ -69,25 +66,90 @@ QString AlarmTable(const control::AlarmInfoList& alarms, const WakeUp& wake)
     return out;
 }
 
+namespace {
+
+// A JSON string as QJsonDocument writes one: UTF-8, with quotes, backslashes and control
+// characters escaped.
+void AppendJsonString(QByteArray& out, const QString& text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    const QByteArray utf8 = text.toUtf8();
+    for (const char byte : utf8) {
+        const auto c = static_cast<unsigned char>(byte);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xf];
+            } else {
+                out += char(c);
+            }
+        }
+    }
+    out += '"';
+}
+
+void AppendJsonStringOrNull(QByteArray& out, const QString& text)
+{
+    if (text.isEmpty()) {
+        out += "null";
+    } else {
+        AppendJsonString(out, text);
+    }
+}
+
+} // namespace
+
 QByteArray AlarmJson(const control::AlarmInfoList& alarms, const WakeUp& wake)
 {
-    QJsonArray list;
-    for (const control::AlarmInfo& a : alarms) {
-        QJsonObject item;
-        item.insert(QStringLiteral("id"), a.id);
-        item.insert(QStringLiteral("type"), a.type);
-        item.insert(QStringLiteral("enabled"), a.enabled);
-        item.insert(QStringLiteral("next"),
-                    a.next.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(a.next));
-        item.insert(QStringLiteral("message"), a.message);
-        item.insert(QStringLiteral("reminder"),
-                    a.reminder.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(a.reminder));
-        item.insert(QStringLiteral("wakeAt"), !wake.at.isEmpty() && wake.alarm == a.id
-                                                  ? QJsonValue(wake.at)
-                                                  : QJsonValue(QJsonValue::Null));
-        list.append(item);
+    // Written out directly: with 10,000 alarms, building a document object by object cost as
+    // much as fetching the list. The text is QJsonDocument's indented form, keys in its order.
+    QByteArray out;
+    out.reserve(64 + alarms.size() * 320);
+    out += "[\n";
+    for (qsizetype i = 0; i < alarms.size(); ++i) {
+        const control::AlarmInfo& a = alarms[i];
+        out += "    {\n        \"enabled\": ";
+        out += a.enabled ? "true" : "false";
+        out += ",\n        \"id\": ";
+        out += QByteArray::number(a.id);
+        out += ",\n        \"message\": ";
+        AppendJsonString(out, a.message);
+        out += ",\n        \"next\": ";
+        AppendJsonStringOrNull(out, a.next);
+        out += ",\n        \"reminder\": ";
+        AppendJsonStringOrNull(out, a.reminder);
+        out += ",\n        \"type\": ";
+        AppendJsonString(out, a.type);
+        out += ",\n        \"wakeAt\": ";
+        AppendJsonStringOrNull(out, wake.alarm == a.id ? wake.at : QString());
+        out += i + 1 < alarms.size() ? "\n    },\n" : "\n    }\n";
     }
-    return QJsonDocument(list).toJson(QJsonDocument::Indented);
+    out += "]\n";
+    return out;
 }
 
 } // namespace qv::ctl
