@@ -19,22 +19,23 @@ QByteArray LibraryJson(const control::AlarmInfoList& alarms, const ctl::WakeUp& 
     };
     QJsonArray list;
     for (const control::AlarmInfo& a : alarms) {
-        list.append(QJsonObject{{QStringLiteral("id"), a.id},
-                                {QStringLiteral("type"), a.type},
-                                {QStringLiteral("enabled"), a.enabled},
-                                {QStringLiteral("next"), orNull(a.next)},
-                                {QStringLiteral("message"), a.message},
-                                {QStringLiteral("reminder"), orNull(a.reminder)},
-                                {QStringLiteral("wakeAt"),
-                                 orNull(wake.alarm == a.id ? wake.at : QString())}});
+        list.append(QJsonObject{
+            {QStringLiteral("id"), a.id},
+            {QStringLiteral("type"), a.type},
+            {QStringLiteral("enabled"), a.enabled},
+            {QStringLiteral("next"), orNull(a.next)},
+            {QStringLiteral("message"), a.message},
+            {QStringLiteral("reminder"), orNull(a.reminder)},
+            {QStringLiteral("wakeAt"), orNull(wake.alarm == a.id ? wake.at : QString())}});
     }
     return QJsonDocument(list).toJson(QJsonDocument::Indented);
 }
 
 control::AlarmInfo Alarm(int id, const QString& message)
 {
-    return {id, QStringLiteral("Once"), id % 2 == 1, QStringLiteral("2026-12-14T07:30:00+01:00"),
-            message, id % 3 == 0 ? QStringLiteral("2026-12-14T07:35:00+01:00") : QString()};
+    return {id,          QStringLiteral("Once"),
+            id % 2 == 1, QStringLiteral("2026-12-14T07:30:00+01:00"),
+            message,     id % 3 == 0 ? QStringLiteral("2026-12-14T07:35:00+01:00") : QString()};
 }
 
 } // namespace
