@@ -4,6 +4,7 @@
 #include "common/DateTimeText.h"
 
 #include <QLocale>
+#include <QMutex>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -37,9 +38,10 @@ QString TimeFormat(const ClockSettings& settings, bool withSeconds)
         bool leadingZero;
         QString format;
     };
-    // Only the GUI thread makes lines. Not thread_local: that would keep the library from being
-    // unloaded.
+    // Not thread_local: that would keep the clock library from being unloaded.
+    static QMutex mutex;
     static std::vector<Known> known;
+    const QMutexLocker lock(&mutex);
     const QLocale locale;
     for (const Known& k : known) {
         if (k.withSeconds == withSeconds && k.twelveHour == settings.twelveHour &&
@@ -66,7 +68,7 @@ QString WeekText(const QDate& date, bool name)
     return QStringLiteral("W%1").arg(date.weekNumber(), 2, 10, QLatin1Char('0'));
 }
 
-QString DateLine(const ClockSettings& settings, const QDate& date)
+QString MakeDateLine(const ClockSettings& settings, const QDate& date)
 {
     QStringList parts;
     if (settings.weekShow) {
@@ -76,6 +78,35 @@ QString DateLine(const ClockSettings& settings, const QDate& date)
         parts << QLocale().toString(date, ShortDateFormat());
     }
     return parts.join(QLatin1Char(' '));
+}
+
+// The date line changes once a day; the clock asks every second.
+QString DateLine(const ClockSettings& settings, const QDate& date)
+{
+    struct Known
+    {
+        QDate date;
+        QLocale locale;
+        bool weekShow = false;
+        bool nameWeek = false;
+        bool showDate = false;
+        QString text;
+    };
+    static QMutex mutex;
+    static std::optional<Known> known;
+    const QMutexLocker lock(&mutex);
+    const QLocale locale;
+    if (!known || known->date != date || known->weekShow != settings.weekShow ||
+        known->nameWeek != settings.nameWeek || known->showDate != settings.showDate ||
+        !(known->locale == locale)) {
+        known = Known{date,
+                      locale,
+                      settings.weekShow,
+                      settings.nameWeek,
+                      settings.showDate,
+                      MakeDateLine(settings, date)};
+    }
+    return known->text;
 }
 
 QString UptimeLine(const ClockSettings& settings, qint64 uptimeMs)
