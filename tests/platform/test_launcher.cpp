@@ -44,8 +44,8 @@ private slots:
         const auto previous = std::signal(SIGPIPE, SIG_IGN);
         TDesktopLauncher launcher;
         const QStringList arguments = {out, QStringLiteral("two words"),
-                                       QStringLiteral("$(touch pwned) ; `id` \"q\" 'x'"),
-                                       QString(), QStringLiteral("Grüße")};
+                                       QStringLiteral("$(touch pwned) ; `id` \"q\" 'x'"), QString(),
+                                       QStringLiteral("Grüße")};
         QVERIFY(launcher.StartDetached(script, arguments, folder));
         std::signal(SIGPIPE, previous);
 
@@ -57,9 +57,10 @@ private slots:
         QVERIFY2(lines[2] == pid, "the program leads a session of its own");
         const quint64 ignored = lines[3].toULongLong(nullptr, 16);
         QVERIFY2(!(ignored & (quint64(1) << (SIGPIPE - 1))), qPrintable(lines[3]));
-        QCOMPARE(lines.mid(4, 4), (QStringList{QStringLiteral("[two words]"),
-                                               QStringLiteral("[$(touch pwned) ; `id` \"q\" 'x']"),
-                                               QStringLiteral("[]"), QString::fromUtf8("[Grüße]")}));
+        QCOMPARE(lines.mid(4, 4),
+                 (QStringList{QStringLiteral("[two words]"),
+                              QStringLiteral("[$(touch pwned) ; `id` \"q\" 'x']"),
+                              QStringLiteral("[]"), QString::fromUtf8("[Grüße]")}));
         QVERIFY(!QFile::exists(folder + QStringLiteral("/pwned")));
 
         // Reaped once it has ended: no zombie stays in the process table.
@@ -70,9 +71,12 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("folder");
-        QTest::addRow("missing program") << "/nonexistent/program" << "/";
-        QTest::addRow("not executable") << "plain.txt" << "/";
-        QTest::addRow("missing folder") << "/bin/true" << "/nonexistent/folder";
+        QTest::addRow("missing program") << "/nonexistent/program"
+                                         << "/";
+        QTest::addRow("not executable") << "plain.txt"
+                                        << "/";
+        QTest::addRow("missing folder") << "/bin/true"
+                                        << "/nonexistent/folder";
     }
 
     void failureIsReported()
