@@ -67,6 +67,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(QStringLiteral("/proc/") + pid), 10000);
     }
 
+    void findsAProgramByItsName()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out.txt"));
+        TDesktopLauncher launcher;
+        QVERIFY(launcher.StartDetached(QStringLiteral("sh"),
+                                       {QStringLiteral("-c"), QStringLiteral("echo ok > \"$0\""), out},
+                                       dir.path()));
+        QTRY_COMPARE_WITH_TIMEOUT(test::ReadFile(out), QByteArray("ok\n"), 10000);
+    }
+
     void failureIsReported_data()
     {
         QTest::addColumn<QString>("program");
