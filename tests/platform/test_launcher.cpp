@@ -72,9 +72,9 @@ private slots:
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("out.txt"));
         TDesktopLauncher launcher;
-        QVERIFY(launcher.StartDetached(QStringLiteral("sh"),
-                                       {QStringLiteral("-c"), QStringLiteral("echo ok > \"$0\""), out},
-                                       dir.path()));
+        QVERIFY(launcher.StartDetached(
+            QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo ok > \"$0\""), out},
+            dir.path()));
         QTRY_COMPARE_WITH_TIMEOUT(test::ReadFile(out), QByteArray("ok\n"), 10000);
     }
 
