@@ -539,7 +539,8 @@ bool PrepareHome(const ProgramRun& run, bool showSeconds)
             qv::TAlRecord alarm = qv::NewAlarmRecord();
             alarm.DateTime = now + kAlarmHoursAhead / qv::kHoursPerDay + i * qv::kOneMinute;
             alarm.Message += QStringLiteral("meeting %1").arg(i + 1);
-            if (qv::CheckAlarmRecord(alarm, now) != qv::AlarmRefusal::None) {
+            if (qv::CheckAlarmRecord(alarm, qv::CurrentMSecsSinceEpoch()) !=
+                qv::AlarmRefusal::None) {
                 Fail(QStringLiteral("the alarm store refused a test alarm"));
                 return false;
             }

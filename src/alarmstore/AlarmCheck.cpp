@@ -48,33 +48,46 @@ void TAlarms::CheckAlarms()
     // One moment for the whole pass: alarms due together are judged together, however long the
     // earlier ones take to handle.
     const Instant passStart = CurrentMSecsSinceEpoch();
-    // Each processed alarm rebuilds the table; the walk goes on in the rebuilt one.
-    for (size_t i = 0; i < m_schedule.size(); ++i) {
-        TAlScheduleItem entry = m_schedule[i];
-        // No alarm has an id of 0 or below: such a section is somebody's hand-edit, and the
-        // alarms after it still ring.
-        if (entry.id <= 0) {
-            continue;
+    const auto alarmDue = [&](const TAlScheduleItem& entry) {
+        return entry.Enabled && passStart > entry.due && !IsStuck(entry);
+    };
+    const auto reminderDue = [&](const TAlScheduleItem& entry) {
+        return passStart > entry.reminderDue && !IsStuck(entry);
+    };
+    // Each ring rebuilds the table, and may delete its own alarm or others: what is due is
+    // noted first, in file order, and each is looked up afresh when its turn comes. No alarm has
+    // an id of 0 or below: such a section is somebody's hand-edit, and the alarms after it still
+    // ring.
+    std::vector<int> due;
+    for (const TAlScheduleItem& entry : m_schedule) {
+        if (entry.id > 0 && (alarmDue(entry) || reminderDue(entry))) {
+            due.push_back(entry.id);
         }
-        if (entry.Enabled && passStart > entry.due && !IsStuck(entry)) {
-            m_stuck.push_back(entry);
-            TAlRecord alarm = ReadAlarm(entry.id);
-            alarm.id = entry.id;
-            alarm.Missed = passStart - entry.due > kMissedAfterMs;
+    }
+    const auto current = [this](int id) -> const TAlScheduleItem* {
+        const auto found = std::find_if(m_schedule.begin(), m_schedule.end(),
+                                        [id](const TAlScheduleItem& e) { return e.id == id; });
+        return found != m_schedule.end() ? &*found : nullptr;
+    };
+    for (const int id : due) {
+        const TAlScheduleItem* entry = current(id);
+        if (entry && alarmDue(*entry)) {
+            m_stuck.push_back(*entry);
+            TAlRecord alarm = ReadAlarm(id);
+            alarm.id = id;
+            alarm.Missed = passStart - entry->due > kMissedAfterMs;
             ProcessDueAlarm(alarm);
         }
-        if (i >= m_schedule.size()) {
-            break;
-        }
-        entry = m_schedule[i];
-        if (entry.id > 0 && passStart > entry.reminderDue && !IsStuck(entry)) {
-            m_stuck.push_back(entry);
-            TAlRecord alarm = ReadAlarm(entry.id);
-            alarm.id = entry.id;
-            alarm.Missed = false;
-            // The reminder is cleared in the same write that follows the ring.
-            alarm.RDateTime = 0;
-            RingThenStore(alarm, true);
+        entry = current(id);
+        if (entry && reminderDue(*entry)) {
+            m_stuck.push_back(*entry);
+            TAlRecord alarm = ReadAlarm(id);
+            alarm.id = id;
+            // A reminder that came due while the computer slept or the program was closed is
+            // reported like a missed alarm: it must not open files or power the computer down
+            // hours late.
+            alarm.Missed = passStart - entry->reminderDue > kMissedAfterMs;
+            ProcessDueReminder(alarm);
         }
     }
 }

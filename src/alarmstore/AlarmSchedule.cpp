@@ -5,6 +5,8 @@
 #include "common/DateTimeText.h"
 #include "common/Now.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace qv {
@@ -32,22 +34,19 @@ bool Ahead(TDateTime wall, Instant now)
     return InstantOf(wall) > now;
 }
 
-bool Passed(TDateTime wall, Instant now)
-{
-    return now > InstantOf(wall);
-}
-
-// Steps day by day from today (tomorrow when the alarm is already past) until a day passes the
-// test and the alarm's time of day on it is still ahead.
+// Steps day by day from today until a day passes the test and the alarm's time of day on it is
+// still ahead. Today counts too: after a week away, or a clock set forward past a period, the
+// alarm's time later today is its next one.
 template <typename DayTest>
 TAlRecord SearchDay(TAlRecord alarm, TDateTime now, Instant nowInstant, DayTest matches)
 {
     const TDateTime today = DateOf(now);
     const TDateTime timeOfDay = TimeOf(alarm.DateTime);
-    for (int c = Passed(alarm.DateTime, nowInstant) ? 1 : 0; c <= kSearchDays; ++c) {
+    for (int c = 0; c <= kSearchDays; ++c) {
         const TDateTime day = today + c;
         if (matches(day) && Ahead(day + timeOfDay, nowInstant)) {
             alarm.DateTime = day + timeOfDay;
+            alarm.DateTimePin = kNoPin;
             return alarm;
         }
     }
@@ -98,6 +97,7 @@ TAlRecord TAlarms::NextAlarmTime(const TAlRecord& alarm)
         int hour = 0, minute = 0, second = 0, msec = 0;
         DecodeTime(now, hour, minute, second, msec);
         next.DateTime = DateOf(now) + EncodeTime(hour, alarm.Min);
+        next.DateTimePin = kNoPin;
         if (minute >= alarm.Min) {
             next.DateTime += 1.0 / kHoursPerDay;
         }
@@ -113,6 +113,7 @@ TAlRecord TAlarms::NextAlarmTime(const TAlRecord& alarm)
         for (int i = 0; i <= 7; ++i) {
             if (WeeksHasDay(alarm.Weeks, DayOfWeek(now + i)) && Ahead(first + i, nowInstant)) {
                 next.DateTime = first + i;
+                next.DateTimePin = kNoPin;
                 return next;
             }
         }
@@ -146,9 +147,10 @@ TAlRecord TAlarms::NextAlarmTime(const TAlRecord& alarm)
         if (alarm.Min < 1) {
             return SwitchedOff(next);
         }
-        // The interval is real time, also across a daylight-saving change.
-        if (Passed(alarm.DateTime, nowInstant)) {
-            next.DateTime = WallNotBefore(nowInstant + qint64(alarm.Min) * 60 * 1000);
+        // The interval is real time, also across a daylight-saving change and through the
+        // repeated autumn hour, whose second pass the pin names.
+        if (nowInstant > alarm.DueInstant()) {
+            next.SetDue(nowInstant + qint64(alarm.Min) * 60 * 1000);
         }
         return next;
     }
@@ -157,13 +159,16 @@ TAlRecord TAlarms::NextAlarmTime(const TAlRecord& alarm)
 
 bool TAlarms::AlarmRings(const TAlRecord& fired)
 {
-    const TDateTime now = Now();
+    // The day rules are those of the occurrence that came due, not of the moment it is handled:
+    // an alarm due at 23:59:58 and handled after midnight, or due on a day that its zone skipped,
+    // is still that day's alarm.
+    const TDateTime day = fired.DateTime;
     const QString& type = fired.Type;
     if (type == QLatin1String("Once")) {
         return true;
     }
     if (type == QLatin1String("Daily")) {
-        return WeeksHasDay(fired.Weeks, DayOfWeek(now)) || fired.Missed;
+        return WeeksHasDay(fired.Weeks, DayOfWeek(day)) || fired.Missed;
     }
     if (type == QLatin1String("Hourly")) {
         if (fired.Missed) {
@@ -173,13 +178,13 @@ bool TAlarms::AlarmRings(const TAlRecord& fired)
         return !fired.ActiveTime || (fired.AfterTime <= timeOfDay && timeOfDay <= fired.BeforeTime);
     }
     if (type == QLatin1String("Weekly")) {
-        return DayOfWeek(now) == fired.Week || fired.Missed;
+        return DayOfWeek(day) == fired.Week || fired.Missed;
     }
     if (type == QLatin1String("Monthly")) {
-        return DayOf(now) == fired.DayOfMonth || fired.Missed;
+        return DayOf(day) == fired.DayOfMonth || fired.Missed;
     }
     if (type == QLatin1String("Annualy")) {
-        return (DayOf(now) == fired.Day && MonthOf(now) == fired.Month) || fired.Missed;
+        return (DayOf(day) == fired.Day && MonthOf(day) == fired.Month) || fired.Missed;
     }
     if (type == QLatin1String("Regular")) {
         return !fired.Missed;
@@ -192,26 +197,39 @@ void TAlarms::ProcessDueAlarm(const TAlRecord& alarm)
     RingThenStore(alarm, false);
 }
 
-void TAlarms::RingThenStore(const TAlRecord& fired, bool clearReminder)
+void TAlarms::ProcessDueReminder(const TAlRecord& alarm)
+{
+    // The reminder is the user's own "ring me again then": it rings at its instant whatever the
+    // alarm's day or hour rules, and leaves the alarm's schedule as it is. Its time is the time
+    // that came due.
+    TAlRecord fired = alarm;
+    fired.DateTime = alarm.RDateTime;
+    fired.DateTimePin = alarm.RDateTimePin;
+    RingThenStore(fired, true);
+}
+
+void TAlarms::RingThenStore(const TAlRecord& fired, bool reminder)
 {
     // The alarm rings first and its next due time is stored after, so that writing the file
     // never delays the sound. A crash in between leaves the old due time (and reminder) in the
     // file, and the next start reports the alarm once more: an alarm may be reported twice, but
     // never lost. Until the table changes, the pass leaves the entry alone (it is stuck), so
     // nothing rings twice meanwhile.
-    const TAlRecord next = NextAlarmTime(fired);
+    const TAlRecord next = reminder ? fired : NextAlarmTime(fired);
+    const auto store = [&] {
+        StoreRung(fired, reminder ? nullptr : &next);
+        RefreshList();
+    };
     try {
-        if (AlarmRings(fired) && OnAlarm) {
+        if ((reminder || AlarmRings(fired)) && OnAlarm) {
             OnAlarm(this, fired);
         }
     } catch (...) {
         // What went wrong while ringing must not make it ring again at every start.
-        StoreRung(fired, next, clearReminder);
-        RefreshList();
+        store();
         throw;
     }
-    StoreRung(fired, next, clearReminder);
-    RefreshList();
+    store();
 }
 
 void TAlarms::PostponeAlarm(int id, int minutes, bool clear)
@@ -220,29 +238,61 @@ void TAlarms::PostponeAlarm(int id, int minutes, bool clear)
     if (id == 0 || !m_file->SectionExists(SectionName(id))) {
         return;
     }
-    const QString value =
-        clear
-            ? QStringLiteral("0")
-            : FloatToIniText(WallNotBefore(CurrentMSecsSinceEpoch() + qint64(minutes) * 60 * 1000));
-    m_file->WriteString(SectionName(id), QStringLiteral("RDateTime"), value);
+    // Counted in real time from this instant, also through a repeated autumn hour.
+    StoreReminder(id,
+                  clear ? kNeverInstant : CurrentMSecsSinceEpoch() + qint64(minutes) * 60 * 1000);
     RefreshList();
 }
 
-void TAlarms::RecalculateAlarms()
+void TAlarms::RecalculateAlarms(qint64 stepMs)
 {
-    for (const QString& section : m_file->SectionNames()) {
+    Reschedule(stepMs, true);
+}
+
+void TAlarms::KeepAlarmsAcrossOwnStep(qint64 stepMs)
+{
+    Reschedule(stepMs, false);
+}
+
+void TAlarms::Reschedule(qint64 stepMs, bool dayRules)
+{
+    // The table still holds the instants as they were before the clock or the zone changed.
+    QHash<int, const TAlScheduleItem*> before;
+    before.reserve(qsizetype(m_schedule.size()));
+    for (const TAlScheduleItem& entry : m_schedule) {
+        before.insert(entry.id, &entry);
+    }
+    const std::shared_ptr<const IniDocument> doc = m_file->Read();
+    std::vector<TAlRecord> changed;
+    for (const QString& section : doc->SectionNames()) {
         const int id = SectionNumber(section);
         if (id <= 0) {
             continue;
         }
-        TAlRecord alarm = ReadAlarm(id);
-        alarm.id = id;
-        // A one-off alarm that has not come due keeps waiting for its time.
-        if (alarm.Type == QLatin1String("Once")) {
-            continue;
+        const TAlRecord alarm = RecordOf(*doc, id);
+        TAlRecord next = alarm;
+        const TAlScheduleItem* was = before.value(id);
+        // A reminder and a regular interval count real time: they keep what was left of it.
+        if (was && alarm.RDateTime != 0 && was->reminderDue < kNeverInstant) {
+            next.SetReminder(was->reminderDue + stepMs);
         }
-        UpdateAlarm(NextAlarmTime(alarm));
+        if (alarm.Type == QLatin1String("Regular") && was && was->due < kNeverInstant) {
+            next.SetDue(was->due + stepMs);
+        }
+        // A one-off alarm that has not come due keeps waiting for its time. After the program's
+        // own correction of the clock, the alarms of the day rules keep their times too: one
+        // that rang by the old clock would otherwise ring again.
+        const bool keepsItsTime = alarm.Type == QLatin1String("Once") ||
+                                  (!dayRules && alarm.Type != QLatin1String("Hourly") &&
+                                   alarm.Type != QLatin1String("Regular"));
+        if (!keepsItsTime) {
+            next = NextAlarmTime(next);
+        }
+        if (!(next == alarm)) {
+            changed.push_back(next);
+        }
     }
+    StoreRecords(changed);
 }
 
 } // namespace qv

@@ -41,10 +41,31 @@ double DateTimeOr(const IniDocument::SectionView& values, const QString& key, co
     return DateTimeValue(values.Value(key)).value_or(StrToFloatAny(def));
 }
 
+const QString kDateTimeInstant = QStringLiteral("DateTimeInstant");
+const QString kRDateTimeInstant = QStringLiteral("RDateTimeInstant");
+
+Instant PinOf(const IniDocument::SectionView& values, const QString& key, TDateTime wall)
+{
+    const std::optional<QString> text = values.Value(key);
+    return text ? PinFromText(*text, wall) : kNoPin;
+}
+
+// The pin goes in only where it is needed; one left from before is emptied, so that it cannot
+// name a time the wall time no longer means.
+void WritePin(IniDocument& doc, const QString& section, const QString& key, TDateTime wall,
+              Instant pin)
+{
+    const QString text = InstantOf(wall, pin) == pin ? PinText(pin) : QString();
+    if (!text.isEmpty() || doc.Value(section, key).value_or(QString()) != text) {
+        doc.SetValue(section, key, text);
+    }
+}
+
 // The keys go out in this order; other readers of the file have always found them so.
 void WriteRecord(IniDocument& doc, const QString& section, const TAlRecord& r)
 {
     doc.SetValue(section, QStringLiteral("DateTime"), FloatToIniText(r.DateTime));
+    WritePin(doc, section, kDateTimeInstant, r.DateTime, r.DateTimePin);
     doc.SetValue(section, QStringLiteral("AfterTime"), FloatToIniText(r.AfterTime));
     doc.SetValue(section, QStringLiteral("BeforeTime"), FloatToIniText(r.BeforeTime));
     doc.SetValue(section, QStringLiteral("Type"), r.Type);
@@ -77,6 +98,13 @@ void WriteRecord(IniDocument& doc, const QString& section, const TAlRecord& r)
     doc.SetBool(section, QStringLiteral("ForceClose"), r.ForceClose);
     doc.SetBool(section, QStringLiteral("AutoDelete"), r.AutoDelete);
     doc.SetBool(section, QStringLiteral("ActiveTime"), r.ActiveTime);
+}
+
+void PutReminder(IniDocument& doc, const QString& section, TDateTime wall, Instant pin)
+{
+    doc.SetValue(section, QStringLiteral("RDateTime"),
+                 wall == 0 ? QStringLiteral("0") : FloatToIniText(wall));
+    WritePin(doc, section, kRDateTimeInstant, wall, pin);
 }
 
 // Lowest N >= 1 whose section holds no key. A bare header left behind counts as free; its
@@ -155,8 +183,9 @@ void TAlarms::RefreshList()
         entry.id = id;
         entry.DateTime = due ? *due : (dateText ? std::numeric_limits<double>::infinity() : 0.0);
         entry.RDateTime = DateTimeValue(values.Value(QStringLiteral("RDateTime"))).value_or(0.0);
-        entry.due = InstantOf(entry.DateTime);
-        entry.reminderDue = entry.RDateTime != 0 ? InstantOf(entry.RDateTime) : kNeverInstant;
+        entry.due = InstantOf(entry.DateTime, PinOf(values, kDateTimeInstant, entry.DateTime));
+        entry.reminderDue =
+            ReminderInstantOf(entry.RDateTime, PinOf(values, kRDateTimeInstant, entry.RDateTime));
         schedule.push_back(entry);
 
         TAlarmListRow& row = rows.emplace_back();
@@ -195,6 +224,8 @@ TAlRecord TAlarms::SummaryOf(const IniDocument& file, int id)
     r.Enabled = values.ReadBool(QStringLiteral("Enabled"), false);
     r.DateTime = DateTimeOr(values, QStringLiteral("DateTime"), QStringLiteral("0"));
     r.RDateTime = DateTimeOr(values, QStringLiteral("RDateTime"), QStringLiteral("0"));
+    r.DateTimePin = PinOf(values, kDateTimeInstant, r.DateTime);
+    r.RDateTimePin = PinOf(values, kRDateTimeInstant, r.RDateTime);
     r.Message = DecodeMessage(values.ReadString(QStringLiteral("Message"), QString()));
     return r;
 }
@@ -254,21 +285,63 @@ void TAlarms::UpdateAlarm(const TAlRecord& record)
     m_file->Update([&](IniDocument& doc) { WriteRecord(doc, SectionName(record.id), record); });
 }
 
-void TAlarms::StoreRung(const TAlRecord& fired, const TAlRecord& next, bool clearReminder)
+void TAlarms::StoreRung(const TAlRecord& fired, const TAlRecord* next)
 {
     m_file->Update([&](IniDocument& doc) {
         const QString s = SectionName(fired.id);
-        // What the ring itself did wins: an alarm it deleted stays deleted, and a due time
-        // changed meanwhile is not put back.
+        // What the ring itself did wins: an alarm it deleted stays deleted, and a due time or
+        // reminder changed meanwhile is not put back.
         if (!doc.SectionExists(s)) {
             return;
         }
-        if (clearReminder) {
-            doc.SetValue(s, QStringLiteral("RDateTime"), QStringLiteral("0"));
+        const QString key = next ? QStringLiteral("DateTime") : QStringLiteral("RDateTime");
+        if (DateTimeOr(doc.View(s), key, QStringLiteral("0")) != fired.DateTime) {
+            return;
         }
-        if (DateTimeOr(doc.View(s), QStringLiteral("DateTime"), QStringLiteral("0")) ==
-            fired.DateTime) {
-            WriteRecord(doc, s, next);
+        if (next) {
+            WriteRecord(doc, s, *next);
+        } else {
+            PutReminder(doc, s, 0, kNoPin);
+        }
+    });
+}
+
+void TAlarms::StoreReminder(int id, Instant at)
+{
+    m_file->Update([&](IniDocument& doc) {
+        const QString s = SectionName(id);
+        if (!doc.SectionExists(s)) {
+            return;
+        }
+        if (at == kNeverInstant) {
+            PutReminder(doc, s, 0, kNoPin);
+        } else {
+            TAlRecord r;
+            r.SetReminder(at);
+            PutReminder(doc, s, r.RDateTime, r.RDateTimePin);
+        }
+    });
+}
+
+void TAlarms::StoreRecords(const std::vector<TAlRecord>& records)
+{
+    if (records.empty()) {
+        return;
+    }
+    m_file->Update([&](IniDocument& doc) {
+        for (const TAlRecord& r : records) {
+            const QString s = SectionName(r.id);
+            if (!doc.SectionExists(s)) {
+                continue;
+            }
+            WriteRecord(doc, s, r);
+            const IniDocument::SectionView values = doc.View(s);
+            const TDateTime reminder =
+                DateTimeOr(values, QStringLiteral("RDateTime"), QStringLiteral("0"));
+            if (reminder != r.RDateTime ||
+                PinOf(values, kRDateTimeInstant, reminder) != r.RDateTimePin) {
+                PutReminder(doc, s, r.RDateTime, r.RDateTimePin);
+            }
         }
     });
 }

@@ -71,16 +71,26 @@ public:
     // A copy of the alarm with its next due time; an alarm that has no next due time (a broken
     // hand-edited entry) comes back switched off with its DateTime kept.
     static TAlRecord NextAlarmTime(const TAlRecord& alarm);
-    // Whether an alarm that came due rings now, by the rules of its type.
+    // Whether an alarm that came due rings, by the rules of its type applied to the day of the
+    // occurrence that came due.
     static bool AlarmRings(const TAlRecord& fired);
     // Raises OnAlarm when the alarm rings, then stores the next due time and refreshes.
     void ProcessDueAlarm(const TAlRecord& alarm);
-    // Sets (or with clear, removes) a reminder minutes from now. Writes only into an existing
-    // alarm; id 0 does nothing.
+    // A reminder came due: it rings whatever the alarm's rules (with the reminder's time as the
+    // fired record's DateTime), then it is cleared; the alarm's own schedule is left alone.
+    void ProcessDueReminder(const TAlRecord& alarm);
+    // Sets (or with clear, removes) a reminder minutes from now, counted in real time. Writes
+    // only into an existing alarm; id 0 does nothing.
     void PostponeAlarm(int id, int minutes, bool clear);
-    // After a change of the system clock: every recurring alarm gets its next due time anew;
-    // one-off alarms are left as they are. The caller refreshes.
-    void RecalculateAlarms();
+    // After the system clock was set by stepMs, or the time zone changed (step 0): every
+    // recurring alarm gets its next due time anew from the new clock, one-off alarms keep theirs,
+    // and reminders and regular intervals keep the real time they had left. The caller
+    // refreshes.
+    void RecalculateAlarms(qint64 stepMs = 0);
+    // After the program's own correction of the clock by stepMs: reminders and regular intervals
+    // keep the real time they had left, hourly alarms take the next hour of the corrected clock,
+    // and the other alarms keep their times, so none rings twice. The caller refreshes.
+    void KeepAlarmsAcrossOwnStep(qint64 stepMs);
 
     // The master switch of the alarm check.
     void SetAlarmsEnabled(bool enabled);
@@ -136,12 +146,18 @@ private:
     qint64 m_nextDue = kNeverInstant;
     int m_nextDueAlarm = 0;
     void SetNextDue(qint64 instant, int alarm);
-    // Rings the alarm (or its reminder), then stores its next due time (and clears the
-    // reminder) in one write.
-    void RingThenStore(const TAlRecord& fired, bool clearReminder);
-    // Writes the next due time of an alarm that has rung, unless the ring deleted the alarm or
-    // changed its due time.
-    void StoreRung(const TAlRecord& fired, const TAlRecord& next, bool clearReminder);
+    // Rings the alarm, then stores its next due time; or rings its reminder, then clears it.
+    void RingThenStore(const TAlRecord& fired, bool reminder);
+    // Writes the next due time of an alarm that has rung (next), or clears the reminder that
+    // has rung (no next), unless the ring deleted the alarm or changed that time.
+    void StoreRung(const TAlRecord& fired, const TAlRecord* next);
+    // Writes a reminder at an instant, or with kNeverInstant clears it.
+    void StoreReminder(int id, Instant at);
+    // Writes the records' schedules (due time and reminder) in one write.
+    void StoreRecords(const std::vector<TAlRecord>& records);
+    // RecalculateAlarms and KeepAlarmsAcrossOwnStep: dayRules tells whether the alarms of the
+    // day rules take their next time from the new clock.
+    void Reschedule(qint64 stepMs, bool dayRules);
 
     // Entries that a pass took up but that are still due as they were (a hand-edited section
     // the store cannot reschedule, a write that failed). They wait until they change, rather

@@ -44,21 +44,20 @@ QTime NewAlarmTimeOfDay(const QDateTime& now)
     return QTime(now.time().hour(), std::min(now.time().minute() + 1, 59));
 }
 
-TDateTime RecurringSeed(const QString& type, TDateTime timeOfDay, int minutes, TDateTime now)
+TDateTime RecurringSeed(const QString& type, TDateTime timeOfDay, TDateTime now)
 {
-    if (type == QLatin1String("Hourly")) {
+    // A regular interval counts real time from now; a wall time now + interval would be an hour
+    // off when a daylight-saving change falls inside it.
+    if (type == QLatin1String("Hourly") || type == QLatin1String("Regular")) {
         return now - 1;
-    }
-    if (type == QLatin1String("Regular")) {
-        return now + minutes / kMinutesPerDay;
     }
     return DateOf(now) + timeOfDay;
 }
 
-AlarmRefusal CheckAlarmRecord(const TAlRecord& r, TDateTime now)
+AlarmRefusal CheckAlarmRecord(const TAlRecord& r, Instant now)
 {
     if (r.Type == QLatin1String("Once")) {
-        return now > r.DateTime ? AlarmRefusal::TimeInPast : AlarmRefusal::None;
+        return now > r.DueInstant() ? AlarmRefusal::TimeInPast : AlarmRefusal::None;
     }
     if (r.Type == QLatin1String("Hourly") || r.Type == QLatin1String("Regular")) {
         return r.ActiveTime && r.AfterTime >= r.BeforeTime ? AlarmRefusal::ActivePeriod

@@ -35,9 +35,10 @@ QString ShutDown();
 TAlRecord NewAlarmRecord();
 // The time of day a new alarm is set to: the next whole minute, but never past this hour's last.
 QTime NewAlarmTimeOfDay(const QDateTime& now);
-// The value a recurring alarm's first due time is computed from: for Hourly a day ago, for
-// Regular its interval from now, for the others today at the alarm's time of day.
-TDateTime RecurringSeed(const QString& type, TDateTime timeOfDay, int minutes, TDateTime now);
+// The value a recurring alarm's first due time is computed from: for Hourly and Regular a day
+// ago (so the schedule counts from this instant: the next hour, the interval from now), for the
+// others today at the alarm's time of day.
+TDateTime RecurringSeed(const QString& type, TDateTime timeOfDay, TDateTime now);
 
 // Why an alarm cannot be stored as it is.
 enum class AlarmRefusal
@@ -49,8 +50,8 @@ enum class AlarmRefusal
 };
 
 // Checks a record whose schedule fields are set (a one-off alarm with its due time, the others
-// with their seeds), against the moment now. Each type is refused only for its own reason.
-AlarmRefusal CheckAlarmRecord(const TAlRecord& record, TDateTime now);
+// with their seeds), against the instant now. Each type is refused only for its own reason.
+AlarmRefusal CheckAlarmRecord(const TAlRecord& record, Instant now);
 // The message and caption the user is shown for a refusal.
 QString RefusalText(AlarmRefusal refusal);
 QString RefusalCaption(AlarmRefusal refusal);

@@ -19,9 +19,11 @@ namespace {
 
 const QString kSeparator = QString(45, u'-');
 
-QString DueText(TDateTime due)
+// The time the alarm rang at: a wall time that a spring-forward change skips shows as the time it
+// really came.
+QString DueText(const TAlRecord& alarm)
 {
-    const QDateTime at = ToQDateTime(due);
+    const QDateTime at = ToQDateTime(WallOf(alarm.DueInstant()));
     const QLocale locale;
     return locale.toString(at.date(), QLocale::LongFormat) + u' ' +
            locale.toString(at.time(), QLocale::ShortFormat);
@@ -69,7 +71,7 @@ void TfrmClock::AlarmFired(QObject*, const TAlRecord& alarm)
         if (alarm.Missed) {
             message = tr("The missed alarm!") + QStringLiteral("\r\n") + message;
         }
-        const QString due = DueText(alarm.DateTime);
+        const QString due = DueText(alarm);
         TfrmOnAlarm& window = *m_frmOnAlarm;
         window.SetCaptionText(tr("Alarm %1").arg(due));
         window.ShowAlarmIcon(alarm.Icon);
@@ -112,10 +114,11 @@ void TfrmClock::TimeChanged(qint64 stepMs)
     if (!m_alarmStore) {
         return;
     }
-    // The program's own adjustment keeps the alarms as they are; only the wait for the next one
-    // was measured on the old clock.
+    // The program's own adjustment keeps the alarms of the day rules as they are, so none rings
+    // twice; what counts real time keeps what it had left.
     if (OwnTimeChange.Claim(stepMs)) {
-        m_alarmStore->ArmPreciseTimer();
+        m_alarmStore->KeepAlarmsAcrossOwnStep(stepMs);
+        m_alarmStore->RefreshList();
         return;
     }
     // A step of a few seconds (NTP correcting drift) is no new time of day: recalculating would
@@ -124,13 +127,14 @@ void TfrmClock::TimeChanged(qint64 stepMs)
         m_alarmStore->CheckAlarms();
         return;
     }
-    m_alarmStore->RecalculateAlarms();
+    m_alarmStore->RecalculateAlarms(stepMs);
     m_alarmStore->RefreshList();
 }
 
 void TfrmClock::ZoneChanged()
 {
-    // The alarms keep their local times of day, in the new zone.
+    // The alarms keep their local times of day, in the new zone; reminders and regular
+    // intervals keep their instants.
     if (m_alarmStore) {
         m_alarmStore->RecalculateAlarms();
         m_alarmStore->RefreshList();

@@ -1,5 +1,6 @@
 #include "LocalInstant.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <cmath>
@@ -71,6 +72,11 @@ Instant InstantOfWallMs(qint64 wallMs)
     return (found ? best : wallSeconds - before) * 1000 + ms;
 }
 
+qint64 FloorMod(qint64 a, qint64 b)
+{
+    return a - FloorDiv(a, b) * b;
+}
+
 } // namespace
 
 Instant InstantOf(TDateTime wall)
@@ -121,6 +127,50 @@ TDateTime WallNotBefore(Instant instant)
         }
     }
     return WallFromMs(low);
+}
+
+Instant PinOf(Instant at)
+{
+    if (at >= kNeverInstant || at <= -kNeverInstant) {
+        return kNoPin;
+    }
+    return InstantOf(WallOf(at)) == at ? kNoPin : at;
+}
+
+Instant InstantOf(TDateTime wall, Instant pin)
+{
+    // The two passes of a repeated hour lie at least half an hour apart; a second covers any
+    // rounding of the stored wall time.
+    if (pin != kNoPin && !std::isnan(wall) && wall <= kLastDay && wall >= kFirstDay &&
+        std::llabs(WallMs(WallOf(pin)) - WallMs(wall)) < 1000) {
+        return pin;
+    }
+    return InstantOf(wall);
+}
+
+QString PinText(Instant pin)
+{
+    const QString text = pin == kNoPin ? QString() : LocalIsoText(pin);
+    if (text.isEmpty()) {
+        return text;
+    }
+    // Milliseconds go in before the offset, so the pin names the instant exactly.
+    return text.left(19) + QStringLiteral(".%1").arg(FloorMod(pin, 1000), 3, 10, QLatin1Char('0')) +
+           text.mid(19);
+}
+
+Instant PinFromText(const QString& text, TDateTime wall)
+{
+    if (text.isEmpty()) {
+        return kNoPin;
+    }
+    const QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
+    // Only a text with its offset names an instant.
+    if (!at.isValid() || at.timeSpec() == Qt::LocalTime || at.timeSpec() == Qt::TimeZone) {
+        return kNoPin;
+    }
+    const Instant pin = at.toMSecsSinceEpoch();
+    return InstantOf(wall, pin) == pin ? pin : kNoPin;
 }
 
 QString LocalIsoText(Instant instant)

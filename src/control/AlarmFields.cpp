@@ -227,9 +227,12 @@ std::optional<qint64> IsoDuration(const QString& text)
 }
 
 // A due time: an ISO 8601 date and time (local unless it names an offset), a time of day
-// (today), or a duration from now.
-TDateTime DateTimeValue(const QVariant& value, const QDateTime& now)
+// (today), or a duration from now. A duration and a time with its offset name an instant, which
+// the record keeps as its pin: in the hour an autumn change repeats, the wall time alone would
+// name the first pass.
+TAlRecord DueTimeValue(const QVariant& value, const QDateTime& now)
 {
+    TAlRecord due;
     const QString text = TextValue(QStringLiteral("DateTime"), value).trimmed();
     if (text.startsWith(u'P', Qt::CaseInsensitive)) {
         const std::optional<qint64> seconds = IsoDuration(text);
@@ -237,10 +240,12 @@ TDateTime DateTimeValue(const QVariant& value, const QDateTime& now)
             throw Invalid{
                 Text::tr("DateTime \"%1\" is not an ISO 8601 duration such as PT25M").arg(text)};
         }
-        return FromQDateTime(now.addSecs(*seconds));
+        due.SetDue(now.toMSecsSinceEpoch() + *seconds * 1000);
+        return due;
     }
     if (const std::optional<QTime> time = IsoTimeOfDay(text)) {
-        return DateOf(FromQDateTime(now)) + DayFraction(*time);
+        due.DateTime = DateOf(FromQDateTime(now)) + DayFraction(*time);
+        return due;
     }
     static const QRegularExpression form(QStringLiteral(
         "^[0-9]{4}-[0-9]{2}-[0-9]{2}([T ][0-9]{2}:[0-9]{2}(:[0-9]{2}([.,][0-9]{1,3})?)?"
@@ -256,7 +261,12 @@ TDateTime DateTimeValue(const QVariant& value, const QDateTime& now)
                                "2026-12-24T07:30")
                           .arg(text)};
     }
-    return FromQDateTime(parsed);
+    if (parsed.timeSpec() == Qt::LocalTime) {
+        due.DateTime = FromQDateTime(parsed);
+    } else {
+        due.SetDue(parsed.toMSecsSinceEpoch());
+    }
+    return due;
 }
 
 TDateTime TimeOfDayValue(const QString& key, const QVariant& value)
@@ -365,9 +375,10 @@ TAlRecord BuildRecord(const QVariantMap& f, const QDateTime& now)
 
     // The schedule.
     const TDateTime nowValue = FromQDateTime(now);
-    TDateTime due = DateOf(nowValue) + DayFraction(NewAlarmTimeOfDay(now));
+    TAlRecord due;
+    due.DateTime = DateOf(nowValue) + DayFraction(NewAlarmTimeOfDay(now));
     if (f.contains(QStringLiteral("DateTime"))) {
-        due = DateTimeValue(f.value(QStringLiteral("DateTime")), now);
+        due = DueTimeValue(f.value(QStringLiteral("DateTime")), now);
     }
     if (r.Type == QLatin1String("Daily")) {
         r.Weeks = NewAlarmDefaults::Weeks();
@@ -401,8 +412,12 @@ TAlRecord BuildRecord(const QVariantMap& f, const QDateTime& now)
         r.Min = NewAlarmDefaults::RegularMinutes;
         number("Min", r.Min, 1, kMaxRegularMinutes);
     }
-    r.DateTime =
-        r.Type == QLatin1String("Once") ? due : RecurringSeed(r.Type, TimeOf(due), r.Min, nowValue);
+    if (r.Type == QLatin1String("Once")) {
+        r.DateTime = due.DateTime;
+        r.DateTimePin = due.DateTimePin;
+    } else {
+        r.DateTime = RecurringSeed(r.Type, TimeOf(due.DateTime), nowValue);
+    }
     return r;
 }
 
@@ -437,7 +452,7 @@ FieldsResult AlarmFromFields(const QVariantMap& fields, const QDateTime& now)
         result.text = invalid.text;
         return result;
     }
-    const AlarmRefusal refusal = CheckAlarmRecord(result.record, FromQDateTime(now));
+    const AlarmRefusal refusal = CheckAlarmRecord(result.record, now.toMSecsSinceEpoch());
     if (refusal != AlarmRefusal::None) {
         result.kind = FieldsResult::Refused;
         result.text = RefusalText(refusal);
@@ -445,13 +460,6 @@ FieldsResult AlarmFromFields(const QVariantMap& fields, const QDateTime& now)
     }
     result.record = WithFirstDueTime(result.record);
     return result;
-}
-
-QString IsoText(TDateTime value)
-{
-    // The instant the alarm rings at, as the schedule works it out: a wall time a spring-forward
-    // change skips shows when it really comes.
-    return LocalIsoText(InstantOf(value));
 }
 
 QString InstantIsoText(qint64 msSinceEpoch)

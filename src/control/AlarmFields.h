@@ -30,8 +30,7 @@ FieldsResult AlarmFromFields(const QVariantMap& fields, const QDateTime& now);
 // may hold line breaks) and no more than the file reads back.
 QString CheckedText(const QString& key, const QString& value, bool lineBreaksAllowed);
 
-// ISO 8601 forms of the program's date-time values, with the local UTC offset.
-QString IsoText(TDateTime value);
+// The ISO 8601 form of an instant, as local time with the UTC offset then in force.
 QString InstantIsoText(qint64 msSinceEpoch);
 
 } // namespace qv::control

@@ -154,11 +154,11 @@ control::AlarmInfo TControlService::InfoOf(const TAlRecord& r, int id)
     info.id = id;
     info.type = r.Type;
     info.enabled = r.Enabled;
-    info.next = r.DateTime > 0 ? control::IsoText(r.DateTime) : QString();
+    info.next = r.DateTime > 0 ? control::InstantIsoText(r.DueInstant()) : QString();
     // The record's message is decoded already.
     info.message = r.Message;
     info.message.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    info.reminder = r.RDateTime != 0 ? control::IsoText(r.RDateTime) : QString();
+    info.reminder = r.RDateTime != 0 ? control::InstantIsoText(r.ReminderInstant()) : QString();
     return info;
 }
 

@@ -95,9 +95,9 @@ bool TfrmAlarm::BuildRecord(TAlRecord& r)
         r.Type = QStringLiteral("Regular");
     }
     if (r.Type != QLatin1String("Once")) {
-        r.DateTime = RecurringSeed(r.Type, DayFraction(m_dtTime->time()), r.Min, Now());
+        r.DateTime = RecurringSeed(r.Type, DayFraction(m_dtTime->time()), Now());
     }
-    const AlarmRefusal refusal = CheckAlarmRecord(r, Now());
+    const AlarmRefusal refusal = CheckAlarmRecord(r, CurrentMSecsSinceEpoch());
     if (refusal != AlarmRefusal::None) {
         ShowMessage(this, RefusalText(refusal), RefusalCaption(refusal), QMessageBox::Critical);
         return false;

@@ -124,6 +124,142 @@ private slots:
         QCOMPARE(f.store.ReadAlarm(id).RDateTime, 0.0);
     }
 
+    // A reminder is the user's own "ring me again then": it rings at its instant whatever the
+    // alarm's day or hour rules, and the alarm keeps its own schedule beside it.
+    void aReminderAlwaysRings_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QDateTime>("snoozed"); // local; the alarm rang just before
+        QTest::addColumn<QDateTime>("next");    // the alarm's own next time, local
+        QTest::addColumn<int>("minutes");
+
+        // 2026-12-14 is a Monday, 2026-12-18 a Friday.
+        QTest::addRow("weekly, from 23:55 into the next day")
+            << "Weekly" << QDateTime(QDate(2026, 12, 14), QTime(23, 55, 5))
+            << QDateTime(QDate(2026, 12, 21), QTime(23, 55)) << 10;
+        QTest::addRow("Mon-Fri daily, from Friday into Saturday")
+            << "Daily" << QDateTime(QDate(2026, 12, 18), QTime(23, 50, 2))
+            << QDateTime(QDate(2026, 12, 21), QTime(23, 50)) << 15;
+        QTest::addRow("monthly on the 31st, into the 1st")
+            << "Monthly" << QDateTime(QDate(2026, 12, 31), QTime(23, 58, 1))
+            << QDateTime(QDate(2027, 1, 31), QTime(23, 58)) << 5;
+        QTest::addRow("hourly 09:00-22:00, from 22:00 to 22:10")
+            << "Hourly" << QDateTime(QDate(2026, 12, 14), QTime(22, 0, 3))
+            << QDateTime(QDate(2026, 12, 14), QTime(23, 0)) << 10;
+    }
+
+    void aReminderAlwaysRings()
+    {
+        QFETCH(QString, type);
+        QFETCH(QDateTime, snoozed);
+        QFETCH(QDateTime, next);
+        QFETCH(int, minutes);
+        Fixture f;
+        TestClock::Pin(snoozed);
+        TAlRecord alarm = Alarm(type, FromQDateTime(next), "Snoozed");
+        alarm.Weeks = QStringLiteral("0111110");
+        alarm.Week = 2;
+        alarm.DayOfMonth = 31;
+        alarm.Min = 0;
+        alarm.ActiveTime = true;
+        alarm.AfterTime = 0.3750065046;
+        alarm.BeforeTime = 0.9166731713;
+        const int id = f.Add(alarm);
+        f.store.PostponeAlarm(id, minutes, false);
+        qv::test::AlarmTimeline timeline(f.store);
+
+        timeline.RunUntil(snoozed.addSecs((minutes + 5) * 60).toMSecsSinceEpoch());
+
+        QCOMPARE(timeline.rings.size(), size_t(1));
+        QCOMPARE(timeline.rings[0].at, snoozed.addSecs(minutes * 60).toMSecsSinceEpoch() + 1);
+        QVERIFY(!timeline.rings[0].missed);
+        // The fired record carries the reminder's time.
+        QCOMPARE(ToQDateTime(f.fired[0].DateTime), snoozed.addSecs(minutes * 60));
+        const TAlRecord after = f.store.ReadAlarm(id);
+        QCOMPARE(after.RDateTime, 0.0);
+        QCOMPARE(ToQDateTime(after.DateTime), next);
+        QVERIFY(after.Enabled);
+    }
+
+    // A reminder that came due while the program was closed or the computer slept is reported
+    // as missed, like an alarm: it must not open a file or power the computer down hours late.
+    void aLateReminderIsMissed_data()
+    {
+        QTest::addColumn<int>("lateMs");
+        QTest::addColumn<bool>("missed");
+        QTest::addRow("8.6 s late") << 8600 << false;
+        QTest::addRow("8.7 s late") << 8700 << true;
+        QTest::addRow("eight hours late") << 8 * 3600 * 1000 << true;
+    }
+
+    void aLateReminderIsMissed()
+    {
+        QFETCH(int, lateMs);
+        QFETCH(bool, missed);
+        Fixture f;
+        TAlRecord hourly = Alarm(QStringLiteral("Hourly"), f.now() + 1.0 / 24, "Stretch");
+        hourly.Min = 0;
+        const int id = f.Add(hourly);
+        f.store.PostponeAlarm(id, 10, false);
+        f.clock.Advance(10 * 60 * 1000 + lateMs);
+        f.store.CheckAlarms();
+        QCOMPARE(f.fired.size(), size_t(1));
+        QCOMPARE(f.fired[0].Missed, missed);
+        QCOMPARE(f.store.ReadAlarm(id).RDateTime, 0.0);
+    }
+
+    // The computer was off for a period: the alarm is reported once as missed, and today's time,
+    // still ahead, rings as usual.
+    void afterAMissedPeriodTodayStillRings_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QDateTime>("last");
+        QTest::addRow("weekly, a week ago") << "Weekly" << kNow.addDays(-7).addSecs(3600);
+        QTest::addRow("monthly, a month ago") << "Monthly" << kNow.addMonths(-1).addSecs(3600);
+        QTest::addRow("annual, a year ago") << "Annualy" << kNow.addYears(-1).addSecs(3600);
+    }
+
+    void afterAMissedPeriodTodayStillRings()
+    {
+        QFETCH(QString, type);
+        QFETCH(QDateTime, last);
+        Fixture f;
+        // Started at 08:00 on Monday 14 December; the alarm's time is 09:00.
+        f.Add(Alarm(type, FromQDateTime(last), "Weekly meeting"));
+        qv::test::AlarmTimeline timeline(f.store);
+        timeline.RunUntil(kNow.addSecs(3 * 3600).toMSecsSinceEpoch());
+        QCOMPARE(timeline.rings.size(), size_t(2));
+        QVERIFY(timeline.rings[0].missed);
+        QCOMPARE(timeline.rings[1].at, kNow.addSecs(3600).toMSecsSinceEpoch() + 1);
+        QVERIFY(!timeline.rings[1].missed);
+    }
+
+    // A one-off alarm without a message deletes itself as it rings; the alarm due with it, after
+    // it in the file, still rings in the same pass, judged by the pass's start.
+    void aRingThatDeletesItsAlarmSkipsNoOther()
+    {
+        Fixture f;
+        TAlRecord once = Alarm(QStringLiteral("Once"), f.now() - kOneSecond, "gone");
+        once.AutoDelete = true;
+        f.Add(once);
+        f.Add(Alarm(QStringLiteral("Daily"), f.now() - kOneSecond, "second"));
+        f.Add(Alarm(QStringLiteral("Daily"), f.now() - kOneSecond, "third"));
+        f.store.OnAlarm = [&f](QObject*, const TAlRecord& r) {
+            f.fired.push_back(r);
+            if (r.AutoDelete) {
+                f.store.DeleteAlarm(r.id);
+                f.store.RefreshList();
+            }
+            f.clock.Advance(5000);
+        };
+        f.store.CheckAlarms();
+        QStringList rang;
+        for (const TAlRecord& r : f.fired) {
+            rang << r.Message + (r.Missed ? QStringLiteral(" missed") : QString());
+        }
+        QCOMPARE(rang, QStringList({"gone", "second", "third"}));
+    }
+
     void masterSwitchStopsAndCatchesUpAsMissed()
     {
         Fixture f;

@@ -2,10 +2,12 @@
 // time running as the event loop would run it: each alarm rings at the instant its wall time
 // stands for, never as missed, never twice, and the timer never spins.
 #include "alarmstore/Alarms.h"
+#include "alarmstore/NewAlarm.h"
 #include "common/DateTimeText.h"
 #include "common/Folders.h"
 #include "common/LocalInstant.h"
 #include "common/Now.h"
+#include "control/AlarmFields.h"
 #include "support/AlarmTimeline.h"
 #include "support/TestSupport.h"
 
@@ -41,6 +43,10 @@ TAlRecord Alarm(const QString& type, TDateTime due, int minutes)
     r.DateTime = due;
     r.Enabled = true;
     r.Weeks = QStringLiteral("1111111");
+    r.Week = DayOfWeek(due);
+    r.DayOfMonth = DayOf(due);
+    r.Day = DayOf(due);
+    r.Month = MonthOf(due);
     r.Min = minutes;
     r.MessageEn = true;
     if (type == QLatin1String("Reminder")) {
@@ -102,12 +108,12 @@ private slots:
             << QByteArray("Europe/Berlin") << "Hourly"
             << "2027-10-31T01:30" << 30 << "2027-10-30T23:00:00" << 240
             << QStringList{"2027-10-30T23:30:00", "2027-10-31T00:30:00", "2027-10-31T02:30:00"};
-        // 15 minutes after 02:45 CEST is 02:00 CET, which no stored wall time can name; the
-        // first one that is not earlier is 03:00 CET.
-        QTest::addRow("Berlin autumn: Regular 15 min never rings early")
+        // The interval counts real minutes through both passes of the repeated hour.
+        QTest::addRow("Berlin autumn: Regular 15 min through the repeated hour")
             << QByteArray("Europe/Berlin") << "Regular"
             << "2027-10-31T02:45" << 15 << "2027-10-31T00:40:00" << 81
-            << QStringList{"2027-10-31T00:45:00", "2027-10-31T02:00:00"};
+            << QStringList{"2027-10-31T00:45:00", "2027-10-31T01:00:00", "2027-10-31T01:15:00",
+                           "2027-10-31T01:30:00", "2027-10-31T01:45:00", "2027-10-31T02:00:00"};
         QTest::addRow("Berlin autumn: reminder in the repeated hour rings once")
             << QByteArray("Europe/Berlin") << "Reminder"
             << "2027-10-31T02:20" << 0 << "2027-10-30T23:00:00" << 240
@@ -146,7 +152,15 @@ private slots:
         QTest::addRow("Lord Howe autumn: Regular 20 min")
             << QByteArray("Australia/Lord_Howe") << "Regular"
             << "2027-04-04T01:50" << 20 << "2027-04-03T14:40:00" << 60
-            << QStringList{"2027-04-03T14:50:00", "2027-04-03T15:30:00"};
+            << QStringList{"2027-04-03T14:50:00", "2027-04-03T15:10:00", "2027-04-03T15:30:00"};
+
+        // Pacific/Apia skipped Friday 2011-12-30 (from 23:59:59 on the 29th, -10:00, to the
+        // 31st, +14:00). A weekly Friday alarm is due on the day that never was; it rings one
+        // gap-length later, on Saturday morning, as that Friday's alarm.
+        QTest::addRow("Apia: a weekly alarm on the day the zone skipped")
+            << QByteArray("Pacific/Apia") << "Weekly"
+            << "2011-12-30T08:00" << 0 << "2011-12-29T17:00:00" << 2 * 24 * 60
+            << QStringList{"2011-12-30T18:00:00"};
     }
 
     void ringsAtItsInstant()
@@ -191,6 +205,93 @@ private slots:
             expected << Utc(at).toString(Qt::ISODate);
         }
         QCOMPARE(rang, expected);
+    }
+
+    // A snooze, a new regular alarm and "in N minutes" count real time from the instant they
+    // are made, also when they end in the second pass of a repeated hour, which no wall time
+    // names by itself; what is stored says so to the next start of the program too.
+    void realTimeThroughTheRepeatedHour_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("made"); // "snooze", "regular", "in"
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("start"); // UTC
+        QTest::addColumn<QString>("rings"); // UTC
+
+        // Europe/Berlin: 2027-10-31 03:00 CEST -> 02:00 CET at 01:00Z.
+        QTest::addRow("Berlin: snooze 10 min at 02:55 CEST")
+            << QByteArray("Europe/Berlin") << "snooze" << 10 << "2027-10-31T00:55:00"
+            << "2027-10-31T01:05:00";
+        QTest::addRow("Berlin: snooze 10 min at 02:55 CET, the second pass")
+            << QByteArray("Europe/Berlin") << "snooze" << 10 << "2027-10-31T01:55:00"
+            << "2027-10-31T02:05:00";
+        QTest::addRow("Berlin: a new Regular 30 min made at 02:50 CEST")
+            << QByteArray("Europe/Berlin") << "regular" << 30 << "2027-10-31T00:50:00"
+            << "2027-10-31T01:20:00";
+        QTest::addRow("Berlin: in 25 minutes at 02:50 CEST")
+            << QByteArray("Europe/Berlin") << "in" << 25 << "2027-10-31T00:50:00"
+            << "2027-10-31T01:15:00";
+        QTest::addRow("Berlin: in 25 minutes at 02:10 CET")
+            << QByteArray("Europe/Berlin") << "in" << 25 << "2027-10-31T01:10:00"
+            << "2027-10-31T01:35:00";
+        // Australia/Lord_Howe: 2027-04-04 02:00 -> 01:30 at 15:00Z the day before.
+        QTest::addRow("Lord Howe: snooze 10 min at 01:55, into the second pass")
+            << QByteArray("Australia/Lord_Howe") << "snooze" << 10 << "2027-04-03T14:55:00"
+            << "2027-04-03T15:05:00";
+    }
+
+    void realTimeThroughTheRepeatedHour()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, made);
+        QFETCH(int, minutes);
+        QFETCH(QString, start);
+        QFETCH(QString, rings);
+
+        TimeZone inZone(zone);
+        TempConfigHome home;
+        const QDateTime startAt = Utc(start);
+        PinnedClock clock(startAt);
+        const QString fileName = DataFolder() + QLatin1String(kAlarmFileName);
+        {
+            IniFile file(fileName);
+            TAlarms store(&file);
+            if (made == QLatin1String("snooze")) {
+                // An alarm that has rung and is retired, snoozed from its window.
+                TAlRecord rung = Alarm(QStringLiteral("Once"), Now() - kOneMinute, 0);
+                rung.Enabled = false;
+                store.AddAlarm(rung);
+                store.PostponeAlarm(rung.id, minutes, false);
+            } else if (made == QLatin1String("regular")) {
+                // As the editor makes it.
+                TAlRecord regular = NewAlarmRecord();
+                regular.Type = QStringLiteral("Regular");
+                regular.Min = minutes;
+                regular.DateTime = RecurringSeed(regular.Type, 0, Now());
+                QCOMPARE(CheckAlarmRecord(regular, CurrentMSecsSinceEpoch()), AlarmRefusal::None);
+                regular = WithFirstDueTime(regular);
+                store.AddAlarm(regular);
+            } else {
+                // As quorvel-ctl add in 25m makes it.
+                const control::FieldsResult built = control::AlarmFromFields(
+                    {{QStringLiteral("Type"), QStringLiteral("Once")},
+                     {QStringLiteral("DateTime"), QStringLiteral("PT%1M").arg(minutes)}},
+                    CurrentDateTime());
+                QVERIFY2(built.kind == control::FieldsResult::Accepted, qPrintable(built.text));
+                TAlRecord once = built.record;
+                store.AddAlarm(once);
+            }
+        }
+
+        // The next start of the program reads it back.
+        IniFile file(fileName);
+        TAlarms store(&file);
+        AlarmTimeline timeline(store);
+        timeline.RunUntil(startAt.toMSecsSinceEpoch() + (minutes + 10) * 60 * 1000LL);
+
+        QCOMPARE(timeline.rings.size(), size_t(1));
+        QVERIFY(!timeline.rings[0].missed);
+        QCOMPARE(QDateTime::fromMSecsSinceEpoch(timeline.rings[0].at - 1, Qt::UTC), Utc(rings));
     }
 
     void wallTimesAndInstants_data()

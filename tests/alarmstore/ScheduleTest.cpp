@@ -120,6 +120,28 @@ private slots:
             << "2026-12-14 07:00:00.000"
             << "2026-12-14 08:00:00.000" << 0 << "" << 2 << 0 << 0 << 0 << "2026-12-14 08:00:00.000"
             << true;
+        // The last time passed long ago (the computer was off for a week, or the clock was set
+        // forward past a period): today's time, still ahead, is the next one.
+        QTest::addRow("weekly last rang a week ago, started before today's time")
+            << "Weekly"
+            << "2026-12-14 07:00:00.000"
+            << "2026-12-07 08:00:00.000" << 0 << "" << 2 << 0 << 0 << 0 << "2026-12-14 08:00:00.000"
+            << true;
+        QTest::addRow("monthly last rang a month ago, started before today's time")
+            << "Monthly"
+            << "2026-12-14 07:00:00.000"
+            << "2026-11-14 08:00:00.000" << 0 << "" << 0 << 14 << 0 << 0
+            << "2026-12-14 08:00:00.000" << true;
+        QTest::addRow("annual last rang a year ago, started before today's time")
+            << "Annualy"
+            << "2026-12-14 07:00:00.000"
+            << "2025-12-14 08:00:00.000" << 0 << "" << 0 << 0 << 14 << 12
+            << "2026-12-14 08:00:00.000" << true;
+        QTest::addRow("weekly last rang a week ago, started after today's time")
+            << "Weekly"
+            << "2026-12-14 09:00:00.000"
+            << "2026-12-07 08:00:00.000" << 0 << "" << 2 << 0 << 0 << 0 << "2026-12-21 08:00:00.000"
+            << true;
         QTest::addRow("monthly 31 skips february")
             << "Monthly"
             << "2026-01-31 09:00:01.000"
@@ -230,14 +252,28 @@ private slots:
             << "Regular"
             << "2026-12-13 13:00:00.100"
             << "2026-12-13 10:00:00.000" << false << true << false;
-        // Weekly on Monday; a reminder processed on Tuesday is not missed and does not ring.
+        // Weekly on Monday. The day rules are those of the occurrence that came due, whenever it
+        // is handled: a reminder handled on Tuesday rings (the reminder table of the alarm check
+        // follows it through the store), and so does Monday's alarm handled after midnight.
         QTest::addRow("weekly on its day") << "Weekly"
                                            << "2026-12-14 08:00:00.100"
                                            << "2026-12-14 08:00:00.000" << false << false << true;
         QTest::addRow("weekly reminder next day")
             << "Weekly"
             << "2026-12-15 00:05:00.000"
-            << "2026-12-21 08:00:00.000" << false << false << false;
+            << "2026-12-21 08:00:00.000" << false << false << true;
+        QTest::addRow("weekly 23:59:58 handled after midnight, not missed")
+            << "Weekly"
+            << "2026-12-15 00:00:03.000"
+            << "2026-12-14 23:59:58.000" << false << false << true;
+        QTest::addRow("Mon-Fri daily of Friday handled on Saturday")
+            << "Daily"
+            << "2026-12-19 00:00:02.000"
+            << "2026-12-18 23:59:59.000" << false << false << true;
+        QTest::addRow("weekly due on another day (a hand-edit) stays silent")
+            << "Weekly"
+            << "2026-12-15 08:00:00.100"
+            << "2026-12-15 08:00:00.000" << false << false << false;
         QTest::addRow("weekly missed rings") << "Weekly"
                                              << "2026-12-15 09:00:00.000"
                                              << "2026-12-14 08:00:00.000" << false << true << true;
@@ -261,6 +297,9 @@ private slots:
         TAlRecord alarm = Alarm(type, due.toLatin1());
         alarm.ActiveTime = activeTime;
         alarm.Missed = missed;
+        if (type == QLatin1String("Daily")) {
+            alarm.Weeks = QStringLiteral("0111110");
+        }
         QCOMPARE(TAlarms::AlarmRings(alarm), rings);
     }
 

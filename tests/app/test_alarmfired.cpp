@@ -250,6 +250,51 @@ private slots:
         QCOMPARE(f.actions.calls, call.isEmpty() ? QStringList() : QStringList{call});
     }
 
+    // The caption tells when the alarm rang: a time that a spring-forward change skips rang
+    // one gap-length later, and a reminder rang at its own time.
+    void captionShowsTheTimeItRang_data()
+    {
+        QTest::addColumn<bool>("reminder");
+        QTest::addColumn<QDateTime>("rings"); // local
+        QTest::addRow("daily 02:30 in the spring gap")
+            << false << QDateTime(QDate(2027, 3, 28), QTime(3, 30));
+        QTest::addRow("a reminder of a weekly alarm")
+            << true << QDateTime(QDate(2027, 3, 29), QTime(0, 5));
+    }
+
+    void captionShowsTheTimeItRang()
+    {
+        QFETCH(bool, reminder);
+        QFETCH(QDateTime, rings);
+        test::TimeZone berlin("Europe/Berlin");
+        Fixture f;
+        TestClock::Pin(QDateTime(QDate(2027, 3, 28), QTime(0, 0)));
+        TAlRecord alarm = f.Alarm(QStringLiteral("Tea"), 0);
+        alarm.Type = QStringLiteral("Daily");
+        alarm.Weeks = QStringLiteral("1111111");
+        alarm.OpenfileEn = false;
+        alarm.ShutdownEn = false;
+        alarm.DateTime = FromQDateTime(QDateTime(QDate(2027, 3, 28), QTime(2, 30)));
+        if (reminder) {
+            alarm.Type = QStringLiteral("Weekly");
+            alarm.Week = 1; // Sunday
+            alarm.DateTime += 7;
+        }
+        const int id = f.Add(alarm);
+        if (reminder) {
+            TestClock::Pin(QDateTime(QDate(2027, 3, 28), QTime(23, 55)));
+            f.store.PostponeAlarm(id, 10, false);
+        }
+        TestClock::Pin(rings.addSecs(1));
+        f.store.CheckAlarms();
+        QVERIFY(f.window.isVisible());
+        const QLocale locale;
+        QCOMPARE(f.window.CaptionText(),
+                 QStringLiteral("Alarm %1 %2")
+                     .arg(locale.toString(rings.date(), QLocale::LongFormat),
+                          locale.toString(rings.time(), QLocale::ShortFormat)));
+    }
+
     void ownClockChangeIsSwallowedOnce()
     {
         Fixture f;
