@@ -123,13 +123,15 @@ void ClockChangeWatcher::ClockNotice()
     m_last = now;
     const bool set = std::abs(step) >= kNoticeThresholdNs;
     const bool woke = slept >= kNoticeThresholdNs;
-    // A clock set while asleep (or right on waking) is handled before the catch-up of waking,
-    // so the catch-up sees the alarms as the new clock has them.
-    if (set) {
-        emit ClockSet(step / 1000000);
-    }
+    // Waking is handled first: what came due while asleep is found against the schedule as it
+    // stood, and reported late; only then is a step that came with it (an NTP correction right
+    // after waking) judged as the step it is. The other way round, a recalculation would move the
+    // missed alarms on before anyone saw them.
     if (woke) {
         emit Resumed(slept / 1000000);
+    }
+    if (set) {
+        emit ClockSet(step / 1000000);
     }
     if (set || woke) {
         emit ClockChanged();

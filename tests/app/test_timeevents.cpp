@@ -38,7 +38,8 @@ TDateTime Wall(QTime time, int days = 0)
 
 struct Fixture
 {
-    explicit Fixture(QTime start) : clock(At(start)) { Bind(); }
+    // Pinned as a UTC instant: a local one would move with the zone when a test changes it.
+    explicit Fixture(QTime start) : clock(At(start).toUTC()) { Bind(); }
 
     TimeZone zone{"Europe/Berlin"};
     TempConfigHome home;
@@ -66,6 +67,7 @@ struct Fixture
         r.DateTime = due;
         r.Enabled = true;
         r.Weeks = QStringLiteral("1111111");
+        r.Week = DayOfWeek(due);
         r.Min = 0;
         r.Message = type;
         r.MessageEn = true;
@@ -124,6 +126,20 @@ private slots:
         QTest::addRow("NTP steps 4 s back after an hourly rang: no second ring")
             << "Hourly" << QTime(8, 0) << 0 << QTime(7, 0, 1) << "set" << qint64(-4000)
             << QStringList{"08:00:00", "09:00:00", "10:00:00"};
+        // A resume and a clock set in one notice (the clock corrected right after waking, or
+        // sleep the boot-time clock did not count): the wake-up is handled first.
+        QTest::addRow("asleep 06:00-08:00, then NTP steps +60 s: 07:00 reported as missed")
+            << "Daily" << QTime(7, 0) << 0 << QTime(6, 0) << "sleep, set 60 s" << 2 * kHour
+            << QStringList{"08:01:00 missed"};
+        QTest::addRow("asleep 06:00-08:00, then NTP steps +9 s: 07:00 reported as missed")
+            << "Daily" << QTime(7, 0) << 0 << QTime(6, 0) << "sleep, set 9 s" << 2 * kHour
+            << QStringList{"08:00:09 missed"};
+        QTest::addRow("weekly Monday 23:59:58, resume done Tuesday 00:00:03: rings")
+            << "Weekly" << QTime(23, 59, 58) << 0 << QTime(23, 59, 56) << "sleep" << qint64(7000)
+            << QStringList{"00:00:03"};
+        QTest::addRow("clock set a week forward to before the weekly time: it rings today")
+            << "Weekly" << QTime(7, 0) << 0 << QTime(6, 0) << "set" << 7 * 24 * kHour
+            << QStringList{"07:00:00"};
     }
 
     void wakeAndClockSet()
@@ -138,8 +154,12 @@ private slots:
         Fixture f(start);
         f.Add(type, Wall(due, dueDay));
 
-        if (event == QLatin1String("sleep")) {
+        if (event.startsWith(QLatin1String("sleep"))) {
             f.clocks.Sleep(amountMs);
+            // "sleep, set N s": a step comes in the same notice.
+            if (event.contains(QLatin1String("set"))) {
+                f.clocks.Set(event.section(u' ', 2, 2).toLongLong() * 1000);
+            }
         } else {
             f.clocks.Set(amountMs);
         }
@@ -148,6 +168,104 @@ private slots:
 
         QCOMPARE(f.Rings(), rings);
         QVERIFY(f.timeline->longestZeroRun <= 1);
+    }
+
+    // A reminder and a regular interval count real time: set at 12:30 in Berlin, 10 and 30
+    // minutes ahead, they keep what they had left through a new zone, a clock set by hand and the
+    // program's own correction. An hourly alarm takes the next hour of the corrected clock.
+    void realTimeKeepsThroughSetsAndZones_data()
+    {
+        QTest::addColumn<QString>("made");   // "reminder", "regular", "hourly"
+        QTest::addColumn<QString>("change"); // "zone <name>", "set", "own"
+        QTest::addColumn<qint64>("stepMs");
+        QTest::addColumn<QStringList>("rings"); // within 45 minutes after the change
+
+        QTest::addRow("snoozed, zone Berlin to New York")
+            << "reminder"
+            << "zone America/New_York" << qint64(0) << QStringList{"06:40:00"};
+        QTest::addRow("snoozed, zone Berlin to Tokyo")
+            << "reminder"
+            << "zone Asia/Tokyo" << qint64(0) << QStringList{"20:40:00"};
+        QTest::addRow("regular, zone Berlin to New York")
+            << "regular"
+            << "zone America/New_York" << qint64(0) << QStringList{"07:00:00"};
+        QTest::addRow("snoozed, clock set back 3 h")
+            << "reminder"
+            << "set" << -3 * kHour << QStringList{"09:40:00"};
+        QTest::addRow("regular, clock set back 3 h")
+            << "regular"
+            << "set" << -3 * kHour << QStringList{"10:00:00"};
+        QTest::addRow("snoozed, clock set 3 h forward")
+            << "reminder"
+            << "set" << 3 * kHour << QStringList{"15:40:00"};
+        QTest::addRow("snoozed, the program corrects the clock by -1 h")
+            << "reminder"
+            << "own" << -kHour << QStringList{"11:40:00"};
+        QTest::addRow("regular, the program corrects the clock by -1 h")
+            << "regular"
+            << "own" << -kHour << QStringList{"12:00:00"};
+        QTest::addRow("hourly, the program corrects the clock by -1 h")
+            << "hourly"
+            << "own" << -kHour << QStringList{"12:00:00"};
+    }
+
+    void realTimeKeepsThroughSetsAndZones()
+    {
+        QFETCH(QString, made);
+        QFETCH(QString, change);
+        QFETCH(qint64, stepMs);
+        QFETCH(QStringList, rings);
+        Fixture f(QTime(12, 30));
+        OwnTimeChange.Reset();
+        if (made == QLatin1String("reminder")) {
+            const int id = f.Add(QStringLiteral("Once"), Wall(QTime(12, 0)));
+            f.store.SetAlarmEnabled(id, false);
+            f.store.PostponeAlarm(id, 10, false);
+        } else if (made == QLatin1String("regular")) {
+            const int id = f.Add(QStringLiteral("Regular"), Wall(QTime(13, 0)));
+            TAlRecord regular = f.store.ReadAlarm(id);
+            regular.Min = 30;
+            f.store.UpdateAlarm(regular);
+            f.store.RefreshList();
+        } else {
+            f.Add(QStringLiteral("Hourly"), Wall(QTime(13, 0)));
+        }
+
+        std::unique_ptr<TimeZone> newZone;
+        if (change.startsWith(QLatin1String("zone "))) {
+            newZone = std::make_unique<TimeZone>(change.mid(5).toLatin1());
+            f.main.ZoneChanged();
+        } else {
+            if (change == QLatin1String("own")) {
+                OwnTimeChange.Expect(stepMs);
+            }
+            f.clocks.Set(stepMs);
+            f.watcher.ClockNotice();
+        }
+        f.timeline->RunUntil(CurrentMSecsSinceEpoch() + 45 * 60 * 1000);
+
+        QCOMPARE(f.Rings(), rings);
+    }
+
+    // The computer slept through a reminder of an alarm that shuts it down: on waking the
+    // reminder is reported as missed, and the computer is not shut down.
+    void aReminderDueDuringSleepRunsNoPowerAction()
+    {
+        Fixture f(QTime(6, 0));
+        const int id = f.Add(QStringLiteral("Once"), Wall(QTime(5, 55)));
+        TAlRecord alarm = f.store.ReadAlarm(id);
+        alarm.Enabled = false;
+        alarm.ShutdownEn = true;
+        alarm.ShutDown = QStringLiteral("shutdown");
+        f.store.UpdateAlarm(alarm);
+        f.store.PostponeAlarm(id, 10, false);
+
+        f.clocks.Sleep(8 * kHour);
+        f.watcher.ClockNotice();
+        f.timeline->RunUntil(CurrentMSecsSinceEpoch() + kHour);
+
+        QCOMPARE(f.Rings(), QStringList{"14:00:00 missed"});
+        QCOMPARE(f.actions.calls, QStringList{});
     }
 
     void wakeIsNoClockSetAndViceVersa()
