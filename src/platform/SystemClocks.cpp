@@ -1,14 +1,17 @@
 #include "SystemClocks.h"
 
 #include <ctime>
+#include <optional>
 
 namespace qv {
 namespace {
 
-qint64 ReadNs(clockid_t clock)
+std::optional<qint64> ReadNs(clockid_t clock)
 {
     timespec value{};
-    clock_gettime(clock, &value);
+    if (clock_gettime(clock, &value) != 0) {
+        return std::nullopt;
+    }
     return qint64(value.tv_sec) * 1000000000 + value.tv_nsec;
 }
 
@@ -20,11 +23,8 @@ const SystemClocks* current = &systemClocks;
 ClockReadings SystemClocks::Read() const
 {
     // Read back to back: the differences between them are what matter, to well under 1 ms.
-    ClockReadings readings;
-    readings.monotonicNs = ReadNs(CLOCK_MONOTONIC);
-    readings.realtimeNs = ReadNs(CLOCK_REALTIME);
-    readings.boottimeNs = ReadNs(CLOCK_BOOTTIME);
-    return readings;
+    return ClockReadings::Of(ReadNs(CLOCK_REALTIME), ReadNs(CLOCK_MONOTONIC),
+                             ReadNs(CLOCK_BOOTTIME));
 }
 
 const SystemClocks& Clocks()

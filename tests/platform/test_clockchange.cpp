@@ -1,6 +1,7 @@
 // A replaced or rewritten zone file counts as a clock change, and the zone rules are re-read.
 #include "common/Now.h"
 #include "platform/ClockChangeWatcher.h"
+#include "platform/SystemClocks.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -69,6 +70,33 @@ private slots:
             qunsetenv("TZ");
         }
         ClockChangeWatcher::ReloadTimeZone();
+    }
+
+    // Readings an hour of awake time apart, with the clock set 90 s later meanwhile, where the
+    // kernel could not read one of the clocks: the step is still the step.
+    void readingsWhereAClockCannotBeRead_data()
+    {
+        QTest::addColumn<bool>("boottime");
+        QTest::addColumn<bool>("monotonic");
+        QTest::addRow("all three") << true << true;
+        QTest::addRow("no boot-time clock") << false << true;
+        QTest::addRow("no monotonic clock") << true << false;
+    }
+
+    void readingsWhereAClockCannotBeRead()
+    {
+        QFETCH(bool, boottime);
+        QFETCH(bool, monotonic);
+        constexpr qint64 kSecond = 1000 * 1000 * 1000;
+        const auto reading = [&](qint64 realtime, qint64 awake) {
+            return ClockReadings::Of(realtime,
+                                     monotonic ? std::optional<qint64>(awake) : std::nullopt,
+                                     boottime ? std::optional<qint64>(awake) : std::nullopt);
+        };
+        const ClockReadings before = reading(1800000000 * kSecond, 500 * kSecond);
+        const ClockReadings after = reading((1800000000 + 3600 + 90) * kSecond, 4100 * kSecond);
+        QCOMPARE(after.StepSince(before), 90 * kSecond);
+        QCOMPARE(after.SleepSince(before), 0);
     }
 };
 
