@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
-#include <cmath>
 #include <sys/socket.h>
 
 namespace qv {
@@ -47,9 +46,16 @@ TIdSNTP::~TIdSNTP()
     m_lookup.Cancel();
 }
 
+qint64 TIdSNTP::OffsetMsTimesTwo() const
+{
+    return (ServerReceiveInstant - RequestInstant) + (ServerTransmitInstant - ArrivalInstant);
+}
+
 double TIdSNTP::RoundTripDelay() const
 {
-    return (ArrivalTime - RequestTime) - (ServerTransmitTime - ServerReceiveTime);
+    return static_cast<double>((ArrivalInstant - RequestInstant) -
+                               (ServerTransmitInstant - ServerReceiveInstant)) /
+           kMsPerDay;
 }
 
 bool TIdSNTP::QueryServerTime()
@@ -111,7 +117,10 @@ void TIdSNTP::Send(const TSocketAddress& address)
     }
     connect(m_socket, &TUdpSocket::ReadyRead, this, &TIdSNTP::OnReadyRead);
 
-    TNtpTimestamp stamp = ToNtpTimestamp(Now());
+    // The instant, not the local time: in the hour an autumn change repeats, a local time
+    // would stand for two of them.
+    m_sentInstant = CurrentMSecsSinceEpoch();
+    TNtpTimestamp stamp = NtpTimestampFromUnixMs(m_sentInstant);
     // Bits below the millisecond carry no time here; random ones make the stamp that the
     // server has to echo impossible to guess from outside.
     stamp.fraction += QRandomGenerator::global()->bounded(kFractionPerMs);
@@ -130,19 +139,26 @@ void TIdSNTP::OnReadyRead()
     QByteArray data;
     TSocketAddress sender;
     while (m_socket && m_socket->Receive(data, sender, kReceiveBufferSize)) {
-        const TDateTime arrival = Now();
+        const Instant arrival = CurrentMSecsSinceEpoch();
         TSntpReply reply;
         // Only the server that was asked, answering as a server, to this very request.
         if (!sender.SameEndpoint(m_server) || !TSntpReply::Parse(data, reply) || reply.mode != 4 ||
             data.mid(24, 8) != m_transmitStamp) {
             continue;
         }
-        ArrivalTime = arrival;
+        // The echo is the very stamp sent, so the instant it stands for is the one kept.
+        RequestInstant = m_sentInstant;
+        ServerReceiveInstant = UnixMsFromNtpTimestamp(reply.receive);
+        ServerTransmitInstant = UnixMsFromNtpTimestamp(reply.transmit);
+        ArrivalInstant = arrival;
+        ArrivalTime = WallOf(arrival);
         RequestTime = FromNtpTimestamp(reply.originate);
         ServerReceiveTime = FromNtpTimestamp(reply.receive);
         ServerTransmitTime = FromNtpTimestamp(reply.transmit);
-        DelayTerm = (ArrivalTime - RequestTime) - (ServerReceiveTime - ServerTransmitTime);
-        ClockOffset = ((ServerReceiveTime - RequestTime) + (ServerTransmitTime - ArrivalTime)) / 2;
+        DelayTerm = static_cast<double>((ArrivalInstant - RequestInstant) -
+                                        (ServerReceiveInstant - ServerTransmitInstant)) /
+                    kMsPerDay;
+        ClockOffset = static_cast<double>(OffsetMsTimesTwo()) / 2 / kMsPerDay;
         Stratum = reply.stratum;
         const QString unusable = ReplyUnusableReason(reply, RejectBadStratum);
         Finish(unusable.isEmpty() ? Status::Usable : Status::Unusable, unusable);
@@ -179,7 +195,8 @@ void TIdSNTP::Finish(Status status, const QString& error)
         emit AdjustFinished(false);
         return;
     }
-    const auto offsetUsec = static_cast<qint64>(std::llround(ClockOffset * kSecondsPerDay * 1e6));
+    // From the instants themselves: whole microseconds, with no rounding through days.
+    const qint64 offsetUsec = OffsetMsTimesTwo() * 500;
     // Where the system synchronises the clock itself, it refuses a step anyway; asking first
     // tells the user why nothing was set, without a request that must fail.
     ClockSetter->QueryAutomaticTime([self = QPointer<TIdSNTP>(this), offsetUsec](bool automatic) {

@@ -5,6 +5,7 @@
 
 #include "SntpPacket.h"
 #include "common/DateTime.h"
+#include "common/LocalInstant.h"
 #include "platform/NameLookup.h"
 #include "platform/SocketAddress.h"
 
@@ -41,13 +42,19 @@ public:
     // Sets the clock for AdjustClock; without one no clock is ever set.
     TClockSetter* ClockSetter = nullptr;
 
-    // The last complete reply, usable or not (all local date-times; differences in days).
-    TDateTime ArrivalTime = 0;        // T4
-    double ClockOffset = 0;           // ((T2 - T1) + (T3 - T4)) / 2: server minus local
-    TDateTime RequestTime = 0;        // T1, as the server echoed it
-    TDateTime ServerReceiveTime = 0;  // T2
-    double DelayTerm = 0;             // (T4 - T1) - (T2 - T3)
-    TDateTime ServerTransmitTime = 0; // T3
+    // The last complete reply, usable or not: the four times as local date-times, to show, and
+    // as instants, which every difference is taken between (differences in days). Local times
+    // jump by an hour when daylight saving starts or ends, the instants never do.
+    TDateTime ArrivalTime = 0;         // T4
+    double ClockOffset = 0;            // ((T2 - T1) + (T3 - T4)) / 2: server minus local
+    TDateTime RequestTime = 0;         // T1, as the server echoed it
+    TDateTime ServerReceiveTime = 0;   // T2
+    double DelayTerm = 0;              // (T4 - T1) - (T2 - T3)
+    TDateTime ServerTransmitTime = 0;  // T3
+    Instant RequestInstant = 0;        // T1
+    Instant ServerReceiveInstant = 0;  // T2
+    Instant ServerTransmitInstant = 0; // T3
+    Instant ArrivalInstant = 0;        // T4
     int Stratum = 0;
     // Round trip without the server's hold time: (T4 - T1) - (T3 - T2), in days.
     double RoundTripDelay() const;
@@ -81,6 +88,8 @@ private:
     void OnReadyRead();
     void Finish(Status status, const QString& error);
     void Cleanup();
+    // (T2 - T1) + (T3 - T4) in milliseconds: twice the offset, so that it stays whole.
+    qint64 OffsetMsTimesTwo() const;
 
     bool m_busy = false;
     bool m_adjust = false;
@@ -92,6 +101,7 @@ private:
     TSocketAddress m_server; // with the port asked
     quint16 m_serverPort = 0;
     QByteArray m_transmitStamp; // bytes 40-47 of the request as sent
+    Instant m_sentInstant = 0;  // the same, to the millisecond
     TUdpSocket* m_socket = nullptr;
     QTimer* m_timeout = nullptr;
 };

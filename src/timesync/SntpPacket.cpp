@@ -28,9 +28,9 @@ TNtpTimestamp GetStamp(const QByteArray& packet, int offset)
 
 } // namespace
 
-TNtpTimestamp ToNtpTimestamp(TDateTime value)
+TNtpTimestamp NtpTimestampFromUnixMs(qint64 msecsSinceEpoch)
 {
-    const qint64 ntpMs = ToQDateTime(value).toMSecsSinceEpoch() + kNtpToUnixMs;
+    const qint64 ntpMs = msecsSinceEpoch + kNtpToUnixMs;
     qint64 seconds = ntpMs / 1000;
     qint64 ms = ntpMs % 1000;
     if (ms < 0) {
@@ -43,15 +43,25 @@ TNtpTimestamp ToNtpTimestamp(TDateTime value)
     return stamp;
 }
 
-TDateTime FromNtpTimestamp(TNtpTimestamp stamp)
+qint64 UnixMsFromNtpTimestamp(TNtpTimestamp stamp)
 {
     quint64 seconds = stamp.seconds;
     if (seconds < 0x80000000u) {
         seconds += kEra;
     }
     const qint64 ms = static_cast<qint64>((static_cast<quint64>(stamp.fraction) * 1000) >> 32);
-    const qint64 unixMs = static_cast<qint64>(seconds) * 1000 + ms - kNtpToUnixMs;
-    return FromQDateTime(QDateTime::fromMSecsSinceEpoch(unixMs, Qt::LocalTime));
+    return static_cast<qint64>(seconds) * 1000 + ms - kNtpToUnixMs;
+}
+
+TNtpTimestamp ToNtpTimestamp(TDateTime value)
+{
+    return NtpTimestampFromUnixMs(ToQDateTime(value).toMSecsSinceEpoch());
+}
+
+TDateTime FromNtpTimestamp(TNtpTimestamp stamp)
+{
+    return FromQDateTime(
+        QDateTime::fromMSecsSinceEpoch(UnixMsFromNtpTimestamp(stamp), Qt::LocalTime));
 }
 
 double UtcBias(TDateTime local)

@@ -1,5 +1,5 @@
 // The SNTP datagram and its time stamps: building a request, reading a reply, and converting
-// between NTP time stamps and local date-time values.
+// between NTP time stamps and instants or local date-time values.
 #pragma once
 
 #include "common/DateTime.h"
@@ -21,12 +21,18 @@ struct TNtpTimestamp
     bool operator==(const TNtpTimestamp&) const = default;
 };
 
-// Local date-time to NTP time stamp. The local time is taken with the zone rules in force at
-// that instant; the fraction is rounded up just enough that reading the stamp back gives the
-// same millisecond.
+// Milliseconds since 1970-01-01 00:00 UTC to NTP time stamp. The fraction is rounded up just
+// enough that reading the stamp back gives the same millisecond.
+TNtpTimestamp NtpTimestampFromUnixMs(qint64 msecsSinceEpoch);
+// NTP time stamp to milliseconds since 1970-01-01 00:00 UTC, cut to whole milliseconds. A
+// seconds field below 2^31 belongs to the era that begins on 7 February 2036; the rest counts
+// from 1900.
+qint64 UnixMsFromNtpTimestamp(TNtpTimestamp stamp);
+// Local date-time to NTP time stamp and back, for showing a stamp. A local time in the hour an
+// autumn change repeats stands for two instants, and one in the spring gap for none, so
+// offsets and delays are worked out on the instants above instead. The local time is read
+// with the zone rules in force at that instant.
 TNtpTimestamp ToNtpTimestamp(TDateTime value);
-// NTP time stamp to local date-time, cut to whole milliseconds. A seconds field below 2^31
-// belongs to the era that begins on 7 February 2036; the rest counts from 1900.
 TDateTime FromNtpTimestamp(TNtpTimestamp stamp);
 // Distance of UTC from local time at that instant, in days: UTC = local + bias.
 double UtcBias(TDateTime local);

@@ -20,6 +20,7 @@ using qv::test::FakeReply;
 using qv::test::FakeSntpServer;
 using qv::test::PinnedClock;
 using qv::test::RecordingClockSetter;
+using qv::test::TimeZone;
 
 namespace {
 
@@ -150,6 +151,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<double>("offsetMs");     // expected ClockOffset; NaN: fields unchanged
         QTest::addColumn<QDateTime>("serverUtc"); // expected result; null: 0
+        QTest::addColumn<QDateTime>("localUtc");  // the pinned clock
 
         const QDateTime now = kNow.toUTC();
         const auto usable = int(TIdSNTP::Status::Usable);
@@ -157,59 +159,77 @@ private slots:
         const auto noReply = int(TIdSNTP::Status::NoReply);
         const double unchanged = std::nan("");
 
-        QTest::addRow("good reply") << QList{Reply(1234)} << usable << 1234.0 << now.addMSecs(1234);
-        QTest::addRow("behind") << QList{Reply(-1500)} << usable << -1500.0 << now.addMSecs(-1500);
+        QTest::addRow("good reply")
+            << QList{Reply(1234)} << usable << 1234.0 << now.addMSecs(1234) << now;
+        QTest::addRow("behind") << QList{Reply(-1500)} << usable << -1500.0 << now.addMSecs(-1500)
+                                << now;
         FakeReply leap = Reply(300);
         leap.leap = 3;
-        QTest::addRow("leap indicator 3") << QList{leap} << unusable << 300.0 << QDateTime();
+        QTest::addRow("leap indicator 3") << QList{leap} << unusable << 300.0 << QDateTime() << now;
         for (int stratum : {0, 15, 16}) {
             FakeReply r = Reply(300);
             r.stratum = stratum;
             QTest::addRow("stratum %d", stratum)
                 << QList{r} << (stratum == 15 ? usable : unusable) << 300.0
-                << (stratum == 15 ? now.addMSecs(300) : QDateTime());
+                << (stratum == 15 ? now.addMSecs(300) : QDateTime()) << now;
         }
         FakeReply zero = Reply(300);
         zero.zeroTransmit = true;
         QTest::addRow("zero transmit time")
-            << QList{zero} << unusable << std::nan("") << QDateTime();
+            << QList{zero} << unusable << std::nan("") << QDateTime() << now;
         FakeReply shortReply = Reply(300);
         shortReply.length = 47;
-        QTest::addRow("short reply") << QList{shortReply} << noReply << unchanged << QDateTime();
+        QTest::addRow("short reply")
+            << QList{shortReply} << noReply << unchanged << QDateTime() << now;
         FakeReply longReply = Reply(700);
         longReply.length = 68;
-        QTest::addRow("68-byte reply") << QList{longReply} << usable << 700.0 << now.addMSecs(700);
-        QTest::addRow("silence") << QList<FakeReply>{} << noReply << unchanged << QDateTime();
+        QTest::addRow("68-byte reply")
+            << QList{longReply} << usable << 700.0 << now.addMSecs(700) << now;
+        QTest::addRow("silence") << QList<FakeReply>{} << noReply << unchanged << QDateTime()
+                                 << now;
 
         FakeReply otherPort = Reply(-86400000);
         otherPort.fromOtherPort = true;
         QTest::addRow("other port first, then the server")
-            << QList{otherPort, Reply(250)} << usable << 250.0 << now.addMSecs(250);
+            << QList{otherPort, Reply(250)} << usable << 250.0 << now.addMSecs(250) << now;
         FakeReply forged = Reply(-86400000);
         forged.wrongOriginate = true;
         QTest::addRow("wrong originate first, then the right one")
-            << QList{forged, Reply(250)} << usable << 250.0 << now.addMSecs(250);
+            << QList{forged, Reply(250)} << usable << 250.0 << now.addMSecs(250) << now;
         QTest::addRow("only a forged reply")
-            << QList{forged} << noReply << unchanged << QDateTime();
+            << QList{forged} << noReply << unchanged << QDateTime() << now;
         FakeReply clientMode = Reply(-86400000);
         clientMode.mode = 3;
         QTest::addRow("client mode, then server mode")
-            << QList{clientMode, Reply(250)} << usable << 250.0 << now.addMSecs(250);
+            << QList{clientMode, Reply(250)} << usable << 250.0 << now.addMSecs(250) << now;
         FakeReply broadcast = Reply(-86400000);
         broadcast.mode = 5;
         QTest::addRow("broadcast mode only")
-            << QList{broadcast} << noReply << unchanged << QDateTime();
+            << QList{broadcast} << noReply << unchanged << QDateTime() << now;
 
         FakeReply old = Reply(0);
         old.transmitSeconds = 0x80000000u;
         QTest::addRow("seconds 0x80000000")
             << QList{old} << usable << std::nan("")
-            << QDateTime(QDate(1968, 1, 20), QTime(3, 14, 8), Qt::UTC);
+            << QDateTime(QDate(1968, 1, 20), QTime(3, 14, 8), Qt::UTC) << now;
         FakeReply future = Reply(0);
         future.transmitSeconds = 123010304u;
         QTest::addRow("seconds in the 2036 era")
             << QList{future} << usable << std::nan("")
-            << QDateTime(QDate(2040, 1, 1), QTime(0, 0), Qt::UTC);
+            << QDateTime(QDate(2040, 1, 1), QTime(0, 0), Qt::UTC) << now;
+
+        // Across a daylight-saving change in Europe/Berlin: the local clock reads an hour
+        // apart from where it did, yet the two clocks are only five minutes apart.
+        const QDateTime autumn(QDate(2027, 10, 31), QTime(0, 57), Qt::UTC); // 02:57 CEST
+        const QDateTime spring(QDate(2027, 3, 28), QTime(0, 57), Qt::UTC);  // 01:57 CET
+        QTest::addRow("autumn 02:57 CEST, server ahead in the repeated hour")
+            << QList{Reply(300000)} << usable << 300000.0 << autumn.addSecs(300) << autumn;
+        QTest::addRow("autumn 02:02 CET, server behind in the first pass")
+            << QList{Reply(-300000)} << usable << -300000.0 << autumn << autumn.addSecs(300);
+        QTest::addRow("spring 01:57 CET, server ahead past the gap")
+            << QList{Reply(300000)} << usable << 300000.0 << spring.addSecs(300) << spring;
+        QTest::addRow("spring 03:02 CEST, server behind before the gap")
+            << QList{Reply(-300000)} << usable << -300000.0 << spring << spring.addSecs(300);
     }
     void exchange()
     {
@@ -217,7 +237,9 @@ private slots:
         QFETCH(int, status);
         QFETCH(double, offsetMs);
         QFETCH(QDateTime, serverUtc);
-        PinnedClock clock(kNow);
+        QFETCH(QDateTime, localUtc);
+        const TimeZone zone("Europe/Berlin");
+        PinnedClock clock(localUtc);
         FakeSntpServer server;
         server.replies = replies;
         TIdSNTP sntp;
@@ -242,15 +264,28 @@ private slots:
         } else if (!std::isnan(offsetMs)) {
             QVERIFY2(std::fabs(Ms(sntp.ClockOffset) - offsetMs) < 0.01,
                      qPrintable(QString::number(Ms(sntp.ClockOffset))));
-            QVERIFY(std::fabs(Ms(sntp.DelayTerm)) < 0.01);
+            QVERIFY2(std::fabs(Ms(sntp.DelayTerm)) < 0.01,
+                     qPrintable(QString::number(Ms(sntp.DelayTerm))));
+            QVERIFY2(std::fabs(Ms(sntp.RoundTripDelay())) < 0.01,
+                     qPrintable(QString::number(Ms(sntp.RoundTripDelay()))));
             QCOMPARE(sntp.RequestTime, Now());
             QCOMPARE(sntp.ArrivalTime, Now());
         }
     }
 
+    void requestIsTheClientPacket_data()
+    {
+        QTest::addColumn<QDateTime>("localUtc");
+        QTest::addRow("winter") << kNow.toUTC();
+        // 02:30 CEST, the first pass of the hour the autumn change repeats.
+        QTest::addRow("first pass of the repeated hour")
+            << QDateTime(QDate(2027, 10, 31), QTime(0, 30, 0, 125), Qt::UTC);
+    }
     void requestIsTheClientPacket()
     {
-        PinnedClock clock(kNow);
+        QFETCH(QDateTime, localUtc);
+        const TimeZone zone("Europe/Berlin");
+        PinnedClock clock(localUtc);
         FakeSntpServer server;
         server.replies = {Reply(0)};
         TIdSNTP sntp;
@@ -266,6 +301,11 @@ private slots:
         const TNtpTimestamp sent{qFromBigEndian<quint32>(stamp),
                                  qFromBigEndian<quint32>(stamp + 4)};
         QCOMPARE(FromNtpTimestamp(sent), Now());
+        // The instant itself, read without the program's conversion: the bits below the
+        // millisecond are noise by design.
+        const qint64 sentMs = (qint64(sent.seconds) - 2208988800LL) * 1000 +
+                              qint64((quint64(sent.fraction) * 1000) >> 32);
+        QCOMPARE(QDateTime::fromMSecsSinceEpoch(sentMs, Qt::UTC), localUtc);
     }
 
     void nameIsResolved()
@@ -386,17 +426,30 @@ private slots:
         QTest::addColumn<bool>("setterAnswer");
         QTest::addColumn<bool>("interactive");
         QTest::addColumn<bool>("adjusted");
-        QTest::addColumn<qint64>("stepUsec"); // kNotAsked: the clock setter is not asked
+        QTest::addColumn<qint64>("stepUsec");    // kNotAsked: the clock setter is not asked
+        QTest::addColumn<QDateTime>("localUtc"); // the pinned clock
+        const QDateTime now = kNow.toUTC();
         FakeReply leap = Reply(300);
         leap.leap = 3;
         QTest::addRow("set by the user")
-            << QList{Reply(1234)} << true << true << true << qint64(1234000);
+            << QList{Reply(1234)} << true << true << true << qint64(1234000) << now;
         QTest::addRow("set automatically")
-            << QList{Reply(-1500)} << true << false << true << qint64(-1500000);
+            << QList{Reply(-1500)} << true << false << true << qint64(-1500000) << now;
         QTest::addRow("system refuses")
-            << QList{Reply(1234)} << false << true << false << qint64(1234000);
-        QTest::addRow("unusable reply") << QList{leap} << true << true << false << kNotAsked;
-        QTest::addRow("no reply") << QList<FakeReply>{} << true << true << false << kNotAsked;
+            << QList{Reply(1234)} << false << true << false << qint64(1234000) << now;
+        QTest::addRow("unusable reply") << QList{leap} << true << true << false << kNotAsked << now;
+        QTest::addRow("no reply") << QList<FakeReply>{} << true << true << false << kNotAsked
+                                  << now;
+
+        const QDateTime autumn(QDate(2027, 10, 31), QTime(0, 57), Qt::UTC); // 02:57 CEST
+        const QDateTime spring(QDate(2027, 3, 28), QTime(0, 57), Qt::UTC);  // 01:57 CET
+        QTest::addRow("autumn 02:57 CEST, server 5 min ahead")
+            << QList{Reply(300000)} << true << false << true << qint64(300000000) << autumn;
+        QTest::addRow("autumn 02:02 CET, server 5 min behind")
+            << QList{Reply(-300000)} << true << false << true << qint64(-300000000)
+            << autumn.addSecs(300);
+        QTest::addRow("spring 01:57 CET, server 5 min ahead")
+            << QList{Reply(300000)} << true << true << true << qint64(300000000) << spring;
     }
     void adjust()
     {
@@ -405,7 +458,9 @@ private slots:
         QFETCH(bool, interactive);
         QFETCH(bool, adjusted);
         QFETCH(qint64, stepUsec);
-        PinnedClock clock(kNow);
+        QFETCH(QDateTime, localUtc);
+        const TimeZone zone("Europe/Berlin");
+        PinnedClock clock(localUtc);
         FakeSntpServer server;
         server.replies = replies;
         RecordingClockSetter setter;
