@@ -2,6 +2,7 @@
 
 #include "common/DateTimeText.h"
 #include "common/IniFile.h"
+#include "common/LocalInstant.h"
 #include "common/Now.h"
 #include "platform/ClockChangeWatcher.h"
 #include "platform/ClockSetter.h"
@@ -189,16 +190,19 @@ void TTimePage::GetFinished(double serverTime)
         ShowFailure();
         return;
     }
-    ShowServerTime(serverTime);
+    ShowServerTime();
 }
 
-void TTimePage::ShowServerTime(TDateTime serverTime)
+void TTimePage::ShowServerTime()
 {
-    ServerTime = serverTime;
-    const TDateTime now = Now();
-    SetText(m_lbLocalTime, DateTimeToText(now));
-    SetText(m_lbServerTime, DateTimeToText(serverTime));
-    ClockDifference = now - serverTime;
+    ServerTime = m_sntp->ServerTransmitTime;
+    // Between instants: on the night of a daylight-saving change the two clocks' local times
+    // can read an hour further apart than the clocks are.
+    const Instant now = CurrentMSecsSinceEpoch();
+    SetText(m_lbLocalTime, DateTimeToText(WallOf(now)));
+    SetText(m_lbServerTime, DateTimeToText(ServerTime));
+    m_clockDifferenceMs = now - m_sntp->ServerTransmitInstant;
+    ClockDifference = static_cast<double>(m_clockDifferenceMs) / kMsPerDay;
     SetText(m_lbDiff, DifferenceText(ClockDifference));
 }
 
@@ -229,7 +233,7 @@ void TTimePage::AdjustFinished(bool adjusted)
     if (!adjusted && m_sntp->LeftToTheSystem()) {
         // Not a failure: the clocks are compared, and the line says why nothing was set.
         ShowAutomaticTime(true);
-        ShowServerTime(m_sntp->ServerTransmitTime);
+        ShowServerTime();
         SetText(m_lbSyncReason, m_sntp->LastError());
         return;
     }
@@ -257,7 +261,8 @@ void TTimePage::TimerAtomTimer()
     SetText(m_lbLocalTime, DateTimeToText(Now()));
     // While an exchange runs, its progress text stays.
     if (ServerTime != 0 && !m_sntp->Busy()) {
-        SetText(m_lbServerTime, DateTimeToText(Now() - ClockDifference));
+        SetText(m_lbServerTime,
+                DateTimeToText(WallOf(CurrentMSecsSinceEpoch() - m_clockDifferenceMs)));
     }
 }
 
@@ -279,16 +284,20 @@ void TTimePage::TimerSyncTimer()
     if (index <= 0) {
         return;
     }
-    const TDateTime now = Now();
-    if (!(now > SettingsMemory().NextSync)) {
+    // The stored time is a local one, but whether it has come is asked of instants: in the
+    // hour an autumn change repeats, the local clock runs back.
+    const Instant now = CurrentMSecsSinceEpoch();
+    if (!(now > InstantOf(SettingsMemory().NextSync))) {
         return;
     }
     // The user's own exchange is running: the next check tries again.
     if (m_sntp->Busy()) {
         return;
     }
-    const TDateTime next = now + SyncIntervals(index);
-    StoreNextSync(next);
+    // The interval is real time, however the local clock moves meanwhile. An instant in the
+    // second pass of a repeated hour has no local time of its own; one read as the first pass
+    // would be due at once, so the end of that hour stands for it.
+    StoreNextSync(WallNotBefore(now + std::llround(SyncIntervals(index) * kMsPerDay)));
     // While the system synchronises the clock itself, this run is skipped, not failed.
     CheckAutomaticTime([this](bool automatic) {
         if (!automatic) {

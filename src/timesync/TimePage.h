@@ -58,7 +58,7 @@ public:
 
     // The server time that "Get Time" obtained; 0 while none is shown.
     TDateTime ServerTime = 0;
-    // Local clock minus ServerTime, taken right after the answer came.
+    // Local clock minus ServerTime, taken right after the answer came, in days.
     double ClockDifference = 0;
     // The system synchronises the clock itself, as last asked: "Adjust" compares but sets
     // nothing, and the automatic adjustment stays out of its way.
@@ -69,7 +69,8 @@ private:
     void GetFinished(double serverTime);
     void AdjustFinished(bool adjusted);
     void ShowFailure();
-    void ShowServerTime(TDateTime serverTime);
+    // The server time of the last reply, and how far the local clock is from it.
+    void ShowServerTime();
     // Asks whether the system synchronises the clock itself and shows the answer; then runs
     // next with it.
     void CheckAutomaticTime(std::function<void(bool on)> next = {});
@@ -89,6 +90,8 @@ private:
     QLabel* m_lbAutoSync = nullptr;
     QComboBox* m_cbServer = nullptr;
     QComboBox* m_cbEvery = nullptr;
+    // ClockDifference to the millisecond: the ticking server time is worked out from it.
+    qint64 m_clockDifferenceMs = 0;
     bool m_settingClock = false;
     bool m_automaticTime = false;
 };

@@ -7,6 +7,7 @@
 #include "common/DateTimeText.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
+#include "common/LocalInstant.h"
 #include "common/Now.h"
 #include "firing/OnAlarmWindow.h"
 #include "platform/ClockChangeWatcher.h"
@@ -33,6 +34,7 @@ using qv::test::RecordingActions;
 using qv::test::RecordingClockSetter;
 using qv::test::RecordingSound;
 using qv::test::TempConfigHome;
+using qv::test::TimeZone;
 
 namespace {
 
@@ -98,26 +100,40 @@ private slots:
     {
         QTest::addColumn<qint64>("offsetMs");
         QTest::addColumn<QString>("difference");
-        QTest::addRow("server 1.5 s behind") << qint64(-1500) << "+ 00:00:01.500";
-        QTest::addRow("50 ms") << qint64(-50) << "+ 00:00:00.50";
-        QTest::addRow("5 ms") << qint64(-5) << "+ 00:00:00.5";
-        QTest::addRow("server ahead") << qint64(2000) << "- 00:00:02.0";
+        QTest::addColumn<QDateTime>("localUtc"); // the clock when the answer comes
+        const QDateTime now = kNow.toUTC();
+        QTest::addRow("server 1.5 s behind") << qint64(-1500) << "+ 00:00:01.500" << now;
+        QTest::addRow("50 ms") << qint64(-50) << "+ 00:00:00.50" << now;
+        QTest::addRow("5 ms") << qint64(-5) << "+ 00:00:00.5" << now;
+        QTest::addRow("server ahead") << qint64(2000) << "- 00:00:02.0" << now;
         QTest::addRow("hours apart")
-            << qint64(-(3 * 3600 + 25 * 60 + 7) * 1000 - 20) << "+ 03:25:07.20";
+            << qint64(-(3 * 3600 + 25 * 60 + 7) * 1000 - 20) << "+ 03:25:07.20" << now;
+        // Europe/Berlin: the two clocks read an hour apart more than they are.
+        const QDateTime autumn(QDate(2027, 10, 31), QTime(0, 57), Qt::UTC); // 02:57 CEST
+        const QDateTime spring(QDate(2027, 3, 28), QTime(0, 57), Qt::UTC);  // 01:57 CET
+        QTest::addRow("autumn 02:57 CEST, server ahead in the repeated hour")
+            << qint64(300000) << "- 00:05:00.0" << autumn;
+        QTest::addRow("autumn 02:02 CET, server behind in the first pass")
+            << qint64(-300000) << "+ 00:05:00.0" << autumn.addSecs(300);
+        QTest::addRow("spring 01:57 CET, server ahead past the gap")
+            << qint64(300000) << "- 00:05:00.0" << spring;
     }
     void getShowsServerTimeAndDifference()
     {
         QFETCH(qint64, offsetMs);
         QFETCH(QString, difference);
+        QFETCH(QDateTime, localUtc);
+        const TimeZone zone("Europe/Berlin");
         Fixture f;
+        TestClock::Pin(localUtc);
         f.server.replies = {Reply(offsetMs)};
         f.Click("bGet");
         QCOMPARE(f.Text("lbServerTime"), "Processing server " + f.server.Address());
         QCOMPARE(f.Text("lbDiff"), QString());
         QTRY_VERIFY_WITH_TIMEOUT(!f.page->SNTP()->Busy(), 15000);
 
-        const TDateTime server = Now() + offsetMs / kMsPerDay;
-        QCOMPARE(f.Text("lbServerTime"), DateTimeToText(server));
+        QCOMPARE(f.Text("lbServerTime"),
+                 DateTimeToText(WallOf(CurrentMSecsSinceEpoch() + offsetMs)));
         QCOMPARE(f.Text("lbDiff"), difference);
         QCOMPARE(f.Text("lbLocalTime"), DateTimeToText(Now()));
 
@@ -125,7 +141,8 @@ private slots:
         f.clock.Advance(61000);
         Fire(f.main.TimerAtom());
         QCOMPARE(f.Text("lbLocalTime"), DateTimeToText(Now()));
-        QCOMPARE(f.Text("lbServerTime"), DateTimeToText(Now() + offsetMs / kMsPerDay));
+        QCOMPARE(f.Text("lbServerTime"),
+                 DateTimeToText(WallOf(CurrentMSecsSinceEpoch() + offsetMs)));
         QCOMPARE(f.Text("lbDiff"), difference);
 
         // Showing the tab again forgets the server time.
@@ -227,18 +244,29 @@ private slots:
     void automaticAdjustment_data()
     {
         QTest::addColumn<QString>("every");
-        QTest::addColumn<double>("interval"); // days; 0: never runs
-        QTest::addRow("Never") << "Never" << 0.0;
-        QTest::addRow("1 hour") << "1 hour" << 1.0 / 24;
-        QTest::addRow("7 days") << "7 days" << 7.0;
-        QTest::addRow("typed text") << "2 hours" << 0.0;
-        QTest::addRow("typed in other case") << "1 HOUR" << 0.0;
+        QTest::addColumn<double>("interval");    // days; 0: never runs
+        QTest::addColumn<QDateTime>("localUtc"); // the clock at the first run
+        const QDateTime now = kNow.toUTC();
+        QTest::addRow("Never") << "Never" << 0.0 << now;
+        QTest::addRow("1 hour") << "1 hour" << 1.0 / 24 << now;
+        QTest::addRow("7 days") << "7 days" << 7.0 << now;
+        QTest::addRow("typed text") << "2 hours" << 0.0 << now;
+        QTest::addRow("typed in other case") << "1 HOUR" << 0.0 << now;
+        // 01:45 CEST in Europe/Berlin: three hours on is 03:45 CET, not 04:45.
+        QTest::addRow("3 hours across the autumn change")
+            << "3 hours" << 0.125 << QDateTime(QDate(2027, 10, 30), QTime(23, 45), Qt::UTC);
+        // 01:30 CET: three hours on is 05:30 CEST, not 04:30.
+        QTest::addRow("3 hours across the spring change")
+            << "3 hours" << 0.125 << QDateTime(QDate(2027, 3, 28), QTime(0, 30), Qt::UTC);
     }
     void automaticAdjustment()
     {
         QFETCH(QString, every);
         QFETCH(double, interval);
+        QFETCH(QDateTime, localUtc);
+        const TimeZone zone("Europe/Berlin");
         Fixture f;
+        TestClock::Pin(localUtc);
         f.server.replies = {Reply(-2500)};
         QVERIFY(f.page->TimerSync()->isActive());
         QCOMPARE(f.page->TimerSync()->interval(), 65000);
@@ -252,7 +280,8 @@ private slots:
             QCOMPARE(f.Stored("NextSync"), QStringLiteral("<absent>"));
             return;
         }
-        const TDateTime next = Now() + interval;
+        const auto intervalMs = qint64(interval * kMsPerDay);
+        const TDateTime next = WallOf(CurrentMSecsSinceEpoch() + intervalMs);
         QCOMPARE(f.Stored("NextSync"), DateTimeToText(next));
         // It first asks whether the system synchronises the clock itself.
         QTRY_VERIFY_WITH_TIMEOUT(f.setter.calls.size() == 1 && !f.page->SNTP()->Busy(), 15000);
@@ -264,13 +293,56 @@ private slots:
         f.clock.Advance(65000);
         Fire(f.page->TimerSync());
         QVERIFY(!f.page->SNTP()->Busy());
-        f.clock.Advance(qint64(interval * kMsPerDay) - 65000);
+        f.clock.Advance(intervalMs - 65000);
         Fire(f.page->TimerSync());
         QVERIFY(!f.page->SNTP()->Busy());
         f.clock.Advance(1000);
         Fire(f.page->TimerSync());
         QTRY_VERIFY_WITH_TIMEOUT(f.server.requests == 2 && !f.page->SNTP()->Busy(), 15000);
-        QCOMPARE(f.Stored("NextSync"), DateTimeToText(Now() + interval));
+        QCOMPARE(f.Stored("NextSync"),
+                 DateTimeToText(WallOf(CurrentMSecsSinceEpoch() + intervalMs)));
+    }
+
+    // What is stored is a wall time; whether it has come is a matter of instants, and the
+    // next run is never named by a wall time that has already passed.
+    void automaticAdjustmentInTheRepeatedHour_data()
+    {
+        QTest::addColumn<TDateTime>("stored"); // NextSync before the check; 0: none yet
+        QTest::addColumn<QDateTime>("localUtc");
+        QTest::addColumn<TDateTime>("next"); // NextSync after it
+        const TDateTime day = EncodeDate(2027, 10, 31);
+        const QDateTime secondPass(QDate(2027, 10, 31), QTime(1, 10), Qt::UTC); // 02:10 CET
+        const QDateTime firstPass(QDate(2027, 10, 31), QTime(0, 40), Qt::UTC);  // 02:40 CEST
+        QTest::addRow("due in the first pass, checked in the second")
+            << day + EncodeTime(2, 50) << secondPass << day + EncodeTime(3, 10);
+        // An hour on is in the second pass, which no wall time names: the end of that hour
+        // does, rather than a wall time read as the first pass and so already due.
+        QTest::addRow("an hour on lands in the second pass")
+            << 0.0 << firstPass << day + EncodeTime(3, 0);
+    }
+    void automaticAdjustmentInTheRepeatedHour()
+    {
+        QFETCH(TDateTime, stored);
+        QFETCH(QDateTime, localUtc);
+        QFETCH(TDateTime, next);
+        const TimeZone zone("Europe/Berlin");
+        Fixture f;
+        TestClock::Pin(localUtc);
+        f.server.replies = {Reply(-2500)};
+        f.Box("cbEvery")->setCurrentIndex(1); // 1 hour
+        SettingsMemory().NextSync = stored;
+
+        Fire(f.page->TimerSync());
+        QCOMPARE(f.Stored("NextSync"), DateTimeToText(next));
+        QTRY_VERIFY_WITH_TIMEOUT(f.setter.calls.size() == 1 && !f.page->SNTP()->Busy(), 15000);
+        QCOMPARE(f.setter.calls[0].offsetUsec, qint64(-2500000));
+
+        // The next check does not find it due again.
+        f.clock.Advance(65000);
+        Fire(f.page->TimerSync());
+        QVERIFY(!f.page->SNTP()->Busy());
+        QCOMPARE(f.server.requests, 1);
+        QCOMPARE(f.Stored("NextSync"), DateTimeToText(next));
     }
 
     void failedAutomaticRunWaitsForTheNextInterval()
@@ -339,8 +411,7 @@ private slots:
             QCOMPARE(f.setter.calls.size(), 0);
             QVERIFY(f.Text("lbDiff") != kFailed);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(f.setter.calls.size() == 2 && !f.page->SNTP()->Busy(),
-                                     15000);
+            QTRY_VERIFY_WITH_TIMEOUT(f.setter.calls.size() == 2 && !f.page->SNTP()->Busy(), 15000);
         }
     }
 
