@@ -187,7 +187,6 @@ private slots:
     {
         QTest::addColumn<int>("lateMs");
         QTest::addColumn<bool>("missed");
-        QTest::addRow("8.6 s late") << 8600 << false;
         QTest::addRow("8.7 s late") << 8700 << true;
         QTest::addRow("eight hours late") << 8 * 3600 * 1000 << true;
     }

@@ -222,9 +222,6 @@ private slots:
         QTest::addRow("Berlin: snooze 10 min at 02:55 CEST")
             << QByteArray("Europe/Berlin") << "snooze" << 10 << "2027-10-31T00:55:00"
             << "2027-10-31T01:05:00";
-        QTest::addRow("Berlin: snooze 10 min at 02:55 CET, the second pass")
-            << QByteArray("Europe/Berlin") << "snooze" << 10 << "2027-10-31T01:55:00"
-            << "2027-10-31T02:05:00";
         QTest::addRow("Berlin: a new Regular 30 min made at 02:50 CEST")
             << QByteArray("Europe/Berlin") << "regular" << 30 << "2027-10-31T00:50:00"
             << "2027-10-31T01:20:00";

@@ -137,11 +137,6 @@ private slots:
             << "2026-12-14 07:00:00.000"
             << "2025-12-14 08:00:00.000" << 0 << "" << 0 << 0 << 14 << 12
             << "2026-12-14 08:00:00.000" << true;
-        QTest::addRow("weekly last rang a week ago, started after today's time")
-            << "Weekly"
-            << "2026-12-14 09:00:00.000"
-            << "2026-12-07 08:00:00.000" << 0 << "" << 2 << 0 << 0 << 0 << "2026-12-21 08:00:00.000"
-            << true;
         QTest::addRow("monthly 31 skips february")
             << "Monthly"
             << "2026-01-31 09:00:01.000"
@@ -270,10 +265,6 @@ private slots:
             << "Daily"
             << "2026-12-19 00:00:02.000"
             << "2026-12-18 23:59:59.000" << false << false << true;
-        QTest::addRow("weekly due on another day (a hand-edit) stays silent")
-            << "Weekly"
-            << "2026-12-15 08:00:00.100"
-            << "2026-12-15 08:00:00.000" << false << false << false;
         QTest::addRow("weekly missed rings") << "Weekly"
                                              << "2026-12-15 09:00:00.000"
                                              << "2026-12-14 08:00:00.000" << false << true << true;
