@@ -69,25 +69,25 @@ void TAlarms::CheckAlarms()
                                         [id](const TAlScheduleItem& e) { return e.id == id; });
         return found != m_schedule.end() ? &*found : nullptr;
     };
+    // The entry is left alone until it changes; the alarm is judged late against the due time
+    // it was taken up for. A reminder that came due while the computer slept or the program was
+    // closed is reported like a missed alarm: it must not open files or power the computer down
+    // hours late.
+    const auto takeUp = [&](const TAlScheduleItem& entry, Instant dueAt) {
+        m_stuck.push_back(entry);
+        TAlRecord alarm = ReadAlarm(entry.id);
+        alarm.id = entry.id;
+        alarm.Missed = passStart - dueAt > kMissedAfterMs;
+        return alarm;
+    };
     for (const int id : due) {
         const TAlScheduleItem* entry = current(id);
         if (entry && alarmDue(*entry)) {
-            m_stuck.push_back(*entry);
-            TAlRecord alarm = ReadAlarm(id);
-            alarm.id = id;
-            alarm.Missed = passStart - entry->due > kMissedAfterMs;
-            ProcessDueAlarm(alarm);
+            ProcessDueAlarm(takeUp(*entry, entry->due));
         }
         entry = current(id);
         if (entry && reminderDue(*entry)) {
-            m_stuck.push_back(*entry);
-            TAlRecord alarm = ReadAlarm(id);
-            alarm.id = id;
-            // A reminder that came due while the computer slept or the program was closed is
-            // reported like a missed alarm: it must not open files or power the computer down
-            // hours late.
-            alarm.Missed = passStart - entry->reminderDue > kMissedAfterMs;
-            ProcessDueReminder(alarm);
+            ProcessDueReminder(takeUp(*entry, entry->reminderDue));
         }
     }
 }

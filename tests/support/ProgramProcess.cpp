@@ -170,6 +170,23 @@ int StopWith(QProcess& process, int signalNumber, int timeoutMs)
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+CtlResult RunCtl(const QProcessEnvironment& env, const QStringList& args)
+{
+    QProcess ctl;
+    ctl.setProcessEnvironment(env);
+    ctl.start(BinDir() + QStringLiteral("/quorvel-ctl"), args);
+    CtlResult result;
+    if (!ctl.waitForFinished(30000)) {
+        ctl.kill();
+        ctl.waitForFinished(1000);
+        return result;
+    }
+    result.exitCode = ctl.exitStatus() == QProcess::NormalExit ? ctl.exitCode() : -1;
+    result.out = QString::fromUtf8(ctl.readAllStandardOutput());
+    result.err = QString::fromUtf8(ctl.readAllStandardError());
+    return result;
+}
+
 QStringList FolderState(const QString& folder)
 {
     QStringList state;

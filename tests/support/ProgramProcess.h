@@ -89,6 +89,15 @@ int RunToEnd(const ProgramRun& run, int timeoutMs = 15000, QString* output = nul
 // Sends a signal and waits for the end; returns the exit code, or -1 for a crash or timeout.
 int StopWith(QProcess& process, int signalNumber, int timeoutMs = 15000);
 
+// What quorvel-ctl answered: its exit code (-1 for a crash or no end within 30 s) and output.
+struct CtlResult
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+CtlResult RunCtl(const QProcessEnvironment& env, const QStringList& args);
+
 // Names of all files below a folder with their sizes and modification times.
 QStringList FolderState(const QString& folder);
 

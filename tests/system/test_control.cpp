@@ -31,30 +31,6 @@ const QString kPath = QStringLiteral("/org/quorvel/Quorvel");
 const QString kInterface = QStringLiteral("org.quorvel.Quorvel1");
 const QString kErrors = QStringLiteral("org.quorvel.Quorvel1.Error.");
 
-struct CtlResult
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CtlResult RunCtl(const QProcessEnvironment& env, const QStringList& args)
-{
-    QProcess ctl;
-    ctl.setProcessEnvironment(env);
-    ctl.start(BinDir() + QStringLiteral("/quorvel-ctl"), args);
-    CtlResult result;
-    if (!ctl.waitForFinished(30000)) {
-        ctl.kill();
-        ctl.waitForFinished(1000);
-        return result;
-    }
-    result.exitCode = ctl.exitStatus() == QProcess::NormalExit ? ctl.exitCode() : -1;
-    result.out = QString::fromUtf8(ctl.readAllStandardOutput());
-    result.err = QString::fromUtf8(ctl.readAllStandardError());
-    return result;
-}
-
 int AddedId(const QString& output)
 {
     static const QRegularExpression added(QStringLiteral("^Alarm ([0-9]+) added"));

@@ -41,30 +41,6 @@ const QByteArray kZone = "Europe/Berlin";
 const QString kConnection = QStringLiteral("shifted");
 constexpr int kAlarmId = 1;
 
-struct CtlResult
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CtlResult RunCtl(const QProcessEnvironment& env, const QStringList& args)
-{
-    QProcess ctl;
-    ctl.setProcessEnvironment(env);
-    ctl.start(BinDir() + QStringLiteral("/quorvel-ctl"), args);
-    CtlResult result;
-    if (!ctl.waitForFinished(30000)) {
-        ctl.kill();
-        ctl.waitForFinished(1000);
-        return result;
-    }
-    result.exitCode = ctl.exitStatus() == QProcess::NormalExit ? ctl.exitCode() : -1;
-    result.out = QString::fromUtf8(ctl.readAllStandardOutput());
-    result.err = QString::fromUtf8(ctl.readAllStandardError());
-    return result;
-}
-
 // Whether the process has the clock-shifting library loaded, i.e. really runs on the moved clock.
 bool RunsShifted(qint64 pid)
 {
