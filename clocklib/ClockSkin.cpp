@@ -64,6 +64,9 @@ QImage ReadPicture(const QString& fileName)
 
 QString FindSkinFolder(const QString& skinsFolder, const QString& name)
 {
+    // A skin is loaded when it is chosen or the program asks for a refresh: the folders are
+    // looked at as they are now, once.
+    RescanSkinFolders();
     return SkinFolderFor(SkinRoots(skinsFolder), name);
 }
 

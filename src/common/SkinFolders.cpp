@@ -2,30 +2,65 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace qv {
 namespace {
+
+// Bounds a walk however the folders are laid out: a skins folder is the user's to fill, by
+// download, archive or mistake.
+constexpr int kMaxSkinFolders = 10000;
 
 class Walker
 {
 public:
     QList<TSkinFolder> found;
 
+    // The skins folders as they really are; a link is followed only to a folder inside one.
+    void SetRoots(const QStringList& roots)
+    {
+        for (const QString& root : roots) {
+            const QString real = root.isEmpty() ? QString() : QFileInfo(root).canonicalFilePath();
+            if (!real.isEmpty()) {
+                m_realRoots << (real.endsWith(u'/') ? real : real + u'/');
+            }
+        }
+    }
+
     void Walk(const QString& folder, int root, int depth)
     {
-        if (depth > kMaxSkinDepth) {
+        if (depth > kMaxSkinDepth || m_full) {
             return;
         }
         const QFileInfoList entries =
             QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo& entry : entries) {
+            const QString real = entry.canonicalFilePath();
+            // A link that leads out of the skins folders (to "/", a home folder, another disk)
+            // is no skin: the walk would go wherever it points, and a skin drawn from there
+            // would be read from anywhere.
+            if (real.isEmpty() || (entry.isSymLink() && !InsideRoots(real))) {
+                continue;
+            }
+            if (found.size() >= kMaxSkinFolders) {
+                m_full = true;
+                std::fprintf(stderr, "quorvel: more than %d skin folders; stopped looking in %s\n",
+                             kMaxSkinFolders, qPrintable(QDir::toNativeSeparators(folder)));
+                return;
+            }
             found.append({entry.fileName(), entry.filePath(), root, false});
             // Each real folder is walked once, however many links lead to it.
-            const QString real = entry.canonicalFilePath();
-            if (!real.isEmpty() && !m_walked.contains(real)) {
+            if (!m_walked.contains(real)) {
                 m_walked.insert(real);
                 Walk(entry.filePath(), root, depth + 1);
+                if (m_full) {
+                    return;
+                }
             }
         }
     }
@@ -39,19 +74,27 @@ public:
     }
 
 private:
+    bool InsideRoots(const QString& real) const
+    {
+        const QString withSlash = real + u'/';
+        return std::any_of(m_realRoots.begin(), m_realRoots.end(),
+                           [&](const QString& root) { return withSlash.startsWith(root); });
+    }
+
     QSet<QString> m_walked;
+    QStringList m_realRoots;
+    bool m_full = false;
 };
 
-QString WithSlash(const QString& folder)
-{
-    return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
-}
+// One walk per set of skins folders, until RescanSkinFolders: the list, the calendar's menu
+// and every redraw read the same result.
+QMutex cacheMutex;
+QHash<QString, QList<TSkinFolder>> cache;
 
-} // namespace
-
-QList<TSkinFolder> FindSkinFolders(const QStringList& roots)
+QList<TSkinFolder> Walk(const QStringList& roots)
 {
     Walker walker;
+    walker.SetRoots(roots);
     for (int i = 0; i < roots.size(); ++i) {
         if (!roots[i].isEmpty()) {
             walker.Enter(roots[i]);
@@ -72,6 +115,35 @@ QList<TSkinFolder> FindSkinFolders(const QStringList& roots)
         walker.found[i].drawn = true;
     }
     return walker.found;
+}
+
+QString WithSlash(const QString& folder)
+{
+    return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+} // namespace
+
+QList<TSkinFolder> FindSkinFolders(const QStringList& roots)
+{
+    const QString key = roots.join(u'\n');
+    {
+        QMutexLocker lock(&cacheMutex);
+        const auto known = cache.constFind(key);
+        if (known != cache.cend()) {
+            return *known;
+        }
+    }
+    const QList<TSkinFolder> found = Walk(roots);
+    QMutexLocker lock(&cacheMutex);
+    cache.insert(key, found);
+    return found;
+}
+
+void RescanSkinFolders()
+{
+    QMutexLocker lock(&cacheMutex);
+    cache.clear();
 }
 
 QString SkinFolderFor(const QStringList& roots, const QString& name)

@@ -25,11 +25,17 @@ struct TSkinFolder
 // - the folders are taken in the order given, each walked depth-first with the entries of a
 //   folder in name order; every folder (not file) below them is a skin named after itself,
 //   down to kMaxSkinDepth levels; hidden folders are not skins;
-// - a linked folder is a skin like any other, but a folder reached again through a link is not
-//   walked again, so a link back up the tree ends there;
+// - a linked folder is a skin like any other where it leads to a folder inside one of the skins
+//   folders (a link out of them is passed over), and a folder reached again through a link is
+//   not walked again, so a link back up the tree ends there;
+// - the walk stops after 10,000 folders, with a line on stderr naming where;
 // - of folders with the same name, the first found below the last skins folder given that has
 //   one is drawn: a user's skin wins over a shipped one of the same name.
+// The folders are walked once per set of roots; later calls answer from that walk until
+// RescanSkinFolders.
 QList<TSkinFolder> FindSkinFolders(const QStringList& roots);
+// Forgets every walk, so the next lookup sees the folders as they are now ("Refresh").
+void RescanSkinFolders();
 
 // The folder drawn for name, by the rule above; empty when no skin has that name.
 QString SkinFolderFor(const QStringList& roots, const QString& name);

@@ -112,10 +112,16 @@ void TSkinsPage::AttachControls()
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
     if (auto* refresh = main->findChild<QAction*>(QStringLiteral("pmiRefresh"))) {
-        connect(refresh, &QAction::triggered, this, [this] { ListSkins(SkinsFolder()); });
+        connect(refresh, &QAction::triggered, this, [this] {
+            RescanSkinFolders();
+            ListSkins(SkinsFolder());
+        });
     }
     if (auto* refresh = main->findChild<QAbstractButton*>(QStringLiteral("bRefresh"))) {
-        connect(refresh, &QAbstractButton::clicked, this, [this] { ListSkins(SkinsFolder()); });
+        connect(refresh, &QAbstractButton::clicked, this, [this] {
+            RescanSkinFolders();
+            ListSkins(SkinsFolder());
+        });
     }
     for (const char* name : {"shpColor1", "shpColor2"}) {
         if (auto* swatch = main->findChild<QWidget*>(QLatin1String(name))) {

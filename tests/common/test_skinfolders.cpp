@@ -85,10 +85,19 @@ private slots:
             << QStringList{"S/" + Chain(kMaxSkinDepth + 1)}
             << QStringLiteral("d%1").arg(kMaxSkinDepth + 1) << ""
             << "*";
-        QTest::addRow("a linked folder is a skin and is walked")
-            << QStringList{"S/Mine->X/Kept", "X/Kept/Inner"} << "Inner"
+        // A link out of the skins folders leads anywhere (to "/", say): it is passed over.
+        QTest::addRow("a link out of the skins folders is no skin")
+            << QStringList{"S/Mine->X/Kept", "X/Kept/Inner", "S/Gold"} << "Inner"
+            << ""
+            << "Gold";
+        QTest::addRow("a link to the root of the file system is no skin")
+            << QStringList{"S/Gold", "S/Everything->/"} << "Everything"
+            << ""
+            << "Gold";
+        QTest::addRow("a link into the other skins folder is a skin and is walked")
+            << QStringList{"S/Mine->U/Kept", "U/Kept/Inner"} << "Inner"
             << "S/Mine/Inner"
-            << "Mine,Inner";
+            << "Mine,Inner,Kept";
         QTest::addRow("a link back up is listed once and ends there")
             << QStringList{"S/A/up->S", "S/B"} << "B"
             << "S/B"
@@ -156,6 +165,33 @@ private slots:
         for (const TSkinFolder& folder : found) {
             QVERIFY(drawnNames.contains(folder.name));
         }
+    }
+
+    // However many folders a download or an archive leaves, the walk ends.
+    void walkStopsAfterTenThousandFolders()
+    {
+        QTemporaryDir dir;
+        for (int i = 0; i < 10010; ++i) {
+            QVERIFY(
+                QDir(dir.path()).mkdir(QStringLiteral("skin%1").arg(i, 5, 10, QLatin1Char('0'))));
+        }
+        const QList<TSkinFolder> found = FindSkinFolders({dir.path() + u'/'});
+        QCOMPARE(found.size(), 10000);
+        QCOMPARE(found.constLast().name, QStringLiteral("skin09999"));
+    }
+
+    // One walk serves every lookup until a rescan: a skin added meanwhile shows after "Refresh".
+    void oneWalkUntilARescan()
+    {
+        QTemporaryDir dir;
+        const QStringList roots{dir.path() + QStringLiteral("/S/"), QString()};
+        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/S/Gold")));
+        QCOMPARE(FindSkinFolders(roots).size(), 1);
+        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/S/Blue")));
+        QCOMPARE(SkinFolderFor(roots, QStringLiteral("Blue")), QString());
+        RescanSkinFolders();
+        QCOMPARE(SkinFolderFor(roots, QStringLiteral("Blue")),
+                 dir.path() + QStringLiteral("/S/Blue"));
     }
 
     // The user's folders follow XDG_DATA_HOME, with ~/.local/share when it is unset or relative.
