@@ -32,8 +32,11 @@ QImage ReadSkinPicture(const QString& file, QString* problem)
     const QString tooLargeText =
         QCoreApplication::translate("qv::TfrmCalendar2", " is larger than %1 x %1 pixels")
             .arg(kMaxSkinPictureSide);
-    QImageReader reader(file);
-    // Most formats say their size before decoding: a huge one is refused without the memory.
+    // A calendar picture is a PNG, whatever its content claims: guessing would hand the file to
+    // every image plugin installed (SVG among them).
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    // PNG says its size before decoding: a huge one is refused without the memory.
     if (reader.size().isValid() && tooLarge(reader.size())) {
         *problem = tooLargeText;
         return {};
@@ -195,6 +198,8 @@ QRegion AlphaRegion(const QImage& premultiplied, int minAlpha)
 {
     const QImage image = premultiplied.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     std::vector<QRect> spans;
+    QRect bounds;
+    bool tooMany = false;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         int x = 0;
@@ -207,9 +212,19 @@ QRegion AlphaRegion(const QImage& premultiplied, int minAlpha)
                 ++x;
             }
             if (x > start) {
-                spans.emplace_back(start, y, x - start, 1);
+                const QRect span(start, y, x - start, 1);
+                bounds |= span;
+                tooMany = tooMany || spans.size() >= kMaxShapeRects;
+                if (!tooMany) {
+                    spans.push_back(span);
+                }
             }
         }
+    }
+    // A picture of scattered pixels would make a shape the window system cannot take (and
+    // memory in proportion): such a picture gets the box around what it shows instead.
+    if (tooMany) {
+        return QRegion(bounds);
     }
     QRegion region;
     if (!spans.empty()) {

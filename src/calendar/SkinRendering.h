@@ -53,7 +53,9 @@ QImage Premultiply(const QImage& straight);
 QImage RenderSkinImage(const QImage& picture, bool pictureHasAlpha, const TCalendarStyle& style,
                        int year, int month, bool monFirst, QDate today);
 
-// Pixels whose alpha is at least minAlpha, as a region.
+// Pixels whose alpha is at least minAlpha, as a region of at most kMaxShapeRects rectangles;
+// beyond that, the rectangle that bounds them.
+inline constexpr size_t kMaxShapeRects = 65536;
 QRegion AlphaRegion(const QImage& premultiplied, int minAlpha);
 
 // For a screen that cannot blend: the straight colours, every pixel opaque.

@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -409,6 +410,37 @@ private slots:
         const QRegion solid = AlphaRegion(image, 128);
         QVERIFY(!solid.contains(QPoint(1, 0)) && solid.contains(QPoint(2, 0)));
         QCOMPARE(OpaqueCopy(image).pixel(2, 0), qRgba(255, 255, 255, 255));
+    }
+
+    // Every other pixel transparent: a shape of one rectangle per pixel would be more than the
+    // window system takes. The window gets the box around the picture instead.
+    void alphaRegionOfScatteredPixelsIsItsBox()
+    {
+        QImage image(1024, 1024, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        for (int y = 1; y < image.height() - 1; ++y) {
+            for (int x = 1 + y % 2; x < image.width() - 1; x += 2) {
+                image.setPixel(x, y, qRgba(255, 255, 255, 255));
+            }
+        }
+        const QRegion shape = AlphaRegion(image, 1);
+        QVERIFY(shape.rectCount() <= int(kMaxShapeRects));
+        QCOMPARE(shape.boundingRect(), QRect(1, 1, 1022, 1022));
+    }
+
+    // The picture is read as the PNG it must be: an SVG named calendar.png is no picture.
+    void calendarPictureIsReadAsPngOnly()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("calendar.png"));
+        QFile svg(file);
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                  "<rect width=\"10\" height=\"10\"/></svg>");
+        svg.close();
+        QString problem;
+        QVERIFY(ReadSkinPicture(file, &problem).isNull());
+        QVERIFY(!problem.isEmpty());
     }
 };
 
