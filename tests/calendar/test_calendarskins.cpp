@@ -428,16 +428,15 @@ private slots:
         QCOMPARE(shape.boundingRect(), QRect(1, 1, 1022, 1022));
     }
 
-    // The picture is read as the PNG it must be: an SVG named calendar.png is no picture.
+    // The picture is read as the PNG it must be: a picture of another format named calendar.png
+    // (and with it, whatever any installed image plugin would make of the file) is refused.
     void calendarPictureIsReadAsPngOnly()
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("calendar.png"));
-        QFile svg(file);
-        QVERIFY(svg.open(QIODevice::WriteOnly));
-        svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
-                  "<rect width=\"10\" height=\"10\"/></svg>");
-        svg.close();
+        QImage other(16, 16, QImage::Format_RGB32);
+        other.fill(Qt::darkBlue);
+        QVERIFY(other.save(file, "JPG"));
         QString problem;
         QVERIFY(ReadSkinPicture(file, &problem).isNull());
         QVERIFY(!problem.isEmpty());
