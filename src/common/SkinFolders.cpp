@@ -32,7 +32,8 @@ public:
         }
     }
 
-    void Walk(const QString& folder, int root, int depth)
+    // realFolder: the folder's path with every link resolved.
+    void Walk(const QString& folder, const QString& realFolder, int root, int depth)
     {
         if (depth > kMaxSkinDepth || m_full) {
             return;
@@ -40,7 +41,9 @@ public:
         const QFileInfoList entries =
             QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo& entry : entries) {
-            const QString real = entry.canonicalFilePath();
+            // Only a link needs resolving; below a resolved folder a plain one is its own path.
+            const QString real = entry.isSymLink() ? entry.canonicalFilePath()
+                                                   : realFolder + u'/' + entry.fileName();
             // A link that leads out of the skins folders (to "/", a home folder, another disk)
             // is no skin: the walk would go wherever it points, and a skin drawn from there
             // would be read from anywhere.
@@ -57,7 +60,7 @@ public:
             // Each real folder is walked once, however many links lead to it.
             if (!m_walked.contains(real)) {
                 m_walked.insert(real);
-                Walk(entry.filePath(), root, depth + 1);
+                Walk(entry.filePath(), real, root, depth + 1);
                 if (m_full) {
                     return;
                 }
@@ -65,12 +68,14 @@ public:
         }
     }
 
-    void Enter(const QString& rootFolder)
+    // Marks the skins folder as walked and gives its resolved path, empty when it is missing.
+    QString Enter(const QString& rootFolder)
     {
         const QString real = QFileInfo(rootFolder).canonicalFilePath();
         if (!real.isEmpty()) {
             m_walked.insert(real);
         }
+        return real;
     }
 
 private:
@@ -96,9 +101,9 @@ QList<TSkinFolder> Walk(const QStringList& roots)
     Walker walker;
     walker.SetRoots(roots);
     for (int i = 0; i < roots.size(); ++i) {
-        if (!roots[i].isEmpty()) {
-            walker.Enter(roots[i]);
-            walker.Walk(roots[i], i, 1);
+        const QString real = roots[i].isEmpty() ? QString() : walker.Enter(roots[i]);
+        if (!real.isEmpty()) {
+            walker.Walk(roots[i], real, i, 1);
         }
     }
     // The first of a name below the last root that has it: later roots win, and within a root
