@@ -93,8 +93,13 @@ private:
 
 // One walk per set of skins folders, until RescanSkinFolders: the list, the calendar's menu
 // and every redraw read the same result.
+struct Walked
+{
+    QList<TSkinFolder> folders;
+    QHash<QString, QString> drawn; // name -> path of the folder drawn
+};
 QMutex cacheMutex;
-QHash<QString, QList<TSkinFolder>> cache;
+QHash<QString, Walked> cache;
 
 QList<TSkinFolder> Walk(const QStringList& roots)
 {
@@ -127,9 +132,8 @@ QString WithSlash(const QString& folder)
     return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-} // namespace
-
-QList<TSkinFolder> FindSkinFolders(const QStringList& roots)
+// The walk of these roots, made now unless it was made before.
+Walked WalkOnce(const QStringList& roots)
 {
     const QString key = roots.join(u'\n');
     {
@@ -139,10 +143,23 @@ QList<TSkinFolder> FindSkinFolders(const QStringList& roots)
             return *known;
         }
     }
-    const QList<TSkinFolder> found = Walk(roots);
+    Walked walked;
+    walked.folders = Walk(roots);
+    for (const TSkinFolder& folder : std::as_const(walked.folders)) {
+        if (folder.drawn) {
+            walked.drawn.insert(folder.name, folder.path);
+        }
+    }
     QMutexLocker lock(&cacheMutex);
-    cache.insert(key, found);
-    return found;
+    cache.insert(key, walked);
+    return walked;
+}
+
+} // namespace
+
+QList<TSkinFolder> FindSkinFolders(const QStringList& roots)
+{
+    return WalkOnce(roots).folders;
 }
 
 void RescanSkinFolders()
@@ -153,15 +170,7 @@ void RescanSkinFolders()
 
 QString SkinFolderFor(const QStringList& roots, const QString& name)
 {
-    if (name.isEmpty()) {
-        return {};
-    }
-    for (const TSkinFolder& folder : FindSkinFolders(roots)) {
-        if (folder.drawn && folder.name == name) {
-            return folder.path;
-        }
-    }
-    return {};
+    return name.isEmpty() ? QString() : WalkOnce(roots).drawn.value(name);
 }
 
 QString UserDataFolder()
