@@ -240,7 +240,7 @@ int main(int argc, char** argv)
     }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
     const QString fileName = DataFolder() + QLatin1String(kAlarmFileName);
-    IniFile file(fileName);
+    IniFile file(fileName, FileLimit::kAlarms);
     TAlarms store(&file);
     store.AlarmTimer()->stop();
 

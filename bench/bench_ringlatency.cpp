@@ -35,7 +35,7 @@ Percentiles Measure(bool precise)
 {
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
-    IniFile file(DataFolder() + QLatin1String(kAlarmFileName));
+    IniFile file(DataFolder() + QLatin1String(kAlarmFileName), FileLimit::kAlarms);
     TAlarms store(&file);
     if (!precise) {
         QObject::connect(&store, &TAlarms::ListRefreshed, &store,

@@ -13,7 +13,8 @@ QColor ColorFromValue(int value)
 ClockSettings ReadClockSettings()
 {
     const QString section = QStringLiteral("Options");
-    const auto file = IniFile(DataFolder() + QLatin1String(kSettingsFileName)).Read();
+    const auto file =
+        IniFile(DataFolder() + QLatin1String(kSettingsFileName), FileLimit::kSettings).Read();
     const auto readBool = [&](const char* key, bool def) {
         return file->ReadBool(section, QLatin1String(key), def);
     };

@@ -74,7 +74,12 @@ ClockSkin LoadSkinFolder(const QString& folder)
 {
     ClockSkin skin;
     const QString iniName = folder + QStringLiteral("/skin.ini");
-    if (!QFileInfo(iniName).isFile()) {
+    if (const QFileInfo iniInfo(iniName); !iniInfo.isFile()) {
+        if (iniInfo.exists()) {
+            // A FIFO or the like in its place is never opened; the reader says why the skin
+            // shows the built-in look.
+            IniFile(iniName).Read();
+        }
         return skin;
     }
     skin.name = QFileInfo(folder).fileName();

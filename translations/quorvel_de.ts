@@ -330,16 +330,39 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
 <context>
     <name>qv::BaseBackup</name>
     <message>
-        <source>Unable to read %1: it is a folder</source>
-        <translation>%1 kann nicht gelesen werden: es ist ein Ordner</translation>
-    </message>
-    <message>
         <source>Unable to read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Unable to write to %1: %2</source>
         <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to restore %1 from %2: it would be larger than %3</source>
+        <translation>%1 kann nicht aus %2 wiederhergestellt werden: die Datei wäre größer als %3</translation>
+    </message>
+</context>
+<context>
+    <name>qv::BoundedFile</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>die Datei ist größer als %1</translation>
     </message>
 </context>
 <context>
@@ -353,8 +376,12 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
-        <source>Unable to write to %1: the file cannot be read</source>
-        <translation>In %1 kann nicht geschrieben werden: die Datei kann nicht gelesen werden</translation>
+        <source>%1 is not read: %2</source>
+        <translation>%1 wird nicht gelesen: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: it would grow larger than %2</source>
+        <translation>In %1 kann nicht geschrieben werden: die Datei würde größer als %2</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "BaseBackup.h"
 
 #include "common/AtomicFile.h"
+#include "common/BoundedFile.h"
 #include "common/Folders.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,10 @@
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace qv {
@@ -88,27 +92,18 @@ bool IsIniText(const QList<QByteArray>& lines)
     return true;
 }
 
-QByteArray ReadWholeFile(const QString& fileName)
+QByteArray ReadWholeFile(const QString& fileName, qint64 limit)
 {
-    QFile file(fileName);
-    if (QFileInfo(fileName).isDir()) {
-        throw BackupError(
-            QCoreApplication::translate("qv::BaseBackup", "Unable to read %1: it is a folder")
-                .arg(fileName)
-                .toStdString());
+    BoundedRead read = ReadBoundedFile(fileName, limit);
+    if (read.result == BoundedRead::Result::Read) {
+        return std::move(read.bytes);
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw BackupError(QCoreApplication::translate("qv::BaseBackup", "Unable to read %1: %2")
-                              .arg(fileName, file.errorString())
-                              .toStdString());
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw BackupError(QCoreApplication::translate("qv::BaseBackup", "Unable to read %1: %2")
-                              .arg(fileName, file.errorString())
-                              .toStdString());
-    }
-    return bytes;
+    const QString reason = read.result == BoundedRead::Result::Missing
+                               ? QString::fromLocal8Bit(std::strerror(ENOENT))
+                               : read.Reason(limit);
+    throw BackupError(QCoreApplication::translate("qv::BaseBackup", "Unable to read %1: %2")
+                          .arg(fileName, reason)
+                          .toStdString());
 }
 
 // Where the first marker that starts a line begins, or -1.
@@ -176,8 +171,8 @@ std::optional<TBaseFiles> SplitBackup(const QByteArray& backup)
 
 QByteArray MakeBackupText(const QString& alarmFileName, const QString& settingsFileName)
 {
-    const QByteArray alarms = ReadWholeFile(alarmFileName);
-    const QByteArray settings = ReadWholeFile(settingsFileName);
+    const QByteArray alarms = ReadWholeFile(alarmFileName, FileLimit::kAlarms);
+    const QByteArray settings = ReadWholeFile(settingsFileName, FileLimit::kSettings);
     return JoinBackup(alarms, settings);
 }
 
@@ -195,13 +190,27 @@ void WriteBackupFile(const QString& fileName, const QByteArray& text)
 RestoreResult RestoreBaseFiles(const QString& backupFileName, const QString& alarmFileName,
                                const QString& settingsFileName)
 {
-    const std::optional<TBaseFiles> files = SplitBackup(ReadWholeFile(backupFileName));
+    const std::optional<TBaseFiles> files =
+        SplitBackup(ReadWholeFile(backupFileName, FileLimit::kBackup));
     if (!files) {
         return RestoreResult::InvalidFile;
     }
+    // What the program could not read back, it does not restore.
+    for (const auto& [part, name, limit] :
+         {std::tuple{&files->alarmFile, &alarmFileName, FileLimit::kAlarms},
+          std::tuple{&files->settingsFile, &settingsFileName, FileLimit::kSettings}}) {
+        if (part->size() > limit) {
+            throw BackupError(
+                QCoreApplication::translate("qv::BaseBackup",
+                                            "Unable to restore %1 from %2: it would be larger "
+                                            "than %3")
+                    .arg(*name, backupFileName, LimitText(limit))
+                    .toStdString());
+        }
+    }
     try {
-        ReplaceFilesTogether(
-            {{alarmFileName, files->alarmFile}, {settingsFileName, files->settingsFile}});
+        ReplaceFilesTogether({{alarmFileName, files->alarmFile, FileLimit::kAlarms},
+                              {settingsFileName, files->settingsFile, FileLimit::kSettings}});
     } catch (const std::runtime_error& e) {
         throw BackupError(e.what());
     }

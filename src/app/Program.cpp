@@ -112,7 +112,8 @@ int RunProgram(int argc, char** argv)
     DisplayPlatformArguments arguments(argc, argv);
 
     // The alarm file object first; creating it reads and writes nothing.
-    auto alarmFile = std::make_unique<IniFile>(DataFolder() + QLatin1String(kAlarmFileName));
+    auto alarmFile =
+        std::make_unique<IniFile>(DataFolder() + QLatin1String(kAlarmFileName), FileLimit::kAlarms);
 
     SingleInstance instance;
     if (instance.Acquire() == SingleInstance::Result::AlreadyRunning) {

@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include "BoundedFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -161,24 +163,21 @@ private:
 }
 
 // What a target holds now, kept to put it back; nothing when it does not exist yet.
-std::optional<QByteArray> CurrentContent(const QString& fileName)
+std::optional<QByteArray> CurrentContent(const QString& fileName, qint64 limit)
 {
-    struct stat st = {};
-    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0) {
-        if (errno == ENOENT) {
-            return std::nullopt;
-        }
-        FailFor(fileName, QString::fromUtf8(std::strerror(errno)));
-    }
-    QFile file(fileName);
-    if (!S_ISREG(st.st_mode) || !file.open(QIODevice::ReadOnly)) {
+    BoundedRead read = ReadBoundedFile(fileName, limit);
+    switch (read.result) {
+    case BoundedRead::Result::Read:
+        return std::move(read.bytes);
+    case BoundedRead::Result::Missing:
+        return std::nullopt;
+    case BoundedRead::Result::Failed:
         FailFor(fileName, QCoreApplication::translate("qv::IniFile", "the file cannot be read"));
+    case BoundedRead::Result::NotAFile:
+    case BoundedRead::Result::TooLarge:
+        break;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        FailFor(fileName, QCoreApplication::translate("qv::IniFile", "the file cannot be read"));
-    }
-    return bytes;
+    FailFor(fileName, read.Reason(limit));
 }
 
 } // namespace
@@ -188,18 +187,18 @@ void WriteFileAtomically(const QString& fileName, const QByteArray& bytes)
     PendingFile(fileName, bytes).Commit();
 }
 
-void ReplaceFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files)
+void ReplaceFilesTogether(const std::vector<FileReplacement>& files)
 {
     std::vector<std::optional<QByteArray>> old;
-    for (const auto& [name, bytes] : files) {
-        old.push_back(CurrentContent(name));
+    for (const FileReplacement& file : files) {
+        old.push_back(CurrentContent(file.fileName, file.sizeLimit));
     }
     std::vector<std::unique_ptr<PendingFile>> pending;
-    for (const auto& [name, bytes] : files) {
+    for (const FileReplacement& file : files) {
         try {
-            pending.push_back(std::make_unique<PendingFile>(name, bytes));
+            pending.push_back(std::make_unique<PendingFile>(file.fileName, file.bytes));
         } catch (const std::runtime_error& e) {
-            FailFor(name, QString::fromUtf8(e.what()));
+            FailFor(file.fileName, QString::fromUtf8(e.what()));
         }
     }
     for (size_t i = 0; i < pending.size(); ++i) {
@@ -209,7 +208,7 @@ void ReplaceFilesTogether(const std::vector<std::pair<QString, QByteArray>>& fil
             for (size_t j = 0; j < i; ++j) {
                 try {
                     if (old[j]) {
-                        WriteFileAtomically(files[j].first, *old[j]);
+                        WriteFileAtomically(files[j].fileName, *old[j]);
                     } else {
                         ::unlink(pending[j]->Target().constData());
                     }
@@ -217,7 +216,7 @@ void ReplaceFilesTogether(const std::vector<std::pair<QString, QByteArray>>& fil
                     // The folder took a rename a moment ago; there is nothing more to try.
                 }
             }
-            FailFor(files[i].first, QString::fromUtf8(e.what()));
+            FailFor(files[i].fileName, QString::fromUtf8(e.what()));
         }
     }
 }

@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <utility>
 #include <vector>
 
 namespace qv {
@@ -15,12 +14,21 @@ namespace qv {
 // reason; on failure the target is untouched and no temporary file is left behind.
 void WriteFileAtomically(const QString& fileName, const QByteArray& bytes);
 
+struct FileReplacement
+{
+    QString fileName;
+    QByteArray bytes;
+    // The largest the file may be now: what it holds is kept to put it back, and a file that
+    // could not be kept is never replaced.
+    qint64 sizeLimit;
+};
+
 // Replaces several files so that they change together or not at all: every new content is
 // written to a temporary file beside its target first, and only when all are on disk are they
 // renamed over their targets; should a rename still fail, the files already replaced get their
-// old content back. A target that exists but is no file whose bytes can be read stops it before
-// anything is written. Throws std::runtime_error "Unable to write to <file>: <reason>" with the
-// name as given; on failure no temporary file is left behind.
-void ReplaceFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files);
+// old content back. A target that exists but is no file whose bytes can be read (within its
+// limit) stops it before anything is written. Throws std::runtime_error "Unable to write to
+// <file>: <reason>" with the name as given; on failure no temporary file is left behind.
+void ReplaceFilesTogether(const std::vector<FileReplacement>& files);
 
 } // namespace qv

@@ -1,18 +1,16 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
+#include "BoundedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QMutex>
 
 #include <algorithm>
-#include <cerrno>
 #include <ctime>
-#include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -68,6 +66,9 @@ std::optional<int> ParseInteger(const QString& text)
 
 IniDocument IniDocument::Parse(const QByteArray& bytes)
 {
+    if (bytes.size() > kMaxSectionLength) {
+        throw std::length_error("an INI document longer than its line offsets reach");
+    }
     IniDocument doc;
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF")) {
@@ -371,6 +372,9 @@ void IniDocument::SetValue(const QString& section, const QString& key, const QSt
         it = m_sectionIndex.insert(folded, static_cast<int>(m_sections.size()) - 1);
     }
     Section& s = m_sections[*it];
+    if (s.text.size() + key.size() + storedValue.size() + 2 > kMaxSectionLength) {
+        throw std::invalid_argument("a section would grow longer than a file may be");
+    }
     if (const int e = s.FindKey(key); e >= 0) {
         const QString line = s.Key(s.entries[e]).toString() + u'=' + storedValue;
         if (line != s.Line(s.entries[e])) {
@@ -471,49 +475,40 @@ const std::shared_ptr<const IniDocument>& EmptyDocument()
     return empty;
 }
 
-bool ReadWhole(int fd, QByteArray& bytes, qsizetype expected)
-{
-    bytes.clear();
-    // A file read in one piece, rather than copied again with each growth of the buffer.
-    bytes.reserve(expected + 1);
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        if (n == 0) {
-            return true;
-        }
-        bytes.append(buffer, n);
-    }
-}
-
 enum class LoadStatus
 {
     Loaded,
     Missing,
-    Unreadable, // there is something, but not a file whose bytes we could read
+    Refused, // there is something, but not a file whose bytes we could, or would, read
 };
 
+// Said once for each state of a file that is not read, not at every read of it.
+std::map<QString, FileIdentity> toldRefusals;
+
+void TellRefusal(const QString& fileName, const BoundedRead& read, qint64 limit)
+{
+    const FileIdentity identity = IdentityOf(read.status);
+    const auto told = toldRefusals.find(fileName);
+    if (told != toldRefusals.end() && told->second == identity) {
+        return;
+    }
+    toldRefusals[fileName] = identity;
+    qWarning("Quorvel: %s",
+             qPrintable(QCoreApplication::translate("qv::IniFile", "%1 is not read: %2")
+                            .arg(fileName, read.Reason(limit))));
+}
+
 // The parse of the file as it is now, reused from the cache only while the file is provably
-// unchanged. A missing or unreadable file gives an empty document.
-std::shared_ptr<const IniDocument> Load(const QString& fileName, LoadStatus& status)
+// unchanged. A missing file, or one that is refused, gives an empty document; why it was
+// refused is in refusal.
+std::shared_ptr<const IniDocument> Load(const QString& fileName, qint64 limit, LoadStatus& status,
+                                        BoundedRead* refusal = nullptr)
 {
     const QByteArray path = QFile::encodeName(fileName);
     struct stat st = {};
-    if (::stat(path.constData(), &st) != 0) {
-        status = errno == ENOENT ? LoadStatus::Missing : LoadStatus::Unreadable;
-        return EmptyDocument();
-    }
-    status = LoadStatus::Unreadable;
-    if (!S_ISREG(st.st_mode)) {
-        return EmptyDocument();
-    }
-    {
+    // The size is checked before the cache is asked: the same file may be read with another
+    // limit elsewhere.
+    if (::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= limit) {
         QMutexLocker lock(&cacheMutex);
         const auto it = cache.find(fileName);
         if (it != cache.end() && it->second.trusted && it->second.identity == IdentityOf(st)) {
@@ -521,27 +516,31 @@ std::shared_ptr<const IniDocument> Load(const QString& fileName, LoadStatus& sta
             return it->second.doc;
         }
     }
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    BoundedRead read = ReadBoundedFile(fileName, limit);
+    if (read.result == BoundedRead::Result::Missing) {
+        status = LoadStatus::Missing;
         return EmptyDocument();
     }
-    QByteArray bytes;
-    struct stat opened = {};
-    const bool ok = ReadWhole(fd, bytes, st.st_size) && ::fstat(fd, &opened) == 0;
-    ::close(fd);
-    if (!ok) {
+    if (read.result != BoundedRead::Result::Read) {
+        status = LoadStatus::Refused;
+        QMutexLocker lock(&cacheMutex);
+        TellRefusal(fileName, read, limit);
+        if (refusal) {
+            *refusal = std::move(read);
+        }
         return EmptyDocument();
     }
 
     status = LoadStatus::Loaded;
     QMutexLocker lock(&cacheMutex);
+    toldRefusals.erase(fileName);
     CachedParse& entry = cache[fileName];
-    if (!entry.doc || entry.bytes != bytes) {
-        entry.doc = std::make_shared<const IniDocument>(IniDocument::Parse(bytes));
-        entry.bytes = std::move(bytes);
+    if (!entry.doc || entry.bytes != read.bytes) {
+        entry.doc = std::make_shared<const IniDocument>(IniDocument::Parse(read.bytes));
+        entry.bytes = std::move(read.bytes);
     }
-    entry.identity = IdentityOf(opened);
-    entry.trusted = QuietSince(opened.st_mtim) && QuietSince(opened.st_ctim);
+    entry.identity = IdentityOf(read.status);
+    entry.trusted = QuietSince(read.status.st_mtim) && QuietSince(read.status.st_ctim);
     if (entry.trusted) {
         // From now on the file's identity tells whether it changed; its bytes were kept only to
         // tell that while it was too fresh to trust, and would be as large as the file all day.
@@ -552,7 +551,12 @@ std::shared_ptr<const IniDocument> Load(const QString& fileName, LoadStatus& sta
 
 } // namespace
 
-IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
+// No file larger than the offsets of a parse reach is ever read.
+IniFile::IniFile(QString fileName, qint64 sizeLimit)
+    : m_fileName(std::move(fileName)),
+      m_sizeLimit(std::min<qint64>(sizeLimit, IniDocument::kMaxSectionLength))
+{
+}
 
 void IniFile::ReleaseKeptContents()
 {
@@ -565,7 +569,7 @@ void IniFile::ReleaseKeptContents()
 std::shared_ptr<const IniDocument> IniFile::Read() const
 {
     LoadStatus status = LoadStatus::Loaded;
-    return Load(m_fileName, status);
+    return Load(m_fileName, m_sizeLimit, status);
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const
@@ -596,12 +600,17 @@ bool IniFile::SectionExists(const QString& section) const
 void IniFile::Update(const std::function<void(IniDocument&)>& edit)
 {
     LoadStatus status = LoadStatus::Loaded;
-    const auto current = Load(m_fileName, status);
-    if (status == LoadStatus::Unreadable) {
-        // Writing would replace content we could not read.
-        throw IniError(QCoreApplication::translate("qv::IniFile",
-                                                   "Unable to write to %1: the file cannot be read")
-                           .arg(m_fileName)
+    BoundedRead refusal;
+    const auto current = Load(m_fileName, m_sizeLimit, status, &refusal);
+    if (status == LoadStatus::Refused) {
+        // Only a document read whole is ever written back: writing now would replace content
+        // we never saw with next to nothing.
+        const QString reason =
+            refusal.result == BoundedRead::Result::Failed
+                ? QCoreApplication::translate("qv::IniFile", "the file cannot be read")
+                : refusal.Reason(m_sizeLimit);
+        throw IniError(QCoreApplication::translate("qv::IniFile", "Unable to write to %1: %2")
+                           .arg(m_fileName, reason)
                            .toStdString());
     }
     IniDocument changed = *current;
@@ -617,6 +626,14 @@ void IniFile::Update(const std::function<void(IniDocument&)>& edit)
         return; // nothing changes, and erasing from a missing file must not create it
     }
     const QByteArray bytes = changed.Serialize();
+    if (bytes.size() > m_sizeLimit) {
+        // What this program could not read back, it does not write.
+        throw IniError(QCoreApplication::translate("qv::IniFile",
+                                                   "Unable to write to %1: it would grow larger "
+                                                   "than %2")
+                           .arg(m_fileName, LimitText(m_sizeLimit))
+                           .toStdString());
+    }
     try {
         WriteFileAtomically(m_fileName, bytes);
     } catch (const std::runtime_error& e) {

@@ -5,7 +5,11 @@
 // A section exists only while it holds at least one key. Values read back up to 2,047
 // characters. Every write replaces the whole file atomically (temporary file in the same
 // folder, fsync, rename), so a crash leaves the old file or the new one, never a torn one.
+// Each file has a size limit: a larger file, or anything but a regular file, is neither read
+// nor ever written.
 #pragma once
+
+#include "BoundedFile.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -34,6 +38,9 @@ class IniDocument
 
 public:
     static constexpr qsizetype kMaxValueLength = 2047;
+    // What a section's text may hold in memory, in UTF-16 units; far above any file's limit,
+    // and half of what the 32-bit offsets of its lines reach.
+    static constexpr qsizetype kMaxSectionLength = 0x3FFF'FFFF;
 
     IniDocument() = default;
     static IniDocument Parse(const QByteArray& bytes);
@@ -74,7 +81,8 @@ public:
     QStringList Keys(const QString& section) const;
 
     // Throws std::invalid_argument when a name or value would break the file's structure
-    // (a line break anywhere, "=" in a key, "]" in a section name, an empty name).
+    // (a line break anywhere, "=" in a key, "]" in a section name, an empty name) or make the
+    // section longer than kMaxSectionLength.
     void SetValue(const QString& section, const QString& key, const QString& value);
     void SetInteger(const QString& section, const QString& key, int value);
     void SetBool(const QString& section, const QString& key, bool value);
@@ -83,6 +91,9 @@ public:
 private:
     // A line of a section, as offsets into the section's text: a parse that stays cached all
     // day holds each section's text once, not each of its lines as a string of its own.
+    // 32 bits are enough: a file is parsed only within its size limit (FileLimit, 64 MiB at
+    // most, and UTF-8 never decodes to more UTF-16 units than it has bytes), and SetValue
+    // refuses to let a section grow past kMaxSectionLength.
     struct Entry
     {
         qint32 lineStart = 0; // in the section's text
@@ -135,11 +146,15 @@ private:
 class IniFile
 {
 public:
-    explicit IniFile(QString fileName);
+    // sizeLimit: the largest file read (FileLimit); the default suits a skin's INI file and the
+    // program's own small data files.
+    explicit IniFile(QString fileName, qint64 sizeLimit = FileLimit::kSmallIni);
 
     const QString& FileName() const { return m_fileName; }
+    qint64 SizeLimit() const { return m_sizeLimit; }
 
-    // The whole file as it is now; a missing file reads as an empty one. Use one snapshot to
+    // The whole file as it is now; a missing file reads as an empty one, and so does one that
+    // is larger than the limit or no regular file (said once on stderr). Use one snapshot to
     // read many keys consistently.
     std::shared_ptr<const IniDocument> Read() const;
 
@@ -150,7 +165,8 @@ public:
     bool SectionExists(const QString& section) const;
 
     // Each write is one atomic replacement of the file; a refused write throws IniError
-    // ("Unable to write to <file>: ...") and leaves the file as it was.
+    // ("Unable to write to <file>: ...") and leaves the file as it was. A file that could not be
+    // read is never written, nor is a result larger than the limit.
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
@@ -165,6 +181,7 @@ public:
 
 private:
     QString m_fileName;
+    qint64 m_sizeLimit;
 };
 
 } // namespace qv

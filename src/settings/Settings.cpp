@@ -64,7 +64,7 @@ void WriteMissingSettings(IniFile& file, const TOptionValues& memory)
 
 void LoadSettings(const TSettingsWindows& windows)
 {
-    IniFile file(SettingsFileName());
+    IniFile file(SettingsFileName(), FileLimit::kSettings);
     // The first values of some keys are what the windows hold now.
     const TOptionValues memory = CollectFromWindows(windows, SettingsMemory());
     try {
@@ -87,7 +87,7 @@ bool SaveSettings(const TSettingsWindows& windows)
 {
     ChooseDefaultClickAction(windows);
     const TOptionValues values = CollectFromWindows(windows, SettingsMemory());
-    IniFile file(SettingsFileName());
+    IniFile file(SettingsFileName(), FileLimit::kSettings);
     try {
         file.Update([&](IniDocument& doc) { WriteOptions(doc, values); });
     } catch (const IniError& error) {

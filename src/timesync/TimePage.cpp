@@ -323,7 +323,7 @@ void TTimePage::StoreNextSync(TDateTime value)
 void TTimePage::WriteKey(const char* key, TDateTime value)
 {
     try {
-        IniFile(SettingsFileName())
+        IniFile(SettingsFileName(), FileLimit::kSettings)
             .WriteString(QString::fromLatin1(kOptionsSection), QLatin1String(key),
                          DateTimeToText(value));
     } catch (const IniError& e) {

@@ -199,7 +199,7 @@ void TSkinsPage::SelectSkin(const QString& name)
 bool TSkinsPage::WriteSkinKeys(const std::function<void(IniDocument&)>& edit)
 {
     try {
-        IniFile(SettingsFileName()).Update(edit);
+        IniFile(SettingsFileName(), FileLimit::kSettings).Update(edit);
     } catch (const IniError& error) {
         ShowMessage(m_main, QString::fromUtf8(error.what()), QStringLiteral("Quorvel"),
                     QMessageBox::Critical);

@@ -1,11 +1,11 @@
 #include "UserSkins.h"
 
+#include "common/BoundedFile.h"
 #include "common/Folders.h"
 #include "common/SkinFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -32,11 +32,13 @@ const char kIntroduction[] =
 // made.
 QByteArray ShippedNotes()
 {
-    QFile file(SkinsFolder() + QStringLiteral("README"));
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A few KB as shipped; anything else in its place (a FIFO would never end) is left out.
+    constexpr qint64 kLargestNotes = 64 * 1024;
+    BoundedRead read = ReadBoundedFile(SkinsFolder() + QStringLiteral("README"), kLargestNotes);
+    if (read.result != BoundedRead::Result::Read) {
         return {};
     }
-    QByteArray notes = file.read(64 * 1024);
+    QByteArray notes = std::move(read.bytes);
     const qsizetype shippedOnly = notes.indexOf("\nThe skins shipped here");
     if (shippedOnly >= 0) {
         notes.truncate(shippedOnly + 1);

@@ -6,6 +6,7 @@
 #include "app/BaseBackupCommands.h"
 #include "app/MainWindow.h"
 #include "calendar/CalendarWindow.h"
+#include "common/BoundedFile.h"
 #include "common/Folders.h"
 #include "common/Now.h"
 #include "firing/AlarmsPage.h"
@@ -22,14 +23,18 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
+#include <map>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qv;
 using qv::test::FileSizeLimit;
@@ -47,7 +52,7 @@ struct Program
 {
     TempConfigHome home;
     PinnedClock clock{kNow};
-    IniFile file{DataFolder() + QLatin1String(kAlarmFileName)};
+    IniFile file{DataFolder() + QLatin1String(kAlarmFileName), FileLimit::kAlarms};
     TAlarms store{&file};
     TfrmClock main;
     TfrmOnAlarm onAlarm;
@@ -126,6 +131,29 @@ QStringList MessagesShown()
         texts << shown.text;
     }
     return texts;
+}
+
+// Every entry below a folder, hidden ones too, with its inode, type, size and modification
+// time.
+QStringList FolderState(const QString& folder)
+{
+    QStringList state;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        struct stat st = {};
+        ::lstat(QFile::encodeName(entry).constData(), &st);
+        state << QStringLiteral("%1 %2 %3 %4 %5.%6")
+                     .arg(entry)
+                     .arg(quint64(st.st_ino))
+                     .arg(st.st_mode, 0, 8)
+                     .arg(qint64(st.st_size))
+                     .arg(qint64(st.st_mtim.tv_sec))
+                     .arg(qint64(st.st_mtim.tv_nsec));
+    }
+    state.sort();
+    return state;
 }
 
 // The files in a folder, hidden ones too: a failed write must leave no temporary file.
@@ -464,6 +492,94 @@ private slots:
         QCOMPARE(FilesIn(p.home.DataFolder()), before);
         QCOMPARE(p.Captions(), (QStringList{"In the backup", "Made after the backup"}));
         QVERIFY(p.Button("chbBlink")->isChecked());
+        QCOMPARE(p.trayClockRefreshes, 0);
+    }
+
+    // A file beyond what its kind can be -- larger than its limit, or a FIFO -- stops a backup
+    // or a restore with a message naming it and why, and every file stays exactly as it was.
+    void fileBeyondItsKindStopsBackupAndRestore_data()
+    {
+        QTest::addColumn<QString>("command"); // "backup" or "restore"
+        QTest::addColumn<QString>("file");    // "alarms", "settings" or "backup"
+        QTest::addColumn<QString>("what");    // "over": sparse, one byte past the limit; "fifo"
+        QTest::addColumn<qint64>("limit");
+        QTest::addRow("backup, alarm file one byte over its limit") << "backup"
+                                                                    << "alarms"
+                                                                    << "over" << FileLimit::kAlarms;
+        QTest::addRow("backup, settings file one byte over its limit")
+            << "backup"
+            << "settings"
+            << "over" << FileLimit::kSettings;
+        QTest::addRow("backup, a FIFO as the alarm file") << "backup"
+                                                          << "alarms"
+                                                          << "fifo" << FileLimit::kAlarms;
+        QTest::addRow("restore, backup file one byte over its limit")
+            << "restore"
+            << "backup"
+            << "over" << FileLimit::kBackup;
+        QTest::addRow("restore, a FIFO as the backup file") << "restore"
+                                                            << "backup"
+                                                            << "fifo" << FileLimit::kBackup;
+        QTest::addRow("restore over an alarm file one byte over its limit")
+            << "restore"
+            << "alarms"
+            << "over" << FileLimit::kAlarms;
+        QTest::addRow("restore over a settings file one byte over its limit")
+            << "restore"
+            << "settings"
+            << "over" << FileLimit::kSettings;
+    }
+    void fileBeyondItsKindStopsBackupAndRestore()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, file);
+        QFETCH(QString, what);
+        QFETCH(qint64, limit);
+        Program p;
+        p.Add(QStringLiteral("Kept"));
+        p.Backup(p.BackupFile());
+        QCOMPARE(MessagesShown(), QStringList());
+        const QString target = file == QLatin1String("alarms")     ? p.AlarmFileName()
+                               : file == QLatin1String("settings") ? p.SettingsFile()
+                                                                   : p.BackupFile();
+        const QByteArray path = QFile::encodeName(target);
+        QVERIFY(QFile::remove(target));
+        const QByteArray head = "[Alarm1]\nid=1\n";
+        if (what == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else {
+            WriteFile(target, head);
+            QCOMPARE(::truncate(path.constData(), limit + 1), 0);
+        }
+        const QString otherBackup = p.home.FilePath(QStringLiteral("other.bak"));
+        const QStringList before = FolderState(p.home.Path());
+        std::map<QString, QByteArray> contents;
+        for (const QString& name : {p.AlarmFileName(), p.SettingsFile(), p.BackupFile()}) {
+            if (name != target) {
+                contents[name] = ReadFile(name);
+            }
+        }
+
+        if (command == QLatin1String("backup")) {
+            p.Backup(otherBackup);
+        } else {
+            p.Restore(p.BackupFile());
+        }
+        const QString reason = what == QLatin1String("fifo")
+                                   ? QStringLiteral("it is not a regular file")
+                                   : QStringLiteral("it is larger than %1").arg(LimitText(limit));
+        const QString action = command == QLatin1String("backup") || file == QLatin1String("backup")
+                                   ? QStringLiteral("Unable to read %1: %2")
+                                   : QStringLiteral("Unable to write to %1: %2");
+        QCOMPARE(MessagesShown(), QStringList{action.arg(target, reason)});
+        QCOMPARE(FolderState(p.home.Path()), before);
+        for (const auto& [name, content] : contents) {
+            QCOMPARE(ReadFile(name), content);
+        }
+        if (what == QLatin1String("over")) {
+            QCOMPARE(ReadFile(target), head + QByteArray(limit + 1 - head.size(), '\0'));
+        }
+        QCOMPARE(p.Captions(), QStringList{"Kept"});
         QCOMPARE(p.trayClockRefreshes, 0);
     }
 

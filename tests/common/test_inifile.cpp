@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -15,9 +16,12 @@
 #include <functional>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 using qv::IniDocument;
+using qv::LimitText;
+namespace FileLimit = qv::FileLimit;
 using qv::IniError;
 using qv::IniFile;
 using namespace qv::test;
@@ -606,6 +610,121 @@ private slots:
         QCOMPARE(ModeOf(m_path), 0200);
         QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(BytesOf(m_path), content);
+    }
+
+    // Whatever stands under the name beyond what a file of its kind can be -- larger than the
+    // limit of its kind, or no regular file at all -- is said once on stderr, naming it, reads
+    // as empty, and is never written: it stays exactly as it was.
+    void fileBeyondItsKindIsLeftAlone_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QString>("what"); // "over": sparse, one byte past the limit
+        const struct
+        {
+            const char* kind;
+            qint64 limit;
+        } kinds[] = {
+            {"skin or calendar INI file", FileLimit::kSmallIni},
+            {"settings file", FileLimit::kSettings},
+            {"alarm file", FileLimit::kAlarms},
+        };
+        for (const auto& k : kinds) {
+            QTest::addRow("%s, one byte over %s", k.kind, qPrintable(LimitText(k.limit)))
+                << k.limit << "over";
+            QTest::addRow("%s, a FIFO", k.kind) << k.limit << "fifo";
+        }
+        QTest::addRow("skin or calendar INI file, 1 TB on a few KB of disk")
+            << FileLimit::kSmallIni << "terabyte";
+    }
+
+    void fileBeyondItsKindIsLeftAlone()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(QString, what);
+        const QByteArray path = QFile::encodeName(m_path);
+        const QByteArray head = "[Alarm1]\nid=1\n";
+        if (what == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else {
+            SetFile(head);
+            const qint64 size = what == QLatin1String("over") ? limit + 1 : qint64(1) << 40;
+            QCOMPARE(::truncate(path.constData(), size), 0);
+        }
+        struct stat before = {};
+        QCOMPARE(::stat(path.constData(), &before), 0);
+
+        const QRegularExpression note(QStringLiteral("^Quorvel: ") +
+                                      QRegularExpression::escape(m_path) + QStringLiteral(" "));
+        QTest::ignoreMessage(QtWarningMsg, note);
+        QTest::failOnWarning(note); // once, not at every read
+        IniFile ini(m_path, limit);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(ini.ReadString(QStringLiteral("Alarm1"), QStringLiteral("id"),
+                                    QStringLiteral("none")),
+                     QStringLiteral("none"));
+        }
+        QCOMPARE(ini.SectionNames(), QStringList{});
+
+        const IniAction writes[] = {
+            [](IniFile& f) {
+                f.WriteString(QStringLiteral("Alarm2"), QStringLiteral("id"), QStringLiteral("2"));
+            },
+            [](IniFile& f) { f.EraseSection(QStringLiteral("Alarm1")); },
+        };
+        for (const IniAction& write : writes) {
+            try {
+                write(ini);
+                QFAIL("the write was not refused");
+            } catch (const IniError& e) {
+                QVERIFY2(QString::fromUtf8(e.what()).contains(m_path), e.what());
+            }
+        }
+
+        struct stat after = {};
+        QCOMPARE(::stat(path.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
+        QCOMPARE(after.st_blocks, before.st_blocks);
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        if (what == QLatin1String("over")) {
+            QCOMPARE(BytesOf(m_path), head + QByteArray(limit + 1 - head.size(), '\0'));
+        } else if (what == QLatin1String("terabyte")) {
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.read(4096), head + QByteArray(4096 - head.size(), '\0'));
+        }
+    }
+
+    // A size can say less than the file holds (files under /proc say 0): the read still stops
+    // one byte past the limit.
+    void readStopsPastTheLimitWhateverTheSizeSays()
+    {
+        const QString status = QStringLiteral("/proc/self/status");
+        QCOMPARE(QFileInfo(status).size(), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Quorvel: ") +
+                                                              QRegularExpression::escape(status) +
+                                                              QStringLiteral(" ")));
+        IniFile ini(status, 64);
+        QCOMPARE(ini.Read()->SectionNames(), QStringList{});
+    }
+
+    // What the program could not read back, it does not write.
+    void writeBeyondTheLimitIsRefused()
+    {
+        const QByteArray content = "[A]\nk=1\n";
+        SetFile(content);
+        IniFile ini(m_path, 64);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("k"), 0), 1);
+        try {
+            ini.WriteString(QStringLiteral("A"), QStringLiteral("long"), QString(60, u'x'));
+            QFAIL("the write was not refused");
+        } catch (const IniError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(m_path), e.what());
+        }
+        QCOMPARE(BytesOf(m_path), content);
+        QCOMPARE(ini.Read()->Keys(QStringLiteral("A")), QStringList{"k"});
     }
 
     // The file system's refusals reach the caller as errors naming the file; nothing changes.

@@ -4,6 +4,7 @@
 #include "DesktopExec.h"
 #include "app/MainWindow.h"
 #include "calendar/CalendarWindow.h"
+#include "common/BoundedFile.h"
 #include "common/DateTimeText.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
@@ -25,9 +26,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace qv;
@@ -474,6 +477,63 @@ private slots:
             QCOMPARE(ReadFile(data + QStringLiteral("kept.ini")), before);
         }
         QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden).size(), ::geteuid() != 0 ? 1 : 1);
+    }
+
+    // A settings file beyond what one can be -- larger than its limit, or a FIFO -- is said
+    // once on stderr and left exactly as it is: the windows get the first values, and every
+    // save is refused with a message naming the file.
+    void fileBeyondItsKindIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addRow("one byte over %s", qPrintable(LimitText(FileLimit::kSettings))) << "over";
+        QTest::addRow("a FIFO") << "fifo";
+    }
+    void fileBeyondItsKindIsLeftAlone()
+    {
+        QFETCH(QString, what);
+        Program p;
+        QVERIFY(QDir().mkpath(p.home.DataFolder()));
+        const QByteArray path = QFile::encodeName(p.File());
+        const QByteArray head = "[Options]\nShowSeconds=0\n";
+        if (what == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else {
+            WriteFile(p.File(), head);
+            QCOMPARE(::truncate(path.constData(), FileLimit::kSettings + 1), 0);
+        }
+        struct stat before = {};
+        QCOMPARE(::stat(path.constData(), &before), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Quorvel: ") +
+                                                              QRegularExpression::escape(p.File()) +
+                                                              QStringLiteral(" ")));
+
+        LoadSettings(p.Windows());
+        auto* seconds = p.main.findChild<QAbstractButton*>(QStringLiteral("chbShowSeconds"));
+        QVERIFY(seconds);
+        QCOMPARE(seconds->isChecked(), TOptionValues().ShowSeconds);
+        seconds->setChecked(!seconds->isChecked());
+        QVERIFY(!SaveSettings(p.Windows()));
+
+        const QString reason = what == QLatin1String("fifo")
+                                   ? QStringLiteral("it is not a regular file")
+                                   : QStringLiteral("it is larger than 4 MiB");
+        const QString refused = QStringLiteral("Unable to write to %1: %2").arg(p.File(), reason);
+        QCOMPARE(MessageBoxHook::History().size(), size_t(2)); // at the start, and at the save
+        for (const auto& shown : MessageBoxHook::History()) {
+            QCOMPARE(shown.text, refused);
+            QCOMPARE(shown.icon, QMessageBox::Critical);
+        }
+        struct stat after = {};
+        QCOMPARE(::stat(path.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        if (what == QLatin1String("over")) {
+            QCOMPARE(ReadFile(p.File()),
+                     head + QByteArray(FileLimit::kSettings + 1 - head.size(), '\0'));
+        }
     }
 
     // The display options save at once when the user changes them; others wait for the next
