@@ -203,6 +203,34 @@ QStringList FolderState(const QString& folder)
     return state;
 }
 
+QString EntryState(const QString& path)
+{
+    struct stat st
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        return QStringLiteral("missing");
+    }
+    return QStringLiteral("inode %1, mode %2, %3 bytes, modified %4.%5")
+        .arg(quint64(st.st_ino))
+        .arg(st.st_mode, 0, 8)
+        .arg(qint64(st.st_size))
+        .arg(qint64(st.st_mtim.tv_sec))
+        .arg(qint64(st.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'));
+}
+
+bool AnswersOnTheBus(const QProcessEnvironment& env, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        if (RunCtl(env, {QStringLiteral("list")}).exitCode == 0) {
+            return !deadline.hasExpired();
+        }
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    return false;
+}
+
 QString XdoTool(const QString& display, const QStringList& args)
 {
     QProcess tool;

@@ -100,6 +100,12 @@ CtlResult RunCtl(const QProcessEnvironment& env, const QStringList& args);
 
 // Names of all files below a folder with their sizes and modification times.
 QStringList FolderState(const QString& folder);
+// The inode, type, size and modification time of what a path names (a link itself, not what it
+// points to): equal states mean nothing replaced, wrote or touched it.
+QString EntryState(const QString& path);
+
+// Whether `quorvel-ctl list` succeeds within timeoutMs, asked again until it does.
+bool AnswersOnTheBus(const QProcessEnvironment& env, int timeoutMs);
 
 // Runs xdotool on the display and returns its trimmed output (empty after 10 s).
 QString XdoTool(const QString& display, const QStringList& args);

@@ -1,10 +1,11 @@
 // The real program started over skin folders that a download, an archive or a mistake could
 // leave: whatever they hold, it answers on the bus within seconds, shows its calendar and stays
-// alive.
+// alive, names on stderr each file it leaves unread, and leaves the folders as they were.
 #include "support/PrivateBus.h"
 #include "support/ProgramProcess.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qv::test;
 
@@ -40,6 +43,19 @@ bool WriteCheckerboard(const QString& file)
     return QDir().mkpath(QFileInfo(file).path()) && image.save(file, "PNG");
 }
 
+// A file that says it holds 1 TB and takes a few KB of disk.
+bool MakeTerabyteFile(const QString& file)
+{
+    return QDir().mkpath(QFileInfo(file).path()) && QFile(file).open(QIODevice::WriteOnly) &&
+           ::truncate(QFile::encodeName(file).constData(), qint64(1) << 40) == 0;
+}
+
+bool MakeFifo(const QString& file)
+{
+    return QDir().mkpath(QFileInfo(file).path()) &&
+           ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0;
+}
+
 } // namespace
 
 class HostileSkinsTest : public QObject
@@ -51,16 +67,32 @@ private slots:
     {
         QTest::addColumn<QString>("tree");
         QTest::addColumn<bool>("showCalendar");
-        QTest::addRow("a link to /") << "link to root" << false;
-        QTest::addRow("a link loop") << "link loop" << false;
-        QTest::addRow("1,000 calendar skins, each with a subfolder") << "thousand" << true;
-        QTest::addRow("a checkerboard calendar.png, the calendar shown") << "checkerboard" << true;
+        // Files below the user's data folder that the program must name as left unread.
+        QTest::addColumn<QStringList>("unread");
+        QTest::addRow("a link to /") << "link to root" << false << QStringList();
+        QTest::addRow("a link loop") << "link loop" << false << QStringList();
+        QTest::addRow("1,000 calendar skins, each with a subfolder")
+            << "thousand" << true << QStringList();
+        QTest::addRow("a checkerboard calendar.png, the calendar shown")
+            << "checkerboard" << true << QStringList();
+        const QString skinIni = QStringLiteral("quorvel/skins/Gold/skin.ini");
+        const QString configIni = QStringLiteral("quorvel/Calendars/Vista/config.ini");
+        QTest::addRow("a sparse 1 TB skin.ini under the default skin's name")
+            << "terabyte skin.ini" << false << QStringList{skinIni};
+        QTest::addRow("a FIFO in place of skin.ini")
+            << "FIFO skin.ini" << false << QStringList{skinIni};
+        QTest::addRow("a sparse 1 TB config.ini under the default calendar's name, the calendar "
+                      "shown")
+            << "terabyte config.ini" << true << QStringList{configIni};
+        QTest::addRow("a FIFO in place of config.ini, the calendar shown")
+            << "FIFO config.ini" << true << QStringList{configIni};
     }
 
     void answersAndStaysAlive()
     {
         QFETCH(QString, tree);
         QFETCH(bool, showCalendar);
+        QFETCH(QStringList, unread);
         QTemporaryDir tmp;
         const QString data = tmp.filePath(QStringLiteral("data"));
         const QString calendars = data + QStringLiteral("/quorvel/Calendars");
@@ -78,12 +110,28 @@ private slots:
             for (int i = 0; i < 1000; ++i) {
                 QVERIFY(QDir().mkpath(calendars + QStringLiteral("/Skin%1/images").arg(i)));
             }
-        } else {
+        } else if (tree == QLatin1String("checkerboard")) {
             // Under the default skin's name, so it is the one drawn.
             const QString vista = calendars + QStringLiteral("/Vista");
             QVERIFY(WriteCheckerboard(vista + QStringLiteral("/calendar.png")));
             QVERIFY(QFile::copy(BinDir() + QStringLiteral("/Calendars/Vista/config.ini"),
                                 vista + QStringLiteral("/config.ini")));
+        } else if (tree.endsWith(QLatin1String("skin.ini"))) {
+            const QString ini = skins + QStringLiteral("/Gold/skin.ini");
+            QVERIFY(tree.startsWith(QLatin1String("FIFO")) ? MakeFifo(ini) : MakeTerabyteFile(ini));
+        } else {
+            // The shipped picture, so that only the configuration is hostile.
+            const QString vista = calendars + QStringLiteral("/Vista");
+            QVERIFY(QDir().mkpath(vista));
+            QVERIFY(QFile::copy(BinDir() + QStringLiteral("/Calendars/Vista/calendar.png"),
+                                vista + QStringLiteral("/calendar.png")));
+            const QString ini = vista + QStringLiteral("/config.ini");
+            QVERIFY(tree.startsWith(QLatin1String("FIFO")) ? MakeFifo(ini) : MakeTerabyteFile(ini));
+        }
+        const QStringList treeBefore = FolderState(data);
+        QStringList unreadBefore;
+        for (const QString& file : unread) {
+            unreadBefore << EntryState(data + u'/' + file);
         }
 
         PrivateBus bus;
@@ -95,7 +143,11 @@ private slots:
         run.env.insert(QStringLiteral("XDG_DATA_HOME"), data);
         ChildProgram program;
         program.setProcessEnvironment(run.env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QByteArray said; // everything on its stderr so far
+        const auto saidSoFar = [&] {
+            QCoreApplication::processEvents(); // takes in what waits in the pipe
+            return said += program.readAllStandardError();
+        };
         QElapsedTimer started;
         started.start();
         program.start(run.executable, {});
@@ -105,7 +157,9 @@ private slots:
             return RunCtl(run.env, {QStringLiteral("list")}).exitCode == 0;
         };
         QVERIFY2(QTest::qWaitFor(answers, kAnswerWithinMs),
-                 "no answer on the bus: start-up is stuck in the skin folders");
+                 qPrintable(QStringLiteral("no answer on the bus: start-up is stuck in the skin "
+                                           "folders; stderr: ") +
+                            QString::fromLocal8Bit(saidSoFar())));
         qInfo("first answer on the bus after %lld ms", started.elapsed());
 
         if (showCalendar) {
@@ -114,7 +168,18 @@ private slots:
             QVERIFY(answers());
         }
         QCOMPARE(program.state(), QProcess::Running);
+        const QString told = QString::fromLocal8Bit(saidSoFar());
+        for (const QString& file : unread) {
+            QVERIFY2(told.contains(QStringLiteral("Quorvel: ") + data + u'/' + file + u' '),
+                     qPrintable(told));
+        }
         QCOMPARE(StopWith(program, SIGTERM), 0);
+        QCOMPARE(FolderState(data), treeBefore);
+        QStringList unreadAfter;
+        for (const QString& file : unread) {
+            unreadAfter << EntryState(data + u'/' + file);
+        }
+        QCOMPARE(unreadAfter, unreadBefore);
     }
 };
 
