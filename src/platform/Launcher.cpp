@@ -68,6 +68,9 @@ bool TDesktopLauncher::StartDetached(const QString& program, const QStringList& 
     if (!folder.isEmpty()) {
         posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
     }
+    // Only stdin, stdout and stderr go with it: a descriptor we were handed without
+    // close-on-exec (by the shell that started us, or a library) is none of its business.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     // In a session of its own, with every signal as a freshly started program has it: nothing
     // we block or ignore carries over.
     posix_spawnattr_t attributes;

@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -15,6 +19,25 @@ constexpr char kHelperName[] = "quorvel-wake";
 // A line longer than any answer the helper gives is not from the helper.
 constexpr qsizetype kLongestAnswer = 512;
 
+// Runs in the child between fork and exec. The helper holds a capability: of what this process
+// has open, only stdin, stdout and stderr go with it, not a descriptor we were handed without
+// close-on-exec. They are marked rather than closed, so that QProcess's own pipe still tells it
+// whether the exec failed.
+void KeepOnlyStandardDescriptors()
+{
+    if (::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) == 0) {
+        return;
+    }
+    // A kernel before 5.11: one descriptor number at a time.
+    rlimit open = {};
+    const int highest = ::getrlimit(RLIMIT_NOFILE, &open) == 0 && open.rlim_cur != RLIM_INFINITY
+                            ? int(std::min<rlim_t>(open.rlim_cur, 1 << 20))
+                            : 1 << 16;
+    for (int fd = STDERR_FILENO + 1; fd < highest; ++fd) {
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+}
+
 } // namespace
 
 TWakeHelperProcess::TWakeHelperProcess(QString program, QObject* parent)
@@ -22,6 +45,7 @@ TWakeHelperProcess::TWakeHelperProcess(QString program, QObject* parent)
 {
     // Its complaints about a line go to the program's own stderr, where a log would keep them.
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.setChildProcessModifier(KeepOnlyStandardDescriptors);
     connect(&m_process, &QProcess::readyReadStandardOutput, this, &TWakeHelperProcess::ReadAnswers);
     connect(&m_process, &QProcess::finished, this, &TWakeHelperProcess::Ended);
     connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {

@@ -4,7 +4,10 @@
 // alarm whenever that changes; the helper answers each line with one line on stdout. It is the
 // one part of Quorvel that runs with a raised capability (CAP_WAKE_ALARM, from a file capability
 // or from being started by root), so it is kept to the C and C++ standard libraries: it reads
-// nothing from the environment, opens no file and starts no program.
+// nothing from the environment, opens no file but /dev/null and starts no program.
+//
+// Any local user may run it, and all it can do for them is what it does for the program: keep
+// one wake-up timer of its own, which ends with it.
 //
 //   stdin:  <ms since 1970-01-01 UTC>  wake the computer 30 s before that instant
 //           <empty line>               wake it for nothing
@@ -182,10 +185,30 @@ void HandleLine(int timer, const char* line, size_t length)
     }
 }
 
+// Started with stdin, stdout or stderr closed, the helper's first descriptor would take the
+// free number: its timer would become its input, or its answers would go to its timer. The C
+// library fills them for a program that gains a capability from its file, but not for one that
+// root starts. So each closed one is opened on /dev/null before anything else is opened.
+void OpenStandardDescriptors()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
+        // The lowest free number is this one: those below it are open by now.
+        const int null = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (null != fd) {
+            _exit(1);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    OpenStandardDescriptors();
+
     // The helper lives exactly as long as the program that started it. If the program died
     // before the request took hold, the helper has already been handed to another parent.
     const pid_t parent = getppid();

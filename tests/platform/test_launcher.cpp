@@ -5,10 +5,12 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace qv;
@@ -76,6 +78,43 @@ private slots:
             QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo ok > \"$0\""), out},
             dir.path()));
         QTRY_COMPARE_WITH_TIMEOUT(test::ReadFile(out), QByteArray("ok\n"), 10000);
+    }
+
+    // A descriptor this process was handed without close-on-exec stays here: the program gets
+    // stdin, stdout and stderr, and nothing else.
+    void onlyStandardDescriptorsReachTheProgram_data()
+    {
+        QTest::addColumn<int>("wanted"); // the descriptor's number; -1 for the lowest free one
+        QTest::addRow("the lowest free number") << -1;
+        QTest::addRow("a high number") << 1000;
+    }
+    void onlyStandardDescriptorsReachTheProgram()
+    {
+        QFETCH(int, wanted);
+        QTemporaryDir dir;
+        int fd = ::open("/dev/null", O_RDONLY); // no O_CLOEXEC, as a shell hands it over
+        QVERIFY(fd > STDERR_FILENO);
+        if (wanted >= 0) {
+            QCOMPARE(::dup2(fd, wanted), wanted);
+            ::close(fd);
+            fd = wanted;
+        }
+        const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+        QVERIFY(!(::fcntl(fd, F_GETFD) & FD_CLOEXEC));
+
+        // The shell looks for the descriptor in its own table; what it finds it tells by a
+        // file's name, as a redirection would make the shell itself open descriptors.
+        const QString out = dir.filePath(QStringLiteral("done"));
+        TDesktopLauncher launcher;
+        QVERIFY(launcher.StartDetached(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral("[ -e /proc/$$/fd/$1 ] && touch \"$0.leaked\"; touch \"$0\""), out,
+             QString::number(fd)},
+            dir.path()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
+        QVERIFY2(!QFile::exists(out + QStringLiteral(".leaked")),
+                 qPrintable(QStringLiteral("descriptor %1 reached the program").arg(fd)));
     }
 
     void failureIsReported_data()

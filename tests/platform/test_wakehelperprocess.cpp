@@ -6,11 +6,13 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <ctime>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace qv;
@@ -113,6 +115,38 @@ private slots:
         // Told once, however it ended.
         QTest::qWait(50);
         QCOMPARE(refused.size(), 1);
+    }
+
+    // The helper holds a capability: a descriptor this process was handed without
+    // close-on-exec must not reach it, whatever its number.
+    void onlyStandardDescriptorsReachTheHelper()
+    {
+        int fds[2] = {::open("/dev/null", O_RDONLY), -1}; // no O_CLOEXEC, as a shell hands it over
+        QVERIFY(fds[0] > STDERR_FILENO);
+        fds[1] = ::fcntl(fds[0], F_DUPFD, 1000);
+        QVERIFY(fds[1] >= 1000);
+        const auto closeThem = qScopeGuard([&fds] {
+            ::close(fds[0]);
+            ::close(fds[1]);
+        });
+        // What the stand-in finds it tells by a file's name: a redirection would make the shell
+        // itself open descriptors.
+        const QString out = m_dir.filePath(QStringLiteral("inherited"));
+        const QByteArray body = "for fd in " + QByteArray::number(fds[0]) + ' ' +
+                                QByteArray::number(fds[1]) +
+                                "; do [ -e /proc/$$/fd/$fd ] && touch '" + QFile::encodeName(out) +
+                                ".'$fd; done\n"
+                                "echo ready\n"
+                                "while read -r line; do :; done\n";
+        TWakeHelperProcess helper(Script(QStringLiteral("inheriting"), body));
+        QSignalSpy ready(&helper, &TWakeHelper::Ready);
+        helper.Start();
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 10000);
+        for (const int fd : fds) {
+            QVERIFY2(!QFile::exists(out + u'.' + QString::number(fd)),
+                     qPrintable(QStringLiteral("descriptor %1 reached the helper").arg(fd)));
+        }
+        helper.Stop();
     }
 
     // The helper built with the program, asked as this test runs: it needs CAP_WAKE_ALARM (a

@@ -622,6 +622,39 @@ private slots:
         QCOMPARE(CheckArmedAt(helper.pid(), instant - kLeadMs), QString());
     }
 
+    // Started by root with stdin or stdout closed, the kernel fills neither gap: the helper
+    // must, or its timer takes the free number and becomes its input, or its answers go to
+    // its timer.
+    void startedWithAStandardDescriptorClosed_data()
+    {
+        QTest::addColumn<int>("closed");
+        QTest::addRow("fd 0 closed") << STDIN_FILENO;
+        QTest::addRow("fd 1 closed") << STDOUT_FILENO;
+    }
+    void startedWithAStandardDescriptorClosed()
+    {
+        QFETCH(int, closed);
+        if (const QString why = cannot(closed == STDOUT_FILENO); !why.isEmpty()) {
+            QSKIP(qPrintable(why));
+        }
+        Helper helper(HelperPath(), m_args, [closed] { close(closed); });
+        if (closed == STDIN_FILENO) {
+            // No instant can reach it: it says it is ready and ends, as when its input closes.
+            QCOMPARE(helper.line(), QByteArray("ready"));
+            QVERIFY(helper.process().waitForFinished(kReplyMs));
+        } else {
+            // Its answers go nowhere, but it takes the instants and arms its timer.
+            const qint64 instant = NowMs() + 600000;
+            helper.send(Line(instant));
+            QTRY_COMPARE_WITH_TIMEOUT(CheckArmedAt(helper.pid(), instant - kLeadMs), QString(),
+                                      kReplyMs);
+            QVERIFY(helper.finish());
+        }
+        QCOMPARE(helper.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper.process().exitCode(), 0);
+        QCOMPARE(helper.errors(), QByteArray());
+    }
+
     // The helper goes with the program that started it, however that ends: here a shell that
     // started it is killed while the helper still has its stdin open.
     void endsWithItsParent()
