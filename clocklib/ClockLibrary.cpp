@@ -4,6 +4,7 @@
 
 #include "ClockSettings.h"
 #include "ClockWindow.h"
+#include "ClockX11.h"
 #include "TrayClockMessage.h"
 
 #include <QApplication>
@@ -34,10 +35,13 @@ struct ClockState
     }
 
     // Runs when the library is unloaded or the process ends. A clock still shown at that point
-    // must go while its code is still mapped, and never after QApplication is gone.
+    // must go while its code is still mapped, and never after QApplication is gone. When the X
+    // server has gone, the toolkit ends the process with exit() from inside its event handling:
+    // the window then stays as it is, since taking it down would talk to the server that is gone,
+    // and the process is about to end anyway.
     ~ClockState()
     {
-        if (QCoreApplication::instance()) {
+        if (QCoreApplication::instance() && !DisplayConnectionLost()) {
             RemoveClock();
         }
         if (cleanupRegistered) {

@@ -20,11 +20,17 @@ struct FreeDeleter
 };
 template <typename T> using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
-xcb_connection_t* Connection()
+// The connection as the toolkit opened it, broken or not; null on other platforms.
+xcb_connection_t* AnyConnection()
 {
     const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     const auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_connection_t* Connection()
+{
+    xcb_connection_t* connection = AnyConnection();
     return (connection && !xcb_connection_has_error(connection)) ? connection : nullptr;
 }
 
@@ -68,6 +74,12 @@ bool CompositorRunning()
     const XcbReply<xcb_get_selection_owner_reply_t> reply(
         xcb_get_selection_owner_reply(connection, cookie, nullptr));
     return reply && reply->owner != XCB_WINDOW_NONE;
+}
+
+bool DisplayConnectionLost()
+{
+    xcb_connection_t* connection = AnyConnection();
+    return connection && xcb_connection_has_error(connection);
 }
 
 } // namespace qv::clocklib

@@ -14,4 +14,9 @@ void MarkAsDesktopAccessory(QWidget* window);
 // asked, as on non-X11 platforms which compose everything.
 bool CompositorRunning();
 
+// Whether the program's connection to the X server has broken (the server went away). The
+// toolkit then ends the process from inside its event handling; windows must not be torn down
+// after that, since tearing down talks to the server that is gone.
+bool DisplayConnectionLost();
+
 } // namespace qv::clocklib
