@@ -9,6 +9,7 @@
 #include "alarmstore/Alarms.h"
 #include "alarmstore/ChimeAlarm.h"
 #include "calendar/CalendarWindow.h"
+#include "common/AtomicFile.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
 #include "common/Translations.h"
@@ -28,6 +29,7 @@
 #include "platform/ExitSignals.h"
 #include "platform/NotificationAreaWatcher.h"
 #include "platform/SessionBus.h"
+#include "platform/SessionBusKeeper.h"
 #include "platform/SingleInstance.h"
 #include "platform/SleepWatcher.h"
 #include "platform/WakeHelper.h"
@@ -116,9 +118,17 @@ int RunProgram(int argc, char** argv)
         std::make_unique<IniFile>(DataFolder() + QLatin1String(kAlarmFileName), FileLimit::kAlarms);
 
     SingleInstance instance;
-    if (instance.Acquire() == SingleInstance::Result::AlreadyRunning) {
+    const SingleInstance::Result lock = instance.Acquire();
+    if (lock == SingleInstance::Result::AlreadyRunning) {
         AskRunningCopyToShow(argc, argv);
         return kAlreadyRunningExitCode;
+    }
+    // A copy killed in the middle of a write left its temporary file; with the lock held no
+    // other copy can be writing now.
+    if (lock == SingleInstance::Result::Acquired) {
+        for (const char* name : {kAlarmFileName, kSettingsFileName}) {
+            RemoveLeftoverTemporaries(DataFolder() + QLatin1String(name));
+        }
     }
 
     ClockLibrary clockLibrary;
@@ -149,6 +159,7 @@ int RunProgram(int argc, char** argv)
     // a program that idles all day should not carry its pages meanwhile.
     std::unique_ptr<TfrmAlarm> frmAlarm;
     auto frmOnAlarm = std::make_unique<TfrmOnAlarm>();
+    TellSoundFailuresIn(*frmOnAlarm, soundEngine);
     auto frmCalendar2 = std::make_unique<TfrmCalendar2>();
     frmClock->setWindowTitle(QStringLiteral("Quorvel"));
 
@@ -315,12 +326,18 @@ int RunProgram(int argc, char** argv)
         page->bUpdateClick();
         return true;
     };
-    QString controlError;
-    if (const auto sessionBus = SessionBusIfPresent();
-        sessionBus && !control->Register(*sessionBus, &controlError)) {
-        std::fprintf(stderr, "Quorvel: quorvel-ctl cannot reach this copy: %s\n",
-                     qPrintable(controlError));
-    }
+    // On each connection to the session bus, the first and any after the bus came back.
+    SessionBusKeeper sessionBus;
+    QObject::connect(&sessionBus, &SessionBusKeeper::Connected, control.get(),
+                     [&control](const QDBusConnection& bus) {
+                         QString error;
+                         if (!control->Register(bus, &error)) {
+                             std::fprintf(stderr,
+                                          "Quorvel: quorvel-ctl cannot reach this copy: %s\n",
+                                          qPrintable(error));
+                         }
+                     });
+    sessionBus.Start();
 
     Application::ReturnStartupMemoryLater();
     const int result = QApplication::exec();
@@ -330,6 +347,7 @@ int RunProgram(int argc, char** argv)
     wakeHelper.Stop();
     control.reset();
     frmCalendar2.reset();
+    soundEngine.OnAlarmSoundFailed = nullptr;
     frmOnAlarm.reset();
     frmAlarm.reset();
     alarmStore.reset();

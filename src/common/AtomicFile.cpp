@@ -3,8 +3,10 @@
 #include "BoundedFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -219,6 +221,42 @@ void ReplaceFilesTogether(const std::vector<FileReplacement>& files)
             FailFor(files[i].fileName, QString::fromUtf8(e.what()));
         }
     }
+}
+
+int RemoveLeftoverTemporaries(const QString& fileName)
+{
+    QString target;
+    try {
+        target = ResolveLinks(fileName);
+    } catch (const std::runtime_error&) {
+        return 0;
+    }
+    const QFileInfo targetInfo(target);
+    // mkostemp's six letters and digits after the name the writes give their temporaries.
+    const QRegularExpression ours(QRegularExpression::anchoredPattern(
+        QLatin1Char('.') + QRegularExpression::escape(targetInfo.fileName()) +
+        QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDir folder = targetInfo.absoluteDir();
+    int removed = 0;
+    const QStringList names =
+        folder.entryList({QLatin1Char('.') + targetInfo.fileName() + QStringLiteral(".??????")},
+                         QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (!ours.match(name).hasMatch()) {
+            continue;
+        }
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat info = {};
+        // Links, folders, FIFOs and other users' files under such a name are not ours.
+        if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid()) {
+            continue;
+        }
+        if (::unlink(path.constData()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 } // namespace qv

@@ -31,4 +31,10 @@ struct FileReplacement
 // <file>: <reason>" with the name as given; on failure no temporary file is left behind.
 void ReplaceFilesTogether(const std::vector<FileReplacement>& files);
 
+// Removes the temporary files that writes of fileName left behind when the process was killed
+// in the middle of one: regular files of the user's own, beside the file, named as the writes
+// above name them (".<name>.XXXXXX"). Call only while no other process can be writing the file.
+// Returns how many were removed.
+int RemoveLeftoverTemporaries(const QString& fileName);
+
 } // namespace qv

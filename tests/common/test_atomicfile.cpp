@@ -271,6 +271,60 @@ private slots:
             break;
         }
     }
+
+    // Only the writes' own leftovers go: the name's exact pattern, regular files, beside the file.
+    void leftoverTemporariesAreRemoved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind"); // file, link, folder
+        QTest::addColumn<bool>("removed");
+        QTest::addRow("a write's leftover") << ".alarms.ini.Ab3xZ9"
+                                            << "file" << true;
+        QTest::addRow("five letters") << ".alarms.ini.Ab3xZ"
+                                      << "file" << false;
+        QTest::addRow("seven letters") << ".alarms.ini.Ab3xZ90"
+                                       << "file" << false;
+        QTest::addRow("not a letter or digit") << ".alarms.ini.Ab-xZ9"
+                                               << "file" << false;
+        QTest::addRow("no leading dot") << "alarms.ini.Ab3xZ9"
+                                        << "file" << false;
+        QTest::addRow("another file's leftover") << ".other.ini.Ab3xZ9"
+                                                 << "file" << false;
+        QTest::addRow("name as a prefix") << ".alarms.ini.bak.Ab3xZ9"
+                                          << "file" << false;
+        QTest::addRow("a link under the name") << ".alarms.ini.Lnk123"
+                                               << "link" << false;
+        QTest::addRow("a folder under the name") << ".alarms.ini.Dir123"
+                                                 << "folder" << false;
+    }
+    void leftoverTemporariesAreRemoved()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        const QString target = Path(QStringLiteral("alarms.ini"));
+        qv::WriteFileAtomically(target, "[Alarm1]\nid=1\n");
+        const QString elsewhere = Path(QStringLiteral("elsewhere.txt"));
+        qv::WriteFileAtomically(elsewhere, "keep");
+        const QString entry = Path(name);
+        if (kind == QLatin1String("file")) {
+            QFile file(entry);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("half a write");
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(elsewhere, entry));
+        } else {
+            QVERIFY(QDir().mkdir(entry));
+        }
+
+        QCOMPARE(qv::RemoveLeftoverTemporaries(target), removed ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(entry) || QFileInfo(entry).isSymLink(), !removed);
+        QCOMPARE(BytesOf(target), QByteArray("[Alarm1]\nid=1\n"));
+        QCOMPARE(BytesOf(elsewhere), QByteArray("keep"));
+        // What was kept is the test's own, not a write's leftover.
+        QFile::remove(entry);
+        QDir().rmdir(entry);
+    }
 };
 
 int main(int argc, char** argv)
