@@ -204,6 +204,8 @@ public:
         return Mode::Stopped;
     }
 
+    bool HasOutput() const override { return !QMediaDevices::audioOutputs().isEmpty(); }
+
     float StreamVolume() const override { return m_output.volume(); }
     void SetStreamVolume(float level) override
     {

@@ -2,27 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>Duration</name>
-    <message numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n Min.</numerusform>
-            <numerusform>%n Min.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation>1 Stunde</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n hours</source>
-        <translation>
-            <numerusform>%n Stunde</numerusform>
-            <numerusform>%n Stunden</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>AlarmType</name>
     <message>
         <source>Once</source>
@@ -51,6 +30,27 @@
     <message>
         <source>Regular</source>
         <translation>Regelmäßig</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -397,6 +397,14 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
     <message>
         <source>Sound is not available: %1</source>
         <translation>Klang ist nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>The sound could not be played: %1</source>
+        <translation>Der Klang konnte nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>no sound output was found (is the sound server running?)</source>
+        <translation>keine Tonausgabe gefunden (läuft der Sound-Server?)</translation>
     </message>
 </context>
 <context>

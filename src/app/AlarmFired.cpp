@@ -95,6 +95,10 @@ void TfrmClock::AlarmFired(QObject*, const TAlRecord& alarm)
 
     AlarmSound().SavedVolume = kNoSavedVolume;
     if (alarm.SoundEn) {
+        if (m_frmOnAlarm && m_frmOnAlarm->isVisible()) {
+            // This alarm's sound gets its own chance; what failed before is not its story.
+            m_frmOnAlarm->ShowSoundNotice(QString());
+        }
         AlarmSound().PlayAlarmSound(alarm);
     }
 

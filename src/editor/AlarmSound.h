@@ -4,6 +4,10 @@
 
 #include "alarmstore/AlRecord.h"
 
+#include <QString>
+
+#include <functional>
+
 namespace qv {
 
 // SavedVolume value meaning that no volume has been recorded yet.
@@ -22,6 +26,11 @@ public:
 
     // The output volume recorded before an alarm changed it, or kNoSavedVolume.
     int SavedVolume = kNoSavedVolume;
+
+    // Told once per ringing alarm, with a one-line notice, when its sound cannot be played (no
+    // sound server, the server gone during the sound, a file the media layer cannot read). Unset,
+    // the notice comes as a message box.
+    std::function<void(const QString& notice)> OnAlarmSoundFailed;
 };
 
 // The program's sound engine; a silent one until a real engine is installed.

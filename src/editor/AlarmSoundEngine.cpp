@@ -287,16 +287,33 @@ void TAlarmSoundEngine::FadeInStep()
 
 void TAlarmSoundEngine::ReportPlayError(const QString& fileName, const QString& error)
 {
+    // A report that arrives after the sound was stopped or another file was opened is about a
+    // play nobody waits for any more.
+    if (fileName.isEmpty() || fileName != m_player->FileName()) {
+        return;
+    }
+    // The media layer reports from deep inside its own call chain; the notice waits for the
+    // event loop.
     if (m_alarmRunning) {
         if (m_errorShownForAlarm) {
             return;
         }
         m_errorShownForAlarm = true;
+        if (OnAlarmSoundFailed) {
+            const QString notice = tr("The sound could not be played: %1").arg(error);
+            QMetaObject::invokeMethod(
+                this,
+                [this, notice] {
+                    if (m_alarmRunning && OnAlarmSoundFailed) {
+                        OnAlarmSoundFailed(notice);
+                    }
+                },
+                Qt::QueuedConnection);
+            return;
+        }
     }
     const QString text =
         tr("Cannot play the sound file \"%1\": %2").arg(QDir::toNativeSeparators(fileName), error);
-    // The media layer reports from deep inside its own call chain; the message box waits for
-    // the event loop.
     QMetaObject::invokeMethod(
         this, [text] { Application::ShowError(text); }, Qt::QueuedConnection);
 }

@@ -7,6 +7,7 @@
 #include "WindowDragger.h"
 #include "alarmstore/Alarms.h"
 #include "editor/AlarmSound.h"
+#include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "widgets/AlarmIcons.h"
 #include "widgets/GradientPanel.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -45,6 +47,7 @@ constexpr int kPictureSize = 17;
 constexpr int kOkWidth = 75;
 constexpr int kOkHeight = 25;
 constexpr int kRemindHeight = 19;
+const QColor kNoticeText(0xA0, 0x10, 0x10);
 
 // Alarm messages break lines with CR LF; the memo would show each CR as a line break of its
 // own.
@@ -212,6 +215,13 @@ void TfrmOnAlarm::CreateControls()
     m_mmMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_mmMessage->setPlainText(tr("Don't forget about"));
 
+    m_lbSoundNotice = new QLabel(this);
+    m_lbSoundNotice->setObjectName(QStringLiteral("lbSoundNotice"));
+    QPalette noticePalette = m_lbSoundNotice->palette();
+    noticePalette.setColor(QPalette::WindowText, kNoticeText);
+    m_lbSoundNotice->setPalette(noticePalette);
+    m_lbSoundNotice->hide();
+
     m_bOK = new QPushButton(tr("OK"), this);
     m_bOK->setObjectName(QStringLiteral("bOK"));
     m_bOK->setDefault(true);
@@ -238,6 +248,9 @@ void TfrmOnAlarm::LayOutControls()
 
     m_shpMessage->setGeometry(kFrameLeft, kFrameTop, w - 2 * kFrameLeft, h - kFrameTop - 42);
     m_mmMessage->setGeometry(kMemoLeft, kMemoTop, w - kMemoLeft - 40, h - kMemoTop - 70);
+    // In the white frame's margin under the message.
+    m_lbSoundNotice->setGeometry(kIconLeft, h - 68, w - kIconLeft - 24, 22);
+    ElideNotice();
     const QRect frame = m_shpMessage->geometry();
     const int frameBottom = frame.y() + frame.height();
     m_bOK->move(frame.x() + frame.width() - m_bOK->width(), frameBottom + 6);
@@ -286,6 +299,28 @@ void TfrmOnAlarm::SetMessageText(const QString& text)
 {
     EnsureControls();
     m_mmMessage->setPlainText(ForDisplay(text));
+}
+
+void TfrmOnAlarm::ShowSoundNotice(const QString& notice)
+{
+    EnsureControls();
+    m_soundNotice = notice;
+    m_lbSoundNotice->setToolTip(notice);
+    m_lbSoundNotice->setAccessibleName(notice);
+    ElideNotice();
+    m_lbSoundNotice->setVisible(!notice.isEmpty());
+}
+
+QString TfrmOnAlarm::SoundNotice() const
+{
+    return m_soundNotice;
+}
+
+void TfrmOnAlarm::ElideNotice()
+{
+    // One line always: a long reason from the media layer ends in "..." and is whole in the tip.
+    m_lbSoundNotice->setText(m_lbSoundNotice->fontMetrics().elidedText(
+        m_soundNotice, Qt::ElideRight, m_lbSoundNotice->width()));
 }
 
 void TfrmOnAlarm::AppendMessageText(const QString& text)
@@ -341,6 +376,10 @@ void TfrmOnAlarm::closeEvent(QCloseEvent* event)
     }
     if (m_bRemind) {
         m_bRemind->setVisible(true);
+    }
+    if (m_lbSoundNotice) {
+        // The next alarm tries its sound afresh.
+        ShowSoundNotice(QString());
     }
     // Closed or snoozed, nothing keeps the computer awake any more.
     AlarmActions().AlarmOffScreen();
@@ -459,6 +498,18 @@ void TfrmOnAlarm::imgEditClick()
     if (ShowAlarmEditor) {
         ShowAlarmEditor(m_tag);
     }
+}
+
+void TellSoundFailuresIn(TfrmOnAlarm& window, TAlarmSound& sound)
+{
+    const QPointer<TfrmOnAlarm> target(&window);
+    sound.OnAlarmSoundFailed = [target](const QString& notice) {
+        if (target && target->isVisible()) {
+            target->ShowSoundNotice(notice);
+        } else {
+            Application::ShowError(notice);
+        }
+    };
 }
 
 } // namespace qv

@@ -16,6 +16,7 @@ class QPushButton;
 namespace qv {
 
 class TAlarms;
+class TAlarmSound;
 class TCaptionPicture;
 class TGradientPanel;
 class TMessageFrame;
@@ -64,6 +65,10 @@ public:
     // callers other than the user's mouse.
     void ChooseReminder(int minutes);
     void PressOK();
+    // One line under the message saying why the alarm's sound is not heard; gone when the
+    // window closes.
+    void ShowSoundNotice(const QString& notice);
+    QString SoundNotice() const;
 
     // Opens the alarm editor for an existing alarm.
     std::function<void(int id)> ShowAlarmEditor;
@@ -89,6 +94,7 @@ private:
     void StopSound();
     // Closes the window after a command that has stopped the sound itself.
     void CloseSilenced();
+    void ElideNotice();
     // Whether there is one stored alarm to act on.
     bool HasAlarm() const { return m_tag != 0 && m_store; }
 
@@ -107,6 +113,8 @@ private:
     TGradientPanel* m_pnGradDown = nullptr;
     TMessageFrame* m_shpMessage = nullptr;
     QLabel* m_imgIco = nullptr;
+    QLabel* m_lbSoundNotice = nullptr;
+    QString m_soundNotice;
     QPlainTextEdit* m_mmMessage = nullptr;
     QPushButton* m_bOK = nullptr;
     TRemindButton* m_bRemind = nullptr;
@@ -114,5 +122,9 @@ private:
     QCheckBox* m_chbDelete = nullptr;
     TReminderMenu* m_pmReminder = nullptr;
 };
+
+// A ringing alarm's sound that cannot be played is told in the ringing window while it shows,
+// and in a message box otherwise (an alarm without a message).
+void TellSoundFailuresIn(TfrmOnAlarm& window, TAlarmSound& sound);
 
 } // namespace qv

@@ -14,6 +14,9 @@ public:
     // 0 = silent, 1 = full.
     virtual float StreamVolume() const = 0;
     virtual void SetStreamVolume(float level) = 0;
+    // Whether there is anything to play to. Without a sound server the media layer plays into
+    // nothing and reports no error.
+    virtual bool HasOutput() const = 0;
 };
 
 inline constexpr char kMediaModuleFileName[] = "libQuorvelMedia.so";
@@ -21,7 +24,7 @@ inline constexpr char kMediaModuleFileName[] = "libQuorvelMedia.so";
 // this header, so a stale module is refused rather than called through the wrong layout. The
 // caller owns the result.
 inline constexpr char kMediaModuleEntryPoint[] = "QuorvelCreateMediaBackend";
-inline constexpr int kMediaBackendVersion = 2;
+inline constexpr int kMediaBackendVersion = 3;
 using CreateMediaBackendFn = TMediaBackend* (*)(int version);
 // The speakers' mute switch (see MasterMute.h), in the module so that ALSA too is mapped only
 // when an alarm needs it. Returns what TMasterMute::SetMute returns; a module of another

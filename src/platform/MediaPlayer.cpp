@@ -90,9 +90,19 @@ void TQtMediaPlayer::Open()
 
 void TQtMediaPlayer::Play()
 {
-    if (TMediaBackend* backend = Backend()) {
-        backend->Play();
+    TMediaBackend* backend = Backend();
+    if (!backend) {
+        return;
     }
+    if (!backend->HasOutput()) {
+        if (OnError) {
+            OnError(m_fileName, QCoreApplication::translate(
+                                    "qv::TAlarmSoundEngine",
+                                    "no sound output was found (is the sound server running?)"));
+        }
+        return;
+    }
+    backend->Play();
 }
 
 void TQtMediaPlayer::Stop()
