@@ -95,6 +95,13 @@ PulseServer::~PulseServer()
     }
 }
 
+void PulseServer::Kill()
+{
+    StopProcess(m_keepAlive);
+    m_server.kill();
+    m_server.waitForFinished(5000);
+}
+
 QProcessEnvironment PulseServer::Environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

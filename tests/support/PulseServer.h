@@ -20,6 +20,8 @@ public:
     QString StartError() const { return m_error; }
     // Runs pactl against the server; returns its output (empty on failure).
     QByteArray Pactl(const QStringList& arguments) const;
+    // Kills the server as a crash would; whatever plays through it loses its stream.
+    void Kill();
 
     void StartRecording();
     // Waits until the recorder has delivered ms more of sound than it has so far (bounded by
