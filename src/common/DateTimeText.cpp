@@ -141,7 +141,10 @@ bool TextToDateTime(const QString& text, TDateTime& result)
 
 bool TryStrToFloatAny(const QString& text, double& result)
 {
-    std::string s = text.trimmed().toStdString();
+    QString trimmed = text.trimmed();
+    // Files written in an Arabic locale by earlier versions carry U+066B as the separator.
+    trimmed.replace(QChar(0x066B), u'.');
+    std::string s = trimmed.toStdString();
     if (const auto comma = s.find(','); comma != std::string::npos) {
         s[comma] = '.';
     }
@@ -209,7 +212,11 @@ QString FloatToIniText(double value)
         text = trimZeros(std::string(fixed, res.ptr));
     }
     QString out = QString::fromStdString(text);
-    out.replace(u'.', QLocale().decimalPoint());
+    // The file keeps the locale's separator where it is a comma; one of another script (the
+    // Arabic U+066B) would make the number unreadable to every reader of the file.
+    if (QLocale().decimalPoint() == QLatin1String(",")) {
+        out.replace(u'.', u',');
+    }
     return out;
 }
 

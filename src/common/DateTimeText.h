@@ -32,7 +32,7 @@ bool TryStrToFloatAny(const QString& text, double& result);
 double StrToFloatAny(const QString& text);
 
 // A double in general format with at most 15 significant digits, no digit grouping and the
-// locale's decimal separator; magnitudes below 0.00001 in exponent form ("1.5E-6").
+// locale's decimal separator where that is a comma (a point otherwise); magnitudes below 0.00001 in exponent form ("1.5E-6").
 QString FloatToIniText(double value);
 
 } // namespace qv

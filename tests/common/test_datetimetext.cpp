@@ -266,6 +266,7 @@ private slots:
             {"2.5E+3", true, 2500},
             {".5", true, 0.5},
             {"0.37500650462963", true, 0.37500650462963},
+            {"46000\u066B5", true, 46000.5}, // as an Arabic locale once wrote it
             {"", false, 0},
             {"   ", false, 0},
             {"garbage", false, 0},
@@ -289,7 +290,7 @@ private slots:
         for (const char* locale : {"en_US", "de_DE"}) {
             for (const auto& c : cases) {
                 QTest::addRow("%s \"%s\"", locale, c.text)
-                    << QString::fromLatin1(locale) << QString::fromLatin1(c.text) << c.ok
+                    << QString::fromLatin1(locale) << QString::fromUtf8(c.text) << c.ok
                     << c.value;
             }
         }
@@ -371,8 +372,9 @@ private slots:
     {
         QTest::addColumn<QString>("writeLocale");
         QTest::addColumn<QString>("readLocale");
-        for (const char* w : {"en_US", "de_DE"}) {
-            for (const char* r : {"en_US", "de_DE"}) {
+        // Arabic locales have a decimal separator of their own script (U+066B).
+        for (const char* w : {"en_US", "de_DE", "ar_EG"}) {
+            for (const char* r : {"en_US", "de_DE", "ar_EG"}) {
                 QTest::addRow("written %s, read %s", w, r)
                     << QString::fromLatin1(w) << QString::fromLatin1(r);
             }
