@@ -43,6 +43,7 @@
 
 #include <QCoreApplication>
 #include <QDBusMessage>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -138,7 +139,12 @@ int RunProgram(int argc, char** argv)
     Application app(arguments.Count(), arguments.Values());
     picturesThroughSocket.reset();
     // Before any window or menu is made: each takes its texts when it is built.
-    InstallTranslations(TranslationFolders(ExecutableFolder()));
+    const QString language = UseUserLanguage(TranslationFolders(ExecutableFolder()));
+    // Windows mirror for a language written right to left, whether or not Qt's own translation
+    // of that language (which would say so too) is installed.
+    if (!language.isEmpty() && QLocale(language).textDirection() == Qt::RightToLeft) {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    }
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     QApplication::setWindowIcon(AppIcon());

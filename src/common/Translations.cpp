@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -66,6 +67,42 @@ QString InstallTranslations(const QStringList& folders, const QLocale& locale)
         }
     }
     return {};
+}
+
+QString TranslationLanguage(const QString& translationFile)
+{
+    const QString base = QFileInfo(translationFile).completeBaseName();
+    const QString prefix = QStringLiteral("quorvel_");
+    return base.startsWith(prefix) ? base.mid(prefix.size()) : QString();
+}
+
+QString DateLocaleName(const QString& textLanguage)
+{
+    if (textLanguage.isEmpty()) {
+        return {};
+    }
+    // The first of these that is set decides, as for the C library's own date formats.
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (value.isEmpty()) {
+            continue;
+        }
+        const QString name = value.section(u'.', 0, 0).section(u'@', 0, 0);
+        if (name != QLatin1String("C") && name != QLatin1String("POSIX")) {
+            return {};
+        }
+        break;
+    }
+    return textLanguage;
+}
+
+QString UseUserLanguage(const QStringList& folders)
+{
+    const QString language = TranslationLanguage(InstallTranslations(folders));
+    if (const QString dates = DateLocaleName(language); !dates.isEmpty()) {
+        QLocale::setDefault(QLocale(dates));
+    }
+    return language;
 }
 
 } // namespace qv

@@ -20,4 +20,18 @@ QStringList TranslationFolders(const QString& executableFolder);
 QString InstallTranslations(const QStringList& folders);
 QString InstallTranslations(const QStringList& folders, const QLocale& locale);
 
+// The language of a file InstallTranslations returned ("de", "pt_BR"); empty for none.
+QString TranslationLanguage(const QString& translationFile);
+
+// The locale dates, times and numbers are written in when it is not the system's own: a session
+// that names its language only in LANGUAGE leaves the locale of LC_ALL, LC_TIME and LANG at C,
+// and month and day names would then be English beside translated texts; the texts' language
+// gives them instead. Empty (keep the system's) when those variables name a locale, or no
+// translation is in use.
+QString DateLocaleName(const QString& textLanguage);
+
+// InstallTranslations for the running program, then dates in the texts' language where the
+// session leaves them at C (see DateLocaleName). Returns the language in use; empty for English.
+QString UseUserLanguage(const QStringList& folders);
+
 } // namespace qv

@@ -26,7 +26,7 @@ QString Seconds(double days)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    qv::InstallTranslations(qv::TranslationFolders(QCoreApplication::applicationDirPath()));
+    qv::UseUserLanguage(qv::TranslationFolders(QCoreApplication::applicationDirPath()));
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 2 || arguments[1].startsWith(u'-')) {
         std::fputs(QCoreApplication::translate(

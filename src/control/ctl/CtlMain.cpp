@@ -283,7 +283,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvel-ctl"));
-    InstallTranslations(TranslationFolders(QCoreApplication::applicationDirPath()));
+    UseUserLanguage(TranslationFolders(QCoreApplication::applicationDirPath()));
     qDBusRegisterMetaType<control::AlarmInfo>();
     qDBusRegisterMetaType<control::AlarmInfoList>();
     return Run(QCoreApplication::arguments().mid(1));
