@@ -503,6 +503,10 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
         <source>The clock is being synchronised already; try again in a moment</source>
         <translation>Die Uhr wird gerade schon gestellt; bitte gleich noch einmal versuchen</translation>
     </message>
+    <message>
+        <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
+        <translation>Wecker %1 wurde nach dem Klingeln gelöscht; es gibt keinen Wecker, an den erinnert werden kann</translation>
+    </message>
 </context>
 <context>
     <name>qv::TIdSNTP</name>

@@ -1,6 +1,6 @@
 // The scripting interface over a real bus, with the clock pinned: first due times by type, the
-// alarms page following with its sort kept, snoozing or dismissing the ringing window, and
-// quorvel-ctl telling when the computer will be woken.
+// alarms page following with its sort kept, snoozing or dismissing the ringing window, calls
+// refused with nothing written, and quorvel-ctl telling when the computer will be woken.
 #include "alarmstore/Alarms.h"
 #include "app/MainWindow.h"
 #include "common/Folders.h"
@@ -210,6 +210,61 @@ private slots:
             QCOMPARE(f.store.ReadAlarm(id).RDateTime, expected);
         }
         QVERIFY(f.sound.calls.contains(QStringLiteral("stop")));
+    }
+
+    void badCallsAreRefusedAndWriteNothing_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariantList>("args");
+        // "ringing, then deleted": an alarm rang and was deleted while its window shows.
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("error");
+        // What the error must name: the value as given and the range it must be in.
+        QTest::addColumn<QStringList>("mentions");
+
+        QTest::addRow("snooze an alarm deleted after it rang")
+            << QStringLiteral("Snooze") << QVariantList{5}
+            << QStringLiteral("ringing, then deleted") << QStringLiteral("NoAlarmShowing")
+            << QStringList{};
+    }
+
+    void badCallsAreRefusedAndWriteNothing()
+    {
+        QFETCH(QString, method);
+        QFETCH(QVariantList, args);
+        QFETCH(QString, situation);
+        QFETCH(QString, error);
+        QFETCH(QStringList, mentions);
+        test::TimeZone zone("Europe/Berlin");
+        Fixture f(*m_bus);
+        QVERIFY(f.registered);
+        // A file with alarms in it, so that a write would show.
+        const int first = f.Add({{"DateTime", "PT1M"}, {"Message", "Tea"}});
+        QVERIFY(first > 0);
+        QVERIFY(f.Add({{"DateTime", "PT3H"}, {"Message", "Bread"}}) > 0);
+        if (situation == QLatin1String("ringing, then deleted")) {
+            f.clock.Advance(61 * 1000);
+            f.store.CheckAlarms();
+            QVERIFY(f.window.isVisible());
+            QCOMPARE(f.window.Tag(), first);
+            // From the alarms page, while its window still shows.
+            f.store.DeleteAlarm(first);
+            f.store.RefreshList();
+        }
+        const QByteArray before = test::ReadFile(f.file.FileName());
+        QVERIFY(!before.isEmpty());
+
+        const QDBusMessage reply = f.Call(method, args);
+        QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+        QCOMPARE(reply.errorName(), QStringLiteral("org.quorvel.Quorvel1.Error.") + error);
+        QVERIFY(!reply.errorMessage().isEmpty());
+        for (const QString& mention : mentions) {
+            QVERIFY2(
+                reply.errorMessage().contains(mention),
+                qPrintable(
+                    QStringLiteral("\"%1\" does not name %2").arg(reply.errorMessage(), mention)));
+        }
+        QCOMPARE(test::ReadFile(f.file.FileName()), before);
     }
 
     void listTellsWhenTheComputerWakes_data()
