@@ -1588,5 +1588,21 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
         <source>%1 is too long (at most %2 characters are kept)</source>
         <translation>%1 ist zu lang (höchstens %2 Zeichen werden gespeichert)</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
+        <translation>%1 „%2“ ist keine gültige Uhrzeit: erlaubt ist 00:00 bis 23:59:59.999</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
+        <translation>DateTime „%1“ liegt in Ortszeit außerhalb der Jahre %2 bis %3</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
+        <translation>DateTime „%1“ liegt zu weit in der Zukunft: eine Dauer beträgt höchstens %2 Tage (100 Jahre)</translation>
+    </message>
+    <message>
+        <source>%1 holds a line separator (U+%2)</source>
+        <translation>%1 enthält ein Zeilentrennzeichen (U+%2)</translation>
+    </message>
 </context>
 </TS>

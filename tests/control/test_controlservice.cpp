@@ -1,6 +1,7 @@
 // The scripting interface over a real bus, with the clock pinned: first due times by type, the
 // alarms page following with its sort kept, snoozing or dismissing the ringing window, calls
-// refused with nothing written, and quorvel-ctl telling when the computer will be woken.
+// refused where they enter with nothing written, messages stored as the editor takes them, and
+// quorvel-ctl telling when the computer will be woken.
 #include "alarmstore/Alarms.h"
 #include "app/MainWindow.h"
 #include "common/Folders.h"
@@ -35,6 +36,20 @@ namespace {
 
 // A Monday.
 const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0, 0));
+
+// The Message value of an alarm's section, as the file holds it.
+QByteArray StoredMessage(const QByteArray& file, int id)
+{
+    bool inSection = false;
+    for (const QByteArray& line : file.split('\n')) {
+        if (line.startsWith('[')) {
+            inSection = line == "[Alarm" + QByteArray::number(id) + ']';
+        } else if (inSection && line.startsWith("Message=")) {
+            return line.mid(int(qstrlen("Message=")));
+        }
+    }
+    return {};
+}
 
 struct Fixture : test::AlarmWindows
 {
@@ -222,6 +237,49 @@ private slots:
         // What the error must name: the value as given and the range it must be in.
         QTest::addColumn<QStringList>("mentions");
 
+        const auto add = [](const char* name, const QVariantMap& fields, const char* error,
+                            const QStringList& mentions = {}) {
+            QTest::addRow("%s", name)
+                << QStringLiteral("AddAlarm") << QVariantList{QVariant::fromValue(fields)}
+                << QString() << QString::fromLatin1(error) << mentions;
+        };
+        // A whole value is matched up to its very end, a final line break included.
+        add("weeks with a final line break", {{"Type", "Daily"}, {"Weeks", "0111110\n"}},
+            "InvalidArgument", {"Weeks"});
+        // A delay is refused for its length, with the limit.
+        add("delay beyond 100 years", {{"DateTime", "P99999D"}}, "InvalidArgument",
+            {"\"P99999D\"", "36600 days"});
+        add("delay in more digits than the form had", {{"DateTime", "PT99999999999S"}},
+            "InvalidArgument", {"\"PT99999999999S\"", "36600 days"});
+        add("delay too long to count", {{"DateTime", "P99999999999999999999D"}}, "InvalidArgument",
+            {"\"P99999999999999999999D\"", "36600 days"});
+        // Dates the file cannot read back.
+        add("local time in the year 10000", {{"DateTime", "9999-12-31T23:59-14:00"}},
+            "InvalidArgument", {"\"9999-12-31T23:59-14:00\"", "to 9999"});
+        add("local time before the year 1", {{"DateTime", "0001-01-01T00:00+14:00"}},
+            "InvalidArgument", {"\"0001-01-01T00:00+14:00\"", "1 to 9999"});
+        // Times of day outside their day, with the range.
+        add("active period ending at 24:00",
+            {{"Type", "Hourly"}, {"ActiveTime", true}, {"BeforeTime", "24:00"}}, "InvalidArgument",
+            {"BeforeTime \"24:00\"", "00:00", "23:59:59"});
+        add("active period starting at 24:00", {{"Type", "Hourly"}, {"AfterTime", "24:00"}},
+            "InvalidArgument", {"AfterTime \"24:00\"", "23:59:59"});
+        add("minute 60", {{"Type", "Hourly"}, {"AfterTime", "12:60"}}, "InvalidArgument",
+            {"AfterTime \"12:60\"", "23:59:59"});
+        add("due at 24:00 today", {{"DateTime", "24:00"}}, "InvalidArgument",
+            {"DateTime \"24:00\"", "23:59:59"});
+        add("due at 24:00 on a date", {{"DateTime", "2026-12-24T24:00"}}, "InvalidArgument",
+            {"\"2026-12-24T24:00\"", "23:59:59"});
+        add("daily at second 60", {{"Type", "Daily"}, {"DateTime", "07:00:60"}}, "InvalidArgument",
+            {"\"07:00:60\"", "23:59:59"});
+        // A file name is one line.
+        add("line separator in a sound file name",
+            {{"SoundFile", QStringLiteral("/tmp/a\u2028b.wav")}}, "InvalidArgument",
+            {"SoundFile", "U+2028"});
+        add("paragraph separator in a program's parameters",
+            {{"ParamFile", QStringLiteral("--one\u2029--two")}}, "InvalidArgument",
+            {"ParamFile", "U+2029"});
+
         QTest::addRow("snooze an alarm deleted after it rang")
             << QStringLiteral("Snooze") << QVariantList{5}
             << QStringLiteral("ringing, then deleted") << QStringLiteral("NoAlarmShowing")
@@ -265,6 +323,48 @@ private slots:
                     QStringLiteral("\"%1\" does not name %2").arg(reply.errorMessage(), mention)));
         }
         QCOMPARE(test::ReadFile(f.file.FileName()), before);
+    }
+
+    void messagesAreStoredAsTheEditorTakesThem_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("stored"); // the Message value in the file
+        QTest::addColumn<QString>("readBack");  // as GetAlarm gives it
+        // The editor's text box hands line and paragraph separators over as line breaks.
+        QTest::addRow("line separator") << QStringLiteral("Tea\u2028Milk")
+                                        << QByteArray("Tea#13Milk") << QStringLiteral("Tea\nMilk");
+        QTest::addRow("paragraph separator")
+            << QStringLiteral("Tea\u2029Milk") << QByteArray("Tea#13Milk")
+            << QStringLiteral("Tea\nMilk");
+        QTest::addRow("separator first")
+            << QStringLiteral("\u2028Tea") << QByteArray("#13Tea") << QStringLiteral("\nTea");
+        QTest::addRow("separator last")
+            << QStringLiteral("Tea\u2029") << QByteArray("Tea#13") << QStringLiteral("Tea\n");
+        QTest::addRow("separator beside a CR LF")
+            << QStringLiteral("Tea\u2029\r\nMilk") << QByteArray("Tea#13#13Milk")
+            << QStringLiteral("Tea\n\nMilk");
+    }
+
+    void messagesAreStoredAsTheEditorTakesThem()
+    {
+        QFETCH(QString, message);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, readBack);
+        Fixture f(*m_bus);
+        QVERIFY(f.registered);
+        const int id = f.Add({{"Message", message}});
+        QVERIFY(id > 0);
+
+        const QByteArray file = test::ReadFile(f.file.FileName());
+        QCOMPARE(StoredMessage(file, id), stored);
+        // No separator anywhere in the file (U+2028 and U+2029 in UTF-8).
+        QVERIFY(!file.contains("\xE2\x80\xA8"));
+        QVERIFY(!file.contains("\xE2\x80\xA9"));
+        const QDBusMessage reply = f.Call(QStringLiteral("GetAlarm"), {id});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        const auto info =
+            qdbus_cast<control::AlarmInfo>(reply.arguments().value(0).value<QDBusArgument>());
+        QCOMPARE(info.message, readBack);
     }
 
     void listTellsWhenTheComputerWakes_data()
