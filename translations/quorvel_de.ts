@@ -289,6 +289,22 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
         <translation>Der Computer wird um %1 für Wecker %2 aufgeweckt, fällig %3</translation>
     </message>
+    <message>
+        <source>%1 conflicts with %2: both set %3</source>
+        <translation>%1 und %2 setzen beide %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
+        <translation>„%1“ liegt zu weit in der Zukunft: ein Wecker darf höchstens %2 Tage (100 Jahre) vorausliegen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
+        <translation>„%1“ ist zu lang: ein Intervall hat höchstens %2 Minuten</translation>
+    </message>
+    <message>
+        <source>the message &quot;%1&quot;</source>
+        <translation>die Meldung „%1“</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>

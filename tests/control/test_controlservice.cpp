@@ -1,7 +1,7 @@
 // The scripting interface over a real bus, with the clock pinned: first due times by type, the
 // alarms page following with its sort kept, snoozing or dismissing the ringing window, calls
 // refused where they enter with nothing written, messages stored as the editor takes them, and
-// quorvel-ctl telling when the computer will be woken.
+// quorvel-ctl telling when the computer will be woken or refusing its own words.
 #include "alarmstore/Alarms.h"
 #include "app/MainWindow.h"
 #include "common/Folders.h"
@@ -36,6 +36,30 @@ namespace {
 
 // A Monday.
 const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0, 0));
+
+struct CtlResult
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// quorvel-ctl as a user runs it; the service answers on this thread meanwhile.
+CtlResult RunCtl(const PrivateBus& bus, const QStringList& args)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.Address());
+    env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+    process.setProcessEnvironment(env);
+    process.start(test::BinDir() + QStringLiteral("/quorvel-ctl"), args);
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000)) {
+        process.kill();
+        process.waitForFinished(1000);
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
 
 // The Message value of an alarm's section, as the file holds it.
 QByteArray StoredMessage(const QByteArray& file, int id)
@@ -367,6 +391,42 @@ private slots:
         QCOMPARE(info.message, readBack);
     }
 
+    void ctlRefusesBeforeAddingAnything_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        // What the error must name: the user's own words and the limit or the conflict.
+        QTest::addColumn<QStringList>("mentions");
+        QTest::addRow("--set Type against add in")
+            << QStringList{"add", "in", "5m", "--set", "Type=Daily"}
+            << QStringList{"--set Type=Daily", "\"add in 5m\""};
+        QTest::addRow("--set Message against the message")
+            << QStringList{"add", "in", "5m", "Tea", "--set", "Message=Coffee"}
+            << QStringList{"--set Message=Coffee", "\"Tea\""};
+        QTest::addRow("delay beyond 100 years")
+            << QStringList{"add", "in", "99999d"} << QStringList{"\"99999d\"", "36600 days"};
+    }
+
+    void ctlRefusesBeforeAddingAnything()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, mentions);
+        Fixture f(*m_bus);
+        QVERIFY(f.registered);
+        QVERIFY(f.Add({{"DateTime", "PT1H"}, {"Message", "Tea"}}) > 0);
+        const QByteArray before = test::ReadFile(f.file.FileName());
+
+        const CtlResult result = RunCtl(*m_bus, args);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY(result.out.isEmpty());
+        const QString err = QString::fromLocal8Bit(result.err);
+        QVERIFY2(err.startsWith(QStringLiteral("quorvel-ctl: ")), qPrintable(err));
+        for (const QString& mention : mentions) {
+            QVERIFY2(err.contains(mention),
+                     qPrintable(err + QStringLiteral(" names no ") + mention));
+        }
+        QCOMPARE(test::ReadFile(f.file.FileName()), before);
+    }
+
     void listTellsWhenTheComputerWakes_data()
     {
         QTest::addColumn<bool>("wakes");
@@ -390,21 +450,7 @@ private slots:
             return TControlService::WakeUp{due - 30000, due, id};
         };
 
-        // quorvel-ctl as a user runs it; the service answers on this thread meanwhile.
-        const auto ctl = [this](const QStringList& args) {
-            QProcess process;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->Address());
-            env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
-            process.setProcessEnvironment(env);
-            process.start(test::BinDir() + QStringLiteral("/quorvel-ctl"), args);
-            if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; },
-                                 20000)) {
-                process.kill();
-                process.waitForFinished(1000);
-            }
-            return process.readAllStandardOutput();
-        };
+        const auto ctl = [this](const QStringList& args) { return RunCtl(*m_bus, args).out; };
         const QList<QByteArray> lines = ctl({QStringLiteral("list")}).split('\n');
         QCOMPARE(lines.value(0).startsWith("Wakes the computer"), wakes);
         if (wakes) {
