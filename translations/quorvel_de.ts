@@ -289,6 +289,22 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
         <translation>Der Computer wird um %1 für Wecker %2 aufgeweckt, fällig %3</translation>
     </message>
+    <message>
+        <source>%1 conflicts with %2: both set %3</source>
+        <translation>%1 und %2 setzen beide %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
+        <translation>„%1“ liegt zu weit in der Zukunft: ein Wecker darf höchstens %2 Tage (100 Jahre) vorausliegen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
+        <translation>„%1“ ist zu lang: ein Intervall hat höchstens %2 Minuten</translation>
+    </message>
+    <message>
+        <source>the message &quot;%1&quot;</source>
+        <translation>die Meldung „%1“</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -510,6 +526,10 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
     <message>
         <source>The clock is being synchronised already; try again in a moment</source>
         <translation>Die Uhr wird gerade schon gestellt; bitte gleich noch einmal versuchen</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
+        <translation>Wecker %1 wurde nach dem Klingeln gelöscht; es gibt keinen Wecker, an den erinnert werden kann</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1611,22 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     <message>
         <source>%1 is too long (at most %2 characters are kept)</source>
         <translation>%1 ist zu lang (höchstens %2 Zeichen werden gespeichert)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
+        <translation>%1 „%2“ ist keine gültige Uhrzeit: erlaubt ist 00:00 bis 23:59:59.999</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
+        <translation>DateTime „%1“ liegt in Ortszeit außerhalb der Jahre %2 bis %3</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
+        <translation>DateTime „%1“ liegt zu weit in der Zukunft: eine Dauer beträgt höchstens %2 Tage (100 Jahre)</translation>
+    </message>
+    <message>
+        <source>%1 holds a line separator (U+%2)</source>
+        <translation>%1 enthält ein Zeilentrennzeichen (U+%2)</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "AlarmFields.h"
 
+#include "ControlInterface.h"
 #include "alarmstore/Alarms.h"
 #include "alarmstore/NewAlarm.h"
 #include "common/DateTime.h"
@@ -22,9 +23,9 @@ constexpr qsizetype kMaxValueLength = 2047;
 constexpr int kMaxIcon = 32;
 constexpr int kMaxSoundTimes = 10000000;
 constexpr int kMaxSoundPause = 10000000;
-constexpr int kMaxRegularMinutes = 999999999;
-// A relative due time further away than this is a typing error.
-constexpr qint64 kMaxOffsetSeconds = 36600LL * 86400;
+// The years a due time can have: the file's dates read back with four-digit years only.
+constexpr int kFirstYear = 1;
+constexpr int kLastYear = 9999;
 
 const QStringList kTypes = {QStringLiteral("Once"),    QStringLiteral("Hourly"),
                             QStringLiteral("Daily"),   QStringLiteral("Weekly"),
@@ -78,6 +79,24 @@ struct Invalid
 {
     QString text;
 };
+
+bool IsSeparatorOfLines(QChar c)
+{
+    return c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph;
+}
+
+// The editor's text box hands a line or paragraph separator over as a line break, so a message
+// from a script gets the same: stored raw, it would end the line for every reader of the file
+// that honours it.
+QString SeparatorsAsLineBreaks(QString text)
+{
+    for (QChar& c : text) {
+        if (IsSeparatorOfLines(c)) {
+            c = u'\n';
+        }
+    }
+    return text;
+}
 
 QString Canonical(const QStringList& names, const QString& given)
 {
@@ -144,7 +163,8 @@ qint64 IntegerValue(const QString& key, const QVariant& value, qint64 low, qint6
         break;
     }
     case QMetaType::QString: {
-        static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]{1,18}$"));
+        static const QRegularExpression decimal(
+            QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]{1,18}")));
         const QString text = value.toString().trimmed();
         if (decimal.match(text).hasMatch()) {
             number = text.toLongLong();
@@ -190,17 +210,38 @@ bool BoolValue(const QString& key, const QVariant& value)
     throw Invalid{Text::tr("%1 must be true or false").arg(key)};
 }
 
-std::optional<QTime> IsoTimeOfDay(const QString& text)
+// hh:mm, hh:mm:ss or hh:mm:ss.fff (or ,fff), as four captures.
+const QString kTimeOfDayPattern =
+    QStringLiteral("([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:[.,]([0-9]{1,3}))?)?");
+
+// The time of day from the captures of kTimeOfDayPattern starting at first. Qt reads 24:00 as
+// the next midnight, which would quietly move the time to another day; every time of day here
+// lies within its own day, so a value outside it is refused with the range it must be in.
+QTime TimeOfDayFromCaptures(const QRegularExpressionMatch& m, int first, const QString& key,
+                            const QString& text)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^[0-9]{2}:[0-9]{2}(:[0-9]{2}([.,][0-9]{1,3})?)?$"));
-    if (!form.match(text).hasMatch()) {
+    const int hour = m.capturedView(first).toInt();
+    const int minute = m.capturedView(first + 1).toInt();
+    const int second = m.capturedView(first + 2).toInt();
+    // A fraction of a second: ".5" is 500 ms.
+    const int ms = m.captured(first + 3).leftJustified(3, u'0').toInt();
+    if (hour > 23 || minute > 59 || second > 59) {
+        throw Invalid{Text::tr("%1 \"%2\" is out of range: a time of day is from 00:00 to "
+                               "23:59:59.999")
+                          .arg(key, text)};
+    }
+    return QTime(hour, minute, second, ms);
+}
+
+// A time of day on its own; nothing when the text has another form.
+std::optional<QTime> IsoTimeOfDay(const QString& key, const QString& text)
+{
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(kTimeOfDayPattern));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch()) {
         return std::nullopt;
     }
-    QString normal = text;
-    normal.replace(u',', u'.');
-    const QTime time = QTime::fromString(normal, Qt::ISODateWithMs);
-    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
+    return TimeOfDayFromCaptures(m, 1, key, text);
 }
 
 TDateTime DayFraction(QTime time)
@@ -208,20 +249,36 @@ TDateTime DayFraction(QTime time)
     return time.msecsSinceStartOfDay() / kMsPerDay;
 }
 
-// An ISO 8601 duration such as PT25M or P1DT2H, in seconds.
+// A count of units as typed, however many digits: one too large for a qint64 (there are no
+// leading zeros to count) comes back as the largest, which is beyond every limit.
+qint64 CountOf(QStringView digits)
+{
+    while (digits.size() > 1 && digits.front() == u'0') {
+        digits = digits.sliced(1);
+    }
+    return digits.size() > 18 ? std::numeric_limits<qint64>::max() : digits.toLongLong();
+}
+
+// An ISO 8601 duration such as PT25M or P1DT2H, in seconds; one longer than a qint64 holds
+// comes back as its largest value, which is beyond every limit.
 std::optional<qint64> IsoDuration(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral(
-        "^P(?:([0-9]{1,6})W)?(?:([0-9]{1,6})D)?(?:T(?:([0-9]{1,7})H)?(?:([0-9]{1,9})M)?"
-        "(?:([0-9]{1,10})S)?)?$"));
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        QStringLiteral("P(?:([0-9]+)W)?(?:([0-9]+)D)?(?:T(?:([0-9]+)H)?(?:([0-9]+)M)?"
+                       "(?:([0-9]+)S)?)?")));
     const QRegularExpressionMatch m = form.match(text.toUpper());
     if (!m.hasMatch() || text.size() < 3 || text.endsWith(u'T', Qt::CaseInsensitive)) {
         return std::nullopt;
     }
+    constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
     const qint64 factors[] = {7 * 86400, 86400, 3600, 60, 1};
     qint64 seconds = 0;
     for (int i = 0; i < 5; ++i) {
-        seconds += m.captured(i + 1).toLongLong() * factors[i];
+        const qint64 count = CountOf(m.capturedView(i + 1));
+        if (count > (kLargest - seconds) / factors[i]) {
+            return kLargest;
+        }
+        seconds += count * factors[i];
     }
     return seconds;
 }
@@ -233,25 +290,48 @@ std::optional<qint64> IsoDuration(const QString& text)
 TAlRecord DueTimeValue(const QVariant& value, const QDateTime& now)
 {
     TAlRecord due;
-    const QString text = TextValue(QStringLiteral("DateTime"), value).trimmed();
+    const QString key = QStringLiteral("DateTime");
+    const QString text = TextValue(key, value).trimmed();
+    // The file keeps any wall time, but reads back only four-digit years: a time beyond them
+    // would be stored and then have no due time at all.
+    const auto checkYear = [&text](qint64 msSinceEpoch) {
+        const int year = QDateTime::fromMSecsSinceEpoch(msSinceEpoch).date().year();
+        if (year < kFirstYear || year > kLastYear) {
+            throw Invalid{Text::tr("DateTime \"%1\" falls outside the years %2 to %3 in local time")
+                              .arg(text)
+                              .arg(kFirstYear)
+                              .arg(kLastYear)};
+        }
+    };
     if (text.startsWith(u'P', Qt::CaseInsensitive)) {
         const std::optional<qint64> seconds = IsoDuration(text);
-        if (!seconds || *seconds > kMaxOffsetSeconds) {
+        if (!seconds) {
             throw Invalid{
                 Text::tr("DateTime \"%1\" is not an ISO 8601 duration such as PT25M").arg(text)};
         }
-        due.SetDue(now.toMSecsSinceEpoch() + *seconds * 1000);
+        if (*seconds > control::kMaxDelaySeconds) {
+            throw Invalid{Text::tr("DateTime \"%1\" is too far ahead: a delay is at most %2 "
+                                   "days (100 years)")
+                              .arg(text)
+                              .arg(control::kMaxDelayDays)};
+        }
+        const qint64 at = now.toMSecsSinceEpoch() + *seconds * 1000;
+        checkYear(at);
+        due.SetDue(at);
         return due;
     }
-    if (const std::optional<QTime> time = IsoTimeOfDay(text)) {
+    if (const std::optional<QTime> time = IsoTimeOfDay(key, text)) {
         due.DateTime = DateOf(FromQDateTime(now)) + DayFraction(*time);
         return due;
     }
-    static const QRegularExpression form(QStringLiteral(
-        "^[0-9]{4}-[0-9]{2}-[0-9]{2}([T ][0-9]{2}:[0-9]{2}(:[0-9]{2}([.,][0-9]{1,3})?)?"
-        "(Z|[+-][0-9]{2}(:?[0-9]{2})?)?)?$"));
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9]{4}-[0-9]{2}-[0-9]{2}(?:[T ]%1(Z|[+-][0-9]{2}(?::?[0-9]{2})?)?)?")
+            .arg(kTimeOfDayPattern)));
     QDateTime parsed;
-    if (form.match(text).hasMatch()) {
+    if (const QRegularExpressionMatch m = form.match(text); m.hasMatch()) {
+        if (m.capturedLength(1) > 0) {
+            TimeOfDayFromCaptures(m, 1, key, text);
+        }
         QString normal = text;
         normal.replace(u',', u'.');
         parsed = QDateTime::fromString(normal, Qt::ISODateWithMs);
@@ -264,6 +344,7 @@ TAlRecord DueTimeValue(const QVariant& value, const QDateTime& now)
     if (parsed.timeSpec() == Qt::LocalTime) {
         due.DateTime = FromQDateTime(parsed);
     } else {
+        checkYear(parsed.toMSecsSinceEpoch());
         due.SetDue(parsed.toMSecsSinceEpoch());
     }
     return due;
@@ -272,7 +353,7 @@ TAlRecord DueTimeValue(const QVariant& value, const QDateTime& now)
 TDateTime TimeOfDayValue(const QString& key, const QVariant& value)
 {
     const QString text = TextValue(key, value).trimmed();
-    const std::optional<QTime> time = IsoTimeOfDay(text);
+    const std::optional<QTime> time = IsoTimeOfDay(key, text);
     if (!time) {
         throw Invalid{
             Text::tr("%1 \"%2\" is not an ISO 8601 time of day such as 09:00").arg(key, text)};
@@ -308,6 +389,9 @@ TAlRecord BuildRecord(const QVariantMap& f, const QDateTime& now)
         const QString k = QLatin1String(key);
         if (f.contains(k)) {
             field = TextValue(k, f.value(k));
+            if (lineBreaks) {
+                field = SeparatorsAsLineBreaks(field);
+            }
             const QString problem = CheckedText(k, field, lineBreaks);
             if (!problem.isEmpty()) {
                 throw Invalid{problem};
@@ -384,7 +468,8 @@ TAlRecord BuildRecord(const QVariantMap& f, const QDateTime& now)
         r.Weeks = NewAlarmDefaults::Weeks();
         if (f.contains(QStringLiteral("Weeks"))) {
             r.Weeks = TextValue(QStringLiteral("Weeks"), f.value(QStringLiteral("Weeks")));
-            static const QRegularExpression form(QStringLiteral("^[01]{7}$"));
+            static const QRegularExpression form(
+                QRegularExpression::anchoredPattern(QStringLiteral("[01]{7}")));
             if (!form.match(r.Weeks).hasMatch()) {
                 throw Invalid{Text::tr("Weeks must be seven characters 0 or 1, Sunday first, "
                                        "such as 0111110")};
@@ -410,7 +495,7 @@ TAlRecord BuildRecord(const QVariantMap& f, const QDateTime& now)
         number("Min", r.Min, 0, 59);
     } else if (r.Type == QLatin1String("Regular")) {
         r.Min = NewAlarmDefaults::RegularMinutes;
-        number("Min", r.Min, 1, kMaxRegularMinutes);
+        number("Min", r.Min, 1, control::kMaxIntervalMinutes);
     }
     if (r.Type == QLatin1String("Once")) {
         r.DateTime = due.DateTime;
@@ -427,13 +512,19 @@ QString CheckedText(const QString& key, const QString& value, bool lineBreaksAll
 {
     for (const QChar c : value) {
         const bool lineBreak = c == u'\n' || c == u'\r';
+        const auto code = [c] {
+            return QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+        };
         if (c.category() == QChar::Other_Control && !(lineBreak && lineBreaksAllowed)) {
-            return Text::tr("%1 holds a control character (U+%2)")
-                .arg(key, QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+            return Text::tr("%1 holds a control character (U+%2)").arg(key, code());
+        }
+        if (IsSeparatorOfLines(c) && !lineBreaksAllowed) {
+            return Text::tr("%1 holds a line separator (U+%2)").arg(key, code());
         }
     }
-    const qsizetype stored =
-        lineBreaksAllowed ? TAlarms::EncodeMessage(value).size() : value.size();
+    const qsizetype stored = lineBreaksAllowed
+                                 ? TAlarms::EncodeMessage(SeparatorsAsLineBreaks(value)).size()
+                                 : value.size();
     if (stored > kMaxValueLength) {
         return Text::tr("%1 is too long (at most %2 characters are kept)")
             .arg(key)

@@ -26,8 +26,9 @@ struct FieldsResult
 
 FieldsResult AlarmFromFields(const QVariantMap& fields, const QDateTime& now);
 
-// Text checks shared by every value that reaches the file: no control characters (a message
-// may hold line breaks) and no more than the file reads back.
+// Text checks shared by every value that reaches the file: no control characters and no line
+// or paragraph separators (a message may hold line breaks, and takes a separator as one) and
+// no more than the file reads back.
 QString CheckedText(const QString& key, const QString& value, bool lineBreaksAllowed);
 
 // The ISO 8601 form of an instant, as local time with the UTC offset then in force.

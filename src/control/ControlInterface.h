@@ -21,6 +21,13 @@ inline constexpr char kErrorNoAlarmShowing[] = "org.quorvel.Quorvel1.Error.NoAla
 inline constexpr char kErrorNotAvailable[] = "org.quorvel.Quorvel1.Error.NotAvailable";
 inline constexpr char kErrorFailed[] = "org.quorvel.Quorvel1.Error.Failed";
 
+// How far ahead a due time may be given as a delay from now; further is a typing error. Both
+// sides know it, so quorvel-ctl can refuse a delay in the words the user typed it in.
+inline constexpr qint64 kMaxDelayDays = 36600; // 100 years
+inline constexpr qint64 kMaxDelaySeconds = kMaxDelayDays * 86400;
+// The longest interval of a regular alarm, as the editor allows it.
+inline constexpr qint64 kMaxIntervalMinutes = 999999999;
+
 // One alarm as ListAlarms reports it, D-Bus signature (isbsss).
 struct AlarmInfo
 {

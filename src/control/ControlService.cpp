@@ -215,9 +215,26 @@ void TControlService::Snooze(int minutes)
                 "there is no single alarm to remind of"));
         return;
     }
-    if (Guarded([&] { m_window->ChooseReminder(minutes); })) {
-        Dismiss();
+    // The alarm may have been deleted since it rang, from the alarms page or by another call:
+    // the window would then take the reminder and store nothing.
+    const int id = m_window->Tag();
+    const auto deleted = [this, id] {
+        Fail(control::kErrorNoAlarmShowing,
+             tr("Alarm %1 was deleted after it rang; there is no alarm to remind of").arg(id));
+    };
+    if (!m_store->AlarmFile().SectionExists(TAlarms::SectionName(id))) {
+        deleted();
+        return;
     }
+    if (!Guarded([&] { m_window->ChooseReminder(minutes); })) {
+        return;
+    }
+    // Only a reminder that reached the file is a snooze; otherwise the window is left open.
+    if (m_store->ReadAlarm(id).RDateTime == 0) {
+        deleted();
+        return;
+    }
+    Dismiss();
 }
 
 void TControlService::Dismiss()

@@ -1,6 +1,7 @@
 // The scripting interface over a real bus, with the clock pinned: first due times by type, the
-// alarms page following with its sort kept, snoozing or dismissing the ringing window, and
-// quorvel-ctl telling when the computer will be woken.
+// alarms page following with its sort kept, snoozing or dismissing the ringing window, calls
+// refused where they enter with nothing written, messages stored as the editor takes them, and
+// quorvel-ctl telling when the computer will be woken or refusing its own words.
 #include "alarmstore/Alarms.h"
 #include "app/MainWindow.h"
 #include "common/Folders.h"
@@ -35,6 +36,44 @@ namespace {
 
 // A Monday.
 const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0, 0));
+
+struct CtlResult
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// quorvel-ctl as a user runs it; the service answers on this thread meanwhile.
+CtlResult RunCtl(const PrivateBus& bus, const QStringList& args)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.Address());
+    env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+    process.setProcessEnvironment(env);
+    process.start(test::BinDir() + QStringLiteral("/quorvel-ctl"), args);
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000)) {
+        process.kill();
+        process.waitForFinished(1000);
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// The Message value of an alarm's section, as the file holds it.
+QByteArray StoredMessage(const QByteArray& file, int id)
+{
+    bool inSection = false;
+    for (const QByteArray& line : file.split('\n')) {
+        if (line.startsWith('[')) {
+            inSection = line == "[Alarm" + QByteArray::number(id) + ']';
+        } else if (inSection && line.startsWith("Message=")) {
+            return line.mid(int(qstrlen("Message=")));
+        }
+    }
+    return {};
+}
 
 struct Fixture : test::AlarmWindows
 {
@@ -212,6 +251,182 @@ private slots:
         QVERIFY(f.sound.calls.contains(QStringLiteral("stop")));
     }
 
+    void badCallsAreRefusedAndWriteNothing_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariantList>("args");
+        // "ringing, then deleted": an alarm rang and was deleted while its window shows.
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("error");
+        // What the error must name: the value as given and the range it must be in.
+        QTest::addColumn<QStringList>("mentions");
+
+        const auto add = [](const char* name, const QVariantMap& fields, const char* error,
+                            const QStringList& mentions = {}) {
+            QTest::addRow("%s", name)
+                << QStringLiteral("AddAlarm") << QVariantList{QVariant::fromValue(fields)}
+                << QString() << QString::fromLatin1(error) << mentions;
+        };
+        // A whole value is matched up to its very end, a final line break included.
+        add("weeks with a final line break", {{"Type", "Daily"}, {"Weeks", "0111110\n"}},
+            "InvalidArgument", {"Weeks"});
+        // A delay is refused for its length, with the limit.
+        add("delay beyond 100 years", {{"DateTime", "P99999D"}}, "InvalidArgument",
+            {"\"P99999D\"", "36600 days"});
+        add("delay in more digits than the form had", {{"DateTime", "PT99999999999S"}},
+            "InvalidArgument", {"\"PT99999999999S\"", "36600 days"});
+        add("delay too long to count", {{"DateTime", "P99999999999999999999D"}}, "InvalidArgument",
+            {"\"P99999999999999999999D\"", "36600 days"});
+        // Dates the file cannot read back.
+        add("local time in the year 10000", {{"DateTime", "9999-12-31T23:59-14:00"}},
+            "InvalidArgument", {"\"9999-12-31T23:59-14:00\"", "to 9999"});
+        add("local time before the year 1", {{"DateTime", "0001-01-01T00:00+14:00"}},
+            "InvalidArgument", {"\"0001-01-01T00:00+14:00\"", "1 to 9999"});
+        // Times of day outside their day, with the range.
+        add("active period ending at 24:00",
+            {{"Type", "Hourly"}, {"ActiveTime", true}, {"BeforeTime", "24:00"}}, "InvalidArgument",
+            {"BeforeTime \"24:00\"", "00:00", "23:59:59"});
+        add("active period starting at 24:00", {{"Type", "Hourly"}, {"AfterTime", "24:00"}},
+            "InvalidArgument", {"AfterTime \"24:00\"", "23:59:59"});
+        add("minute 60", {{"Type", "Hourly"}, {"AfterTime", "12:60"}}, "InvalidArgument",
+            {"AfterTime \"12:60\"", "23:59:59"});
+        add("due at 24:00 today", {{"DateTime", "24:00"}}, "InvalidArgument",
+            {"DateTime \"24:00\"", "23:59:59"});
+        add("due at 24:00 on a date", {{"DateTime", "2026-12-24T24:00"}}, "InvalidArgument",
+            {"\"2026-12-24T24:00\"", "23:59:59"});
+        add("daily at second 60", {{"Type", "Daily"}, {"DateTime", "07:00:60"}}, "InvalidArgument",
+            {"\"07:00:60\"", "23:59:59"});
+        // A file name is one line.
+        add("line separator in a sound file name",
+            {{"SoundFile", QStringLiteral("/tmp/a\u2028b.wav")}}, "InvalidArgument",
+            {"SoundFile", "U+2028"});
+        add("paragraph separator in a program's parameters",
+            {{"ParamFile", QStringLiteral("--one\u2029--two")}}, "InvalidArgument",
+            {"ParamFile", "U+2029"});
+
+        QTest::addRow("snooze an alarm deleted after it rang")
+            << QStringLiteral("Snooze") << QVariantList{5}
+            << QStringLiteral("ringing, then deleted") << QStringLiteral("NoAlarmShowing")
+            << QStringList{};
+    }
+
+    void badCallsAreRefusedAndWriteNothing()
+    {
+        QFETCH(QString, method);
+        QFETCH(QVariantList, args);
+        QFETCH(QString, situation);
+        QFETCH(QString, error);
+        QFETCH(QStringList, mentions);
+        test::TimeZone zone("Europe/Berlin");
+        Fixture f(*m_bus);
+        QVERIFY(f.registered);
+        // A file with alarms in it, so that a write would show.
+        const int first = f.Add({{"DateTime", "PT1M"}, {"Message", "Tea"}});
+        QVERIFY(first > 0);
+        QVERIFY(f.Add({{"DateTime", "PT3H"}, {"Message", "Bread"}}) > 0);
+        if (situation == QLatin1String("ringing, then deleted")) {
+            f.clock.Advance(61 * 1000);
+            f.store.CheckAlarms();
+            QVERIFY(f.window.isVisible());
+            QCOMPARE(f.window.Tag(), first);
+            // From the alarms page, while its window still shows.
+            f.store.DeleteAlarm(first);
+            f.store.RefreshList();
+        }
+        const QByteArray before = test::ReadFile(f.file.FileName());
+        QVERIFY(!before.isEmpty());
+
+        const QDBusMessage reply = f.Call(method, args);
+        QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+        QCOMPARE(reply.errorName(), QStringLiteral("org.quorvel.Quorvel1.Error.") + error);
+        QVERIFY(!reply.errorMessage().isEmpty());
+        for (const QString& mention : mentions) {
+            QVERIFY2(
+                reply.errorMessage().contains(mention),
+                qPrintable(
+                    QStringLiteral("\"%1\" does not name %2").arg(reply.errorMessage(), mention)));
+        }
+        QCOMPARE(test::ReadFile(f.file.FileName()), before);
+    }
+
+    void messagesAreStoredAsTheEditorTakesThem_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("stored"); // the Message value in the file
+        QTest::addColumn<QString>("readBack");  // as GetAlarm gives it
+        // The editor's text box hands line and paragraph separators over as line breaks.
+        QTest::addRow("line separator") << QStringLiteral("Tea\u2028Milk")
+                                        << QByteArray("Tea#13Milk") << QStringLiteral("Tea\nMilk");
+        QTest::addRow("paragraph separator")
+            << QStringLiteral("Tea\u2029Milk") << QByteArray("Tea#13Milk")
+            << QStringLiteral("Tea\nMilk");
+        QTest::addRow("separator first")
+            << QStringLiteral("\u2028Tea") << QByteArray("#13Tea") << QStringLiteral("\nTea");
+        QTest::addRow("separator last")
+            << QStringLiteral("Tea\u2029") << QByteArray("Tea#13") << QStringLiteral("Tea\n");
+        QTest::addRow("separator beside a CR LF")
+            << QStringLiteral("Tea\u2029\r\nMilk") << QByteArray("Tea#13#13Milk")
+            << QStringLiteral("Tea\n\nMilk");
+    }
+
+    void messagesAreStoredAsTheEditorTakesThem()
+    {
+        QFETCH(QString, message);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, readBack);
+        Fixture f(*m_bus);
+        QVERIFY(f.registered);
+        const int id = f.Add({{"Message", message}});
+        QVERIFY(id > 0);
+
+        const QByteArray file = test::ReadFile(f.file.FileName());
+        QCOMPARE(StoredMessage(file, id), stored);
+        // No separator anywhere in the file (U+2028 and U+2029 in UTF-8).
+        QVERIFY(!file.contains("\xE2\x80\xA8"));
+        QVERIFY(!file.contains("\xE2\x80\xA9"));
+        const QDBusMessage reply = f.Call(QStringLiteral("GetAlarm"), {id});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        const auto info =
+            qdbus_cast<control::AlarmInfo>(reply.arguments().value(0).value<QDBusArgument>());
+        QCOMPARE(info.message, readBack);
+    }
+
+    void ctlRefusesBeforeAddingAnything_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        // What the error must name: the user's own words and the limit or the conflict.
+        QTest::addColumn<QStringList>("mentions");
+        QTest::addRow("--set Type against add in")
+            << QStringList{"add", "in", "5m", "--set", "Type=Daily"}
+            << QStringList{"--set Type=Daily", "\"add in 5m\""};
+        QTest::addRow("--set Message against the message")
+            << QStringList{"add", "in", "5m", "Tea", "--set", "Message=Coffee"}
+            << QStringList{"--set Message=Coffee", "\"Tea\""};
+        QTest::addRow("delay beyond 100 years")
+            << QStringList{"add", "in", "99999d"} << QStringList{"\"99999d\"", "36600 days"};
+    }
+
+    void ctlRefusesBeforeAddingAnything()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, mentions);
+        Fixture f(*m_bus);
+        QVERIFY(f.registered);
+        QVERIFY(f.Add({{"DateTime", "PT1H"}, {"Message", "Tea"}}) > 0);
+        const QByteArray before = test::ReadFile(f.file.FileName());
+
+        const CtlResult result = RunCtl(*m_bus, args);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY(result.out.isEmpty());
+        const QString err = QString::fromLocal8Bit(result.err);
+        QVERIFY2(err.startsWith(QStringLiteral("quorvel-ctl: ")), qPrintable(err));
+        for (const QString& mention : mentions) {
+            QVERIFY2(err.contains(mention),
+                     qPrintable(err + QStringLiteral(" names no ") + mention));
+        }
+        QCOMPARE(test::ReadFile(f.file.FileName()), before);
+    }
+
     void listTellsWhenTheComputerWakes_data()
     {
         QTest::addColumn<bool>("wakes");
@@ -235,21 +450,7 @@ private slots:
             return TControlService::WakeUp{due - 30000, due, id};
         };
 
-        // quorvel-ctl as a user runs it; the service answers on this thread meanwhile.
-        const auto ctl = [this](const QStringList& args) {
-            QProcess process;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->Address());
-            env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
-            process.setProcessEnvironment(env);
-            process.start(test::BinDir() + QStringLiteral("/quorvel-ctl"), args);
-            if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; },
-                                 20000)) {
-                process.kill();
-                process.waitForFinished(1000);
-            }
-            return process.readAllStandardOutput();
-        };
+        const auto ctl = [this](const QStringList& args) { return RunCtl(*m_bus, args).out; };
         const QList<QByteArray> lines = ctl({QStringLiteral("list")}).split('\n');
         QCOMPARE(lines.value(0).startsWith("Wakes the computer"), wakes);
         if (wakes) {

@@ -1,7 +1,11 @@
 #include "CtlArguments.h"
 
+#include "control/ControlInterface.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
+
+#include <limits>
 
 namespace qv::ctl {
 namespace {
@@ -38,6 +42,16 @@ const Flag kFlags[] = {
     {"--no-message", "MessageEn", "false"},
     {"--auto-delete", "AutoDelete", "true"},
 };
+
+// A count of units as typed, however many digits: one too large for a qint64 (there are no
+// leading zeros to count) comes back as the largest, which is beyond every limit.
+qint64 CountOf(QStringView digits)
+{
+    while (digits.size() > 1 && digits.front() == u'0') {
+        digits = digits.sliced(1);
+    }
+    return digits.size() > 18 ? std::numeric_limits<qint64>::max() : digits.toLongLong();
+}
 
 } // namespace
 
@@ -81,13 +95,18 @@ std::optional<QString> WeekdaysFromText(const QString& text)
 
 std::optional<qint64> DurationFromText(const QString& text)
 {
+    // However many digits are typed, the sum stops at the largest number, which is beyond every
+    // limit: the caller then says the delay is too long rather than that it is no delay.
+    constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
     const QString t = text.trimmed().toLower();
-    static const QRegularExpression bare(QStringLiteral("^[0-9]{1,9}$"));
+    static const QRegularExpression bare(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
     if (bare.match(t).hasMatch()) {
-        return t.toLongLong() * 60;
+        const qint64 minutes = CountOf(t);
+        return minutes > kLargest / 60 ? kLargest : minutes * 60;
     }
-    static const QRegularExpression form(QStringLiteral(
-        "^(?:([0-9]{1,5})d)?(?:([0-9]{1,6})h)?(?:([0-9]{1,8})m)?(?:([0-9]{1,9})s)?$"));
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        QStringLiteral("(?:([0-9]+)d)?(?:([0-9]+)h)?(?:([0-9]+)m)?(?:([0-9]+)s)?")));
     const QRegularExpressionMatch m = form.match(t);
     if (t.isEmpty() || !m.hasMatch()) {
         return std::nullopt;
@@ -95,7 +114,11 @@ std::optional<qint64> DurationFromText(const QString& text)
     const qint64 factors[] = {86400, 3600, 60, 1};
     qint64 seconds = 0;
     for (int i = 0; i < 4; ++i) {
-        seconds += m.captured(i + 1).toLongLong() * factors[i];
+        const qint64 count = CountOf(m.capturedView(i + 1));
+        if (count > (kLargest - seconds) / factors[i]) {
+            return kLargest;
+        }
+        seconds += count * factors[i];
     }
     return seconds;
 }
@@ -115,6 +138,24 @@ AddRequest ParseAdd(const QStringList& words)
     const QString kind = words[0].toLower();
     QStringList rest = words.mid(1);
 
+    // Each field is set by one word of the command line: where two set the same one, one of
+    // them would be dropped without a word, so that is refused. Keys match without regard to
+    // case, as the program reads them.
+    QList<std::pair<QString, QString>> setBy; // key, the words that set it
+    QString conflict;
+    auto put = [&](const QString& key, const QString& value, const QString& by) {
+        for (const auto& [earlierKey, earlierBy] : setBy) {
+            if (conflict.isEmpty() && earlierBy != by &&
+                earlierKey.compare(key, Qt::CaseInsensitive) == 0) {
+                conflict =
+                    QCoreApplication::translate("quorvel-ctl", "%1 conflicts with %2: both set %3")
+                        .arg(earlierBy, by, earlierKey);
+            }
+        }
+        setBy.append({key, by});
+        request.fields.insert(key, value);
+    };
+
     // Options first, wherever they stand; what is left are the time and the message.
     QStringList positional;
     QString days;
@@ -130,7 +171,7 @@ AddRequest ParseAdd(const QStringList& words)
         bool matched = false;
         for (const Flag& flag : kFlags) {
             if (word == QLatin1String(flag.option)) {
-                request.fields.insert(QLatin1String(flag.key), QLatin1String(flag.value));
+                put(QLatin1String(flag.key), QLatin1String(flag.value), word);
                 matched = true;
             }
         }
@@ -138,9 +179,15 @@ AddRequest ParseAdd(const QStringList& words)
             continue;
         }
         if (word == QLatin1String("--days")) {
+            const QString earlier = days;
             if (!value(days)) {
                 return fail(QCoreApplication::translate("quorvel-ctl",
                                                         "--days needs the days, such as mon-fri"));
+            }
+            if (!earlier.isEmpty() && earlier != days && conflict.isEmpty()) {
+                conflict =
+                    QCoreApplication::translate("quorvel-ctl", "%1 conflicts with %2: both set %3")
+                        .arg(word + u' ' + earlier, word + u' ' + days, QStringLiteral("Weeks"));
             }
         } else if (word == QLatin1String("--sound")) {
             QString file;
@@ -148,15 +195,16 @@ AddRequest ParseAdd(const QStringList& words)
                 return fail(
                     QCoreApplication::translate("quorvel-ctl", "--sound needs a sound file"));
             }
-            request.fields.insert(QStringLiteral("SoundFile"), file);
-            request.fields.insert(QStringLiteral("SoundEn"), QStringLiteral("true"));
+            const QString by = word + u' ' + file;
+            put(QStringLiteral("SoundFile"), file, by);
+            put(QStringLiteral("SoundEn"), QStringLiteral("true"), by);
         } else if (word == QLatin1String("--set")) {
             QString pair;
             if (!value(pair) || !pair.contains(u'=')) {
                 return fail(QCoreApplication::translate("quorvel-ctl", "--set needs KEY=VALUE"));
             }
             const qsizetype eq = pair.indexOf(u'=');
-            request.fields.insert(pair.left(eq), pair.mid(eq + 1));
+            put(pair.left(eq), pair.mid(eq + 1), word + u' ' + pair);
         } else if (word == QLatin1String("--")) {
             positional += rest.mid(i + 1);
             break;
@@ -178,13 +226,15 @@ AddRequest ParseAdd(const QStringList& words)
         return true;
     };
     QString when;
+    // The words "add KIND WHEN", as typed, for what they set.
+    const auto command = [&] { return QStringLiteral("\"add %1 %2\"").arg(words[0], when); };
     if (kind == QLatin1String("once")) {
         if (!takeWhen(when)) {
             return fail(QCoreApplication::translate(
                 "quorvel-ctl", "add once needs a date and time, such as 2026-12-24T07:30"));
         }
-        request.fields.insert(QStringLiteral("Type"), QStringLiteral("Once"));
-        request.fields.insert(QStringLiteral("DateTime"), when);
+        put(QStringLiteral("Type"), QStringLiteral("Once"), command());
+        put(QStringLiteral("DateTime"), when, command());
     } else if (kind == QLatin1String("in")) {
         if (!takeWhen(when)) {
             return fail(QCoreApplication::translate("quorvel-ctl",
@@ -196,8 +246,17 @@ AddRequest ParseAdd(const QStringList& words)
                             "quorvel-ctl", "\"%1\" is not a delay such as 25m, 1h30m or 90s")
                             .arg(when));
         }
-        request.fields.insert(QStringLiteral("Type"), QStringLiteral("Once"));
-        request.fields.insert(QStringLiteral("DateTime"), QStringLiteral("PT%1S").arg(*seconds));
+        // Said here: the program is handed the delay in seconds, which the user never typed.
+        if (*seconds > control::kMaxDelaySeconds) {
+            return fail(QCoreApplication::translate(
+                            "quorvel-ctl",
+                            "\"%1\" is too far ahead: an alarm can be at most %2 days "
+                            "(100 years) ahead")
+                            .arg(when)
+                            .arg(control::kMaxDelayDays));
+        }
+        put(QStringLiteral("Type"), QStringLiteral("Once"), command());
+        put(QStringLiteral("DateTime"), QStringLiteral("PT%1S").arg(*seconds), command());
     } else if (kind == QLatin1String("daily") || kind == QLatin1String("weekly") ||
                kind == QLatin1String("monthly") || kind == QLatin1String("annualy") ||
                kind == QLatin1String("annually")) {
@@ -209,8 +268,8 @@ AddRequest ParseAdd(const QStringList& words)
         const QString type = kind == QLatin1String("annually")
                                  ? QStringLiteral("Annualy")
                                  : kind.left(1).toUpper() + kind.mid(1);
-        request.fields.insert(QStringLiteral("Type"), type);
-        request.fields.insert(QStringLiteral("DateTime"), when);
+        put(QStringLiteral("Type"), type, command());
+        put(QStringLiteral("DateTime"), when, command());
         if (!days.isEmpty()) {
             const std::optional<QString> weeks = WeekdaysFromText(days);
             if (!weeks) {
@@ -218,15 +277,15 @@ AddRequest ParseAdd(const QStringList& words)
                                 "quorvel-ctl", "\"%1\" are not days such as mon-fri or sat,sun")
                                 .arg(days));
             }
-            request.fields.insert(QStringLiteral("Weeks"), *weeks);
+            put(QStringLiteral("Weeks"), *weeks, QStringLiteral("--days ") + days);
         }
     } else if (kind == QLatin1String("hourly")) {
         if (!takeWhen(when)) {
             return fail(QCoreApplication::translate(
                 "quorvel-ctl", "add hourly needs the minute past the hour, such as 30"));
         }
-        request.fields.insert(QStringLiteral("Type"), QStringLiteral("Hourly"));
-        request.fields.insert(QStringLiteral("Min"), when);
+        put(QStringLiteral("Type"), QStringLiteral("Hourly"), command());
+        put(QStringLiteral("Min"), when, command());
     } else if (kind == QLatin1String("every")) {
         if (!takeWhen(when)) {
             return fail(QCoreApplication::translate(
@@ -238,15 +297,27 @@ AddRequest ParseAdd(const QStringList& words)
                             "quorvel-ctl", "\"%1\" is not an interval of whole minutes such as 45m")
                             .arg(when));
         }
-        request.fields.insert(QStringLiteral("Type"), QStringLiteral("Regular"));
-        request.fields.insert(QStringLiteral("Min"), QString::number(*seconds / 60));
+        // Said here: the program is handed the interval in minutes.
+        if (*seconds / 60 > control::kMaxIntervalMinutes) {
+            return fail(QCoreApplication::translate(
+                            "quorvel-ctl", "\"%1\" is too long: an interval is at most %2 minutes")
+                            .arg(when)
+                            .arg(control::kMaxIntervalMinutes));
+        }
+        put(QStringLiteral("Type"), QStringLiteral("Regular"), command());
+        put(QStringLiteral("Min"), QString::number(*seconds / 60), command());
     } else {
         return fail(
             QCoreApplication::translate("quorvel-ctl", "Unknown kind of alarm \"%1\" (see --help)")
                 .arg(words[0]));
     }
     if (!positional.isEmpty()) {
-        request.fields.insert(QStringLiteral("Message"), positional.join(u' '));
+        const QString message = positional.join(u' ');
+        put(QStringLiteral("Message"), message,
+            QCoreApplication::translate("quorvel-ctl", "the message \"%1\"").arg(message));
+    }
+    if (!conflict.isEmpty()) {
+        return fail(conflict);
     }
     return request;
 }
