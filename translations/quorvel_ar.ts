@@ -297,6 +297,22 @@ status 2 means Quorvel is not running.
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
         <translation>سيتم إيقاظ الكمبيوتر في %1 للمنبه %2، موعده %3</translation>
     </message>
+    <message>
+        <source>%1 conflicts with %2: both set %3</source>
+        <translation>%1 يتعارض مع %2: كلاهما يضبط %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
+        <translation>«%1» بعيد جدًا: يمكن ضبط المنبه لمدة أقصاها %2 يومًا (100 سنة) مقدمًا</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
+        <translation>«%1» طويل جدًا: الفاصل الزمني %2 دقيقة على الأكثر</translation>
+    </message>
+    <message>
+        <source>the message &quot;%1&quot;</source>
+        <translation>الرسالة «%1»</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -518,6 +534,10 @@ status 2 means Quorvel is not running.
     <message>
         <source>The clock is being synchronised already; try again in a moment</source>
         <translation>تجري مزامنة الساعة بالفعل؛ حاول مرة أخرى بعد قليل</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
+        <translation>حُذف المنبه %1 بعد أن رنّ؛ لا يوجد منبه للتذكير به</translation>
     </message>
 </context>
 <context>
@@ -1607,6 +1627,22 @@ Not used: the skin of the same name in %2 is drawn</source>
     <message>
         <source>%1 is too long (at most %2 characters are kept)</source>
         <translation>%1 طويل جدًا (عدد الأحرف المحفوظة %2 على الأكثر)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
+        <translation>%1 «%2» خارج النطاق: وقت اليوم من 00:00 إلى 23:59:59.999</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
+        <translation>DateTime «%1» يقع خارج السنوات من %2 إلى %3 بالتوقيت المحلي</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
+        <translation>DateTime «%1» بعيد جدًا: التأخير %2 يومًا (100 سنة) على الأكثر</translation>
+    </message>
+    <message>
+        <source>%1 holds a line separator (U+%2)</source>
+        <translation>%1 يحتوي على فاصل أسطر (U+%2)</translation>
     </message>
 </context>
 </TS>

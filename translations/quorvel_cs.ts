@@ -291,6 +291,22 @@ kód 1; kód 2 znamená, že Quorvel neběží.
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
         <translation>Počítač bude probuzen %1 kvůli budíku %2 (zazvoní %3)</translation>
     </message>
+    <message>
+        <source>%1 conflicts with %2: both set %3</source>
+        <translation>%1 je v rozporu s %2: obojí nastavuje %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
+        <translation>„%1“ je příliš daleko: budík může být nejvýše %2 dní (100 let) dopředu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
+        <translation>„%1“ je příliš dlouhé: interval je nejvýše %2 minut</translation>
+    </message>
+    <message>
+        <source>the message &quot;%1&quot;</source>
+        <translation>zpráva „%1“</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -512,6 +528,10 @@ kód 1; kód 2 znamená, že Quorvel neběží.
     <message>
         <source>The clock is being synchronised already; try again in a moment</source>
         <translation>Hodiny se již synchronizují; zkuste to za chvíli znovu</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
+        <translation>Budík %1 byl po zazvonění smazán; není na co připomínat</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1615,22 @@ Nepoužito: zobrazuje se stejnojmenný vzhled z %2</translation>
     <message>
         <source>%1 is too long (at most %2 characters are kept)</source>
         <translation>Hodnota %1 je příliš dlouhá (uloží se nejvýše %2 znaků)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
+        <translation>%1 „%2“ je mimo rozsah: čas dne je od 00:00 do 23:59:59.999</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
+        <translation>DateTime „%1“ leží v místním čase mimo roky %2 až %3</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
+        <translation>DateTime „%1“ je příliš daleko: odklad je nejvýše %2 dní (100 let)</translation>
+    </message>
+    <message>
+        <source>%1 holds a line separator (U+%2)</source>
+        <translation>%1 obsahuje oddělovač řádků (U+%2)</translation>
     </message>
 </context>
 </TS>

@@ -291,6 +291,22 @@ de salida es 1; el estado 2 significa que Quorvel no se está ejecutando.
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
         <translation>El equipo se reactivará el %1 para la alarma %2, prevista para %3</translation>
     </message>
+    <message>
+        <source>%1 conflicts with %2: both set %3</source>
+        <translation>%1 entra en conflicto con %2: ambos establecen %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
+        <translation>«%1» está demasiado lejos: una alarma puede estar como máximo a %2 días (100 años)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
+        <translation>«%1» es demasiado largo: un intervalo es de %2 minutos como máximo</translation>
+    </message>
+    <message>
+        <source>the message &quot;%1&quot;</source>
+        <translation>el mensaje «%1»</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -512,6 +528,10 @@ de salida es 1; el estado 2 significa que Quorvel no se está ejecutando.
     <message>
         <source>The clock is being synchronised already; try again in a moment</source>
         <translation>El reloj ya se está sincronizando; inténtelo de nuevo en un momento</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
+        <translation>La alarma %1 se eliminó después de sonar; no hay ninguna alarma que recordar</translation>
     </message>
 </context>
 <context>
@@ -1593,6 +1613,22 @@ No se usa: se muestra el tema del mismo nombre en %2</translation>
     <message>
         <source>%1 is too long (at most %2 characters are kept)</source>
         <translation>%1 es demasiado largo (se conservan como máximo %2 caracteres)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
+        <translation>%1 «%2» está fuera de rango: una hora del día va de 00:00 a 23:59:59.999</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
+        <translation>DateTime «%1» queda fuera de los años %2 a %3 en hora local</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
+        <translation>DateTime «%1» está demasiado lejos: un plazo es de %2 días (100 años) como máximo</translation>
+    </message>
+    <message>
+        <source>%1 holds a line separator (U+%2)</source>
+        <translation>%1 contiene un separador de línea (U+%2)</translation>
     </message>
 </context>
 </TS>

@@ -289,6 +289,22 @@ d&apos;erreur, le code de sortie est 1 ; 2 signifie que Quorvel n&apos;est pas l
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
         <translation>L&apos;ordinateur sera réveillé le %1 pour l&apos;alarme %2, prévue le %3</translation>
     </message>
+    <message>
+        <source>%1 conflicts with %2: both set %3</source>
+        <translation>%1 est en conflit avec %2 : les deux définissent %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
+        <translation>« %1 » est trop loin : une alarme peut être au plus %2 jours (100 ans) à l'avance</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
+        <translation>« %1 » est trop long : un intervalle fait au plus %2 minutes</translation>
+    </message>
+    <message>
+        <source>the message &quot;%1&quot;</source>
+        <translation>le message « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -510,6 +526,10 @@ d&apos;erreur, le code de sortie est 1 ; 2 signifie que Quorvel n&apos;est pas l
     <message>
         <source>The clock is being synchronised already; try again in a moment</source>
         <translation>L&apos;horloge est déjà en cours de synchronisation ; réessayez dans un instant</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
+        <translation>L'alarme %1 a été supprimée après avoir sonné ; il n'y a pas d'alarme à rappeler</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1611,22 @@ Non utilisé&#x202f;: c&apos;est le thème du même nom dans %2 qui est affiché
     <message>
         <source>%1 is too long (at most %2 characters are kept)</source>
         <translation>%1 est trop long (%2 caractères au plus sont conservés)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
+        <translation>%1 « %2 » est hors limites : une heure va de 00:00 à 23:59:59.999</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
+        <translation>DateTime « %1 » est hors des années %2 à %3 en heure locale</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
+        <translation>DateTime « %1 » est trop loin : un délai est d'au plus %2 jours (100 ans)</translation>
+    </message>
+    <message>
+        <source>%1 holds a line separator (U+%2)</source>
+        <translation>%1 contient un séparateur de ligne (U+%2)</translation>
     </message>
 </context>
 </TS>

@@ -292,6 +292,22 @@ lo stato di uscita è 1; lo stato 2 significa che Quorvel non è in esecuzione.
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
         <translation>Il computer verrà riattivato il %1 per la sveglia %2, prevista per %3</translation>
     </message>
+    <message>
+        <source>%1 conflicts with %2: both set %3</source>
+        <translation>%1 è in conflitto con %2: entrambi impostano %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
+        <translation>«%1» è troppo lontano: una sveglia può essere al massimo a %2 giorni (100 anni)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
+        <translation>«%1» è troppo lungo: un intervallo è al massimo di %2 minuti</translation>
+    </message>
+    <message>
+        <source>the message &quot;%1&quot;</source>
+        <translation>il messaggio «%1»</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -513,6 +529,10 @@ lo stato di uscita è 1; lo stato 2 significa che Quorvel non è in esecuzione.
     <message>
         <source>The clock is being synchronised already; try again in a moment</source>
         <translation>L&apos;orologio è già in fase di sincronizzazione; riprova tra un momento</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
+        <translation>La sveglia %1 è stata eliminata dopo aver suonato; non c'è nessuna sveglia da ricordare</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1614,22 @@ Non usato: viene mostrato il tema con lo stesso nome in %2</translation>
     <message>
         <source>%1 is too long (at most %2 characters are kept)</source>
         <translation>%1 è troppo lungo (si conservano al massimo %2 caratteri)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
+        <translation>%1 «%2» è fuori intervallo: un orario va da 00:00 a 23:59:59.999</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
+        <translation>DateTime «%1» cade fuori dagli anni da %2 a %3 in ora locale</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
+        <translation>DateTime «%1» è troppo lontano: un ritardo è al massimo di %2 giorni (100 anni)</translation>
+    </message>
+    <message>
+        <source>%1 holds a line separator (U+%2)</source>
+        <translation>%1 contiene un separatore di riga (U+%2)</translation>
     </message>
 </context>
 </TS>

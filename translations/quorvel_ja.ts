@@ -287,6 +287,22 @@ status 2 means Quorvel is not running.
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
         <translation>アラーム %2 (予定: %3) のため、%1 にコンピューターをスリープから復帰させます</translation>
     </message>
+    <message>
+        <source>%1 conflicts with %2: both set %3</source>
+        <translation>%1 と %2 が競合しています: どちらも %3 を設定します</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
+        <translation>「%1」は先すぎます: アラームは最大 %2 日 (100 年) 先までです</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
+        <translation>「%1」は長すぎます: 間隔は最大 %2 分です</translation>
+    </message>
+    <message>
+        <source>the message &quot;%1&quot;</source>
+        <translation>メッセージ「%1」</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -508,6 +524,10 @@ status 2 means Quorvel is not running.
     <message>
         <source>The clock is being synchronised already; try again in a moment</source>
         <translation>時刻はすでに同期中です。しばらくしてからやり直してください</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
+        <translation>アラーム %1 は鳴った後に削除されました。再通知するアラームはありません</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1607,22 @@ Not used: the skin of the same name in %2 is drawn</source>
     <message>
         <source>%1 is too long (at most %2 characters are kept)</source>
         <translation>%1 が長すぎます (保存されるのは最大 %2 文字です)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
+        <translation>%1「%2」は範囲外です: 時刻は 00:00 から 23:59:59.999 までです</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
+        <translation>DateTime「%1」はローカル時刻で %2 年から %3 年の範囲外です</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
+        <translation>DateTime「%1」は先すぎます: 遅延は最大 %2 日 (100 年) です</translation>
+    </message>
+    <message>
+        <source>%1 holds a line separator (U+%2)</source>
+        <translation>%1 に行区切り文字 (U+%2) が含まれています</translation>
     </message>
 </context>
 </TS>

@@ -289,6 +289,22 @@ fouten is de afsluitstatus 1; 2 betekent dat Quorvel niet draait.
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
         <translation>Wekt de computer op %1 voor alarm %2, gepland voor %3</translation>
     </message>
+    <message>
+        <source>%1 conflicts with %2: both set %3</source>
+        <translation>%1 botst met %2: beide stellen %3 in</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
+        <translation>“%1” ligt te ver vooruit: een alarm kan hoogstens %2 dagen (100 jaar) vooruit liggen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
+        <translation>“%1” is te lang: een interval is hoogstens %2 minuten</translation>
+    </message>
+    <message>
+        <source>the message &quot;%1&quot;</source>
+        <translation>het bericht “%1”</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -510,6 +526,10 @@ fouten is de afsluitstatus 1; 2 betekent dat Quorvel niet draait.
     <message>
         <source>The clock is being synchronised already; try again in a moment</source>
         <translation>De klok wordt al gesynchroniseerd; probeer het zo meteen opnieuw</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
+        <translation>Alarm %1 is gewist nadat het afging; er is geen alarm om aan te herinneren</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1611,22 @@ Niet gebruikt: het gelijknamige thema in %2 wordt getoond</translation>
     <message>
         <source>%1 is too long (at most %2 characters are kept)</source>
         <translation>%1 is te lang (hoogstens %2 tekens worden bewaard)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
+        <translation>%1 “%2” valt buiten het bereik: een tijdstip loopt van 00:00 tot 23:59:59.999</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
+        <translation>DateTime “%1” valt in lokale tijd buiten de jaren %2 tot %3</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
+        <translation>DateTime “%1” ligt te ver vooruit: een uitstel is hoogstens %2 dagen (100 jaar)</translation>
+    </message>
+    <message>
+        <source>%1 holds a line separator (U+%2)</source>
+        <translation>%1 bevat een regelscheidingsteken (U+%2)</translation>
     </message>
 </context>
 </TS>

@@ -292,6 +292,22 @@ kod wyjścia to 1; kod 2 oznacza, że Quorvel nie jest uruchomiony.
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
         <translation>Komputer zostanie wybudzony %1 dla alarmu %2 (termin: %3)</translation>
     </message>
+    <message>
+        <source>%1 conflicts with %2: both set %3</source>
+        <translation>%1 koliduje z %2: oba ustawiają %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
+        <translation>„%1” to za daleko: alarm może być najwyżej %2 dni (100 lat) naprzód</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
+        <translation>„%1” to za długo: interwał może wynosić najwyżej %2 minut</translation>
+    </message>
+    <message>
+        <source>the message &quot;%1&quot;</source>
+        <translation>komunikat „%1”</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -513,6 +529,10 @@ kod wyjścia to 1; kod 2 oznacza, że Quorvel nie jest uruchomiony.
     <message>
         <source>The clock is being synchronised already; try again in a moment</source>
         <translation>Zegar jest już synchronizowany; spróbuj ponownie za chwilę</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
+        <translation>Alarm %1 został usunięty po zadzwonieniu; nie ma alarmu, o którym można przypomnieć</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1616,22 @@ Nieużywana: wyświetlana jest skórka o tej samej nazwie z %2</translation>
     <message>
         <source>%1 is too long (at most %2 characters are kept)</source>
         <translation>Wartość %1 jest za długa (zachowanych zostanie najwyżej %2 znaków)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
+        <translation>%1 „%2” jest poza zakresem: pora dnia to od 00:00 do 23:59:59.999</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
+        <translation>DateTime „%1” wypada w czasie lokalnym poza latami od %2 do %3</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
+        <translation>DateTime „%1” to za daleko: opóźnienie może wynosić najwyżej %2 dni (100 lat)</translation>
+    </message>
+    <message>
+        <source>%1 holds a line separator (U+%2)</source>
+        <translation>%1 zawiera separator wierszy (U+%2)</translation>
     </message>
 </context>
 </TS>

@@ -289,6 +289,22 @@ Em caso de erro, o código de saída é 1; 2 significa que o Quorvel não está 
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
         <translation>Acorda o computador em %1 para o alarme %2, previsto para %3</translation>
     </message>
+    <message>
+        <source>%1 conflicts with %2: both set %3</source>
+        <translation>%1 conflita com %2: ambos definem %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
+        <translation>“%1” está longe demais: um alarme pode estar no máximo a %2 dias (100 anos)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
+        <translation>“%1” é longo demais: um intervalo tem no máximo %2 minutos</translation>
+    </message>
+    <message>
+        <source>the message &quot;%1&quot;</source>
+        <translation>a mensagem “%1”</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -510,6 +526,10 @@ Em caso de erro, o código de saída é 1; 2 significa que o Quorvel não está 
     <message>
         <source>The clock is being synchronised already; try again in a moment</source>
         <translation>O relógio já está sendo sincronizado; tente de novo em instantes</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
+        <translation>O alarme %1 foi excluído depois de tocar; não há alarme para lembrar</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1611,22 @@ Não usado: é mostrado o tema de mesmo nome em %2</translation>
     <message>
         <source>%1 is too long (at most %2 characters are kept)</source>
         <translation>%1 é longo demais (no máximo %2 caracteres são mantidos)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
+        <translation>%1 “%2” está fora do intervalo: uma hora do dia vai de 00:00 a 23:59:59.999</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
+        <translation>DateTime “%1” fica fora dos anos %2 a %3 no horário local</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
+        <translation>DateTime “%1” está longe demais: um prazo é de no máximo %2 dias (100 anos)</translation>
+    </message>
+    <message>
+        <source>%1 holds a line separator (U+%2)</source>
+        <translation>%1 contém um separador de linha (U+%2)</translation>
     </message>
 </context>
 </TS>

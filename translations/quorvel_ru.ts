@@ -292,6 +292,22 @@ status 2 means Quorvel is not running.
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
         <translation>Компьютер будет разбужен %1 для будильника %2 (сработает %3)</translation>
     </message>
+    <message>
+        <source>%1 conflicts with %2: both set %3</source>
+        <translation>%1 конфликтует с %2: оба задают %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
+        <translation>«%1» — слишком далеко: будильник можно поставить не более чем на %2 дн. (100 лет) вперёд</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
+        <translation>«%1» — слишком долго: интервал не может превышать %2 мин.</translation>
+    </message>
+    <message>
+        <source>the message &quot;%1&quot;</source>
+        <translation>сообщение «%1»</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -513,6 +529,10 @@ status 2 means Quorvel is not running.
     <message>
         <source>The clock is being synchronised already; try again in a moment</source>
         <translation>Время уже синхронизируется; повторите попытку чуть позже</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
+        <translation>Будильник %1 удалён после срабатывания; напоминать не о чем</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1616,22 @@ Not used: the skin of the same name in %2 is drawn</source>
     <message>
         <source>%1 is too long (at most %2 characters are kept)</source>
         <translation>Значение %1 слишком длинное (сохраняется не более %2 символов)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
+        <translation>%1 «%2» вне допустимого диапазона: время суток — от 00:00 до 23:59:59.999</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
+        <translation>DateTime «%1» по местному времени выходит за пределы годов с %2 по %3</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
+        <translation>DateTime «%1» — слишком далеко: задержка не может превышать %2 дн. (100 лет)</translation>
+    </message>
+    <message>
+        <source>%1 holds a line separator (U+%2)</source>
+        <translation>%1 содержит разделитель строк (U+%2)</translation>
     </message>
 </context>
 </TS>

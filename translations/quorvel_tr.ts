@@ -287,6 +287,22 @@ Zamanlar, UTC farkı içermedikçe ISO 8601 biçiminde yerel saattir. Hatalarda 
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
         <translation>Bilgisayar, alarm %2 için %1 zamanında uyanır (alarm zamanı: %3)</translation>
     </message>
+    <message>
+        <source>%1 conflicts with %2: both set %3</source>
+        <translation>%1 ile %2 çakışıyor: ikisi de %3 değerini ayarlıyor</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
+        <translation>“%1” çok ileride: bir alarm en fazla %2 gün (100 yıl) ileride olabilir</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
+        <translation>“%1” çok uzun: bir aralık en fazla %2 dakikadır</translation>
+    </message>
+    <message>
+        <source>the message &quot;%1&quot;</source>
+        <translation>“%1” mesajı</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -508,6 +524,10 @@ Zamanlar, UTC farkı içermedikçe ISO 8601 biçiminde yerel saattir. Hatalarda 
     <message>
         <source>The clock is being synchronised already; try again in a moment</source>
         <translation>Saat zaten eşitleniyor; biraz sonra yeniden deneyin</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
+        <translation>%1 numaralı alarm çaldıktan sonra silindi; hatırlatılacak alarm yok</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1607,22 @@ Kullanılmıyor: %2 içindeki aynı adlı tema gösteriliyor</translation>
     <message>
         <source>%1 is too long (at most %2 characters are kept)</source>
         <translation>%1 çok uzun (en fazla %2 karakter saklanır)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
+        <translation>%1 “%2” aralık dışında: günün saati 00:00 ile 23:59:59.999 arasındadır</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
+        <translation>DateTime “%1” yerel saatte %2 ile %3 yılları arasının dışında</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
+        <translation>DateTime “%1” çok ileride: bir erteleme en fazla %2 gündür (100 yıl)</translation>
+    </message>
+    <message>
+        <source>%1 holds a line separator (U+%2)</source>
+        <translation>%1 bir satır ayırıcı içeriyor (U+%2)</translation>
     </message>
 </context>
 </TS>

@@ -295,6 +295,22 @@ status 2 means Quorvel is not running.
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
         <translation>Комп’ютер буде пробуджено %1 для будильника %2 (спрацює %3)</translation>
     </message>
+    <message>
+        <source>%1 conflicts with %2: both set %3</source>
+        <translation>%1 конфліктує з %2: обидва задають %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
+        <translation>«%1» — надто далеко: будильник можна поставити щонайбільше на %2 дн. (100 років) наперед</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
+        <translation>«%1» — надто довго: інтервал не може перевищувати %2 хв.</translation>
+    </message>
+    <message>
+        <source>the message &quot;%1&quot;</source>
+        <translation>повідомлення «%1»</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -516,6 +532,10 @@ status 2 means Quorvel is not running.
     <message>
         <source>The clock is being synchronised already; try again in a moment</source>
         <translation>Час уже синхронізується; спробуйте ще раз за мить</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
+        <translation>Будильник %1 видалено після спрацювання; нема про що нагадувати</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1619,22 @@ Not used: the skin of the same name in %2 is drawn</source>
     <message>
         <source>%1 is too long (at most %2 characters are kept)</source>
         <translation>Значення %1 задовге (зберігається не більше %2 символів)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
+        <translation>%1 «%2» поза допустимим діапазоном: час доби — від 00:00 до 23:59:59.999</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
+        <translation>DateTime «%1» за місцевим часом виходить за межі років з %2 по %3</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
+        <translation>DateTime «%1» — надто далеко: затримка не може перевищувати %2 дн. (100 років)</translation>
+    </message>
+    <message>
+        <source>%1 holds a line separator (U+%2)</source>
+        <translation>%1 містить роздільник рядків (U+%2)</translation>
     </message>
 </context>
 </TS>

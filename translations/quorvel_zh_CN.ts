@@ -287,6 +287,22 @@ status 2 means Quorvel is not running.
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
         <translation>将于 %1 为闹钟 %2 (响铃时间 %3) 唤醒计算机</translation>
     </message>
+    <message>
+        <source>%1 conflicts with %2: both set %3</source>
+        <translation>%1 与 %2 冲突：两者都设置了 %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
+        <translation>“%1”太远了：闹钟最多只能设在 %2 天（100 年）之后</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
+        <translation>“%1”太长了：间隔最多为 %2 分钟</translation>
+    </message>
+    <message>
+        <source>the message &quot;%1&quot;</source>
+        <translation>消息“%1”</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -508,6 +524,10 @@ status 2 means Quorvel is not running.
     <message>
         <source>The clock is being synchronised already; try again in a moment</source>
         <translation>正在同步时间；请稍后再试</translation>
+    </message>
+    <message>
+        <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
+        <translation>闹钟 %1 响铃后已被删除；没有可提醒的闹钟</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1607,22 @@ Not used: the skin of the same name in %2 is drawn</source>
     <message>
         <source>%1 is too long (at most %2 characters are kept)</source>
         <translation>%1 过长 (最多保留 %2 个字符)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
+        <translation>%1“%2”超出范围：一天中的时间为 00:00 到 23:59:59.999</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
+        <translation>DateTime“%1”按本地时间不在 %2 年到 %3 年之间</translation>
+    </message>
+    <message>
+        <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
+        <translation>DateTime“%1”太远了：延迟最多为 %2 天（100 年）</translation>
+    </message>
+    <message>
+        <source>%1 holds a line separator (U+%2)</source>
+        <translation>%1 包含行分隔符 (U+%2)</translation>
     </message>
 </context>
 </TS>
