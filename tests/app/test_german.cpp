@@ -386,7 +386,7 @@ private slots:
         QTest::addRow("English first") << QStringList{"LANGUAGE=en:de", "LANG=de_DE.UTF-8"}
                                        << "Usage: quorvel-ctl COMMAND [ARGUMENTS]";
         QTest::addRow("no translation")
-            << QStringList{"LANG=fr_FR.UTF-8"} << "Usage: quorvel-ctl COMMAND [ARGUMENTS]";
+            << QStringList{"LANG=eo.UTF-8"} << "Usage: quorvel-ctl COMMAND [ARGUMENTS]";
     }
 
     void ctlLanguage()
@@ -441,13 +441,13 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addRow("list")
             << QStringList{"list"}
-            << "Der Computer wird um 2026-12-15 07:59:30 für Wecker 1 "
-               "aufgeweckt, fällig 2026-12-15 08:00:00\n"
+            << "Der Computer wird um 15.12.2026 07:59:30 für Wecker 1 "
+               "aufgeweckt, fällig 15.12.2026 08:00:00\n"
                "ID  AKTIV  HÄUFIGKEIT  FÄLLIG               ERINNERUNG  MELDUNG\n"
-               " 1  ja     Einmalig    2026-12-15 08:00:00  -           Zahnarzt\n"
-               " 2  nein   Täglich     2026-12-14 20:00:00  -           Aufstehen\n";
+               " 1  ja     Einmalig    15.12.2026 08:00:00  -           Zahnarzt\n"
+               " 2  nein   Täglich     14.12.2026 20:00:00  -           Aufstehen\n";
         QTest::addRow("added") << QStringList{"add", "in", "25m", "Tee"}
-                               << "Wecker 3 hinzugefügt, fällig 2026-12-14 08:25:00\n";
+                               << "Wecker 3 hinzugefügt, fällig 14.12.2026 08:25:00\n";
         QTest::addRow("unknown alarm")
             << QStringList{"delete", "999"} << "quorvel-ctl: Es gibt keinen Wecker 999\n";
         QTest::addRow("nothing ringing")

@@ -51,6 +51,11 @@ CtlResult RunCtl(const PrivateBus& bus, const QStringList& args)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.Address());
     env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+    // Dates and messages as in the C locale, whatever the machine's.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_TIME", "LC_MESSAGES"}) {
+        env.remove(QLatin1String(name));
+    }
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     process.setProcessEnvironment(env);
     process.start(test::BinDir() + QStringLiteral("/quorvel-ctl"), args);
     if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000)) {
@@ -454,8 +459,9 @@ private slots:
         const QList<QByteArray> lines = ctl({QStringLiteral("list")}).split('\n');
         QCOMPARE(lines.value(0).startsWith("Wakes the computer"), wakes);
         if (wakes) {
-            QCOMPARE(lines.value(0), QByteArray("Wakes the computer at 2026-12-14 08:59:30 for "
-                                                "alarm 1, due 2026-12-14 09:00:00"));
+            // In the C locale of the test, as the alarms page would write it.
+            QCOMPARE(lines.value(0), QByteArray("Wakes the computer at 14 Dec 2026 08:59:30 for "
+                                                "alarm 1, due 14 Dec 2026 09:00:00"));
             QVERIFY(lines.value(1).startsWith("ID"));
         }
 

@@ -1,6 +1,8 @@
 #include "CtlOutput.h"
 
 #include "alarmstore/AlarmTypeNames.h"
+#include "common/DateTime.h"
+#include "common/DateTimeText.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,9 +15,9 @@ QString LocalText(const QString& iso)
     if (iso.isEmpty()) {
         return QStringLiteral("-");
     }
+    // In the user's locale, as the alarms page writes it; --json keeps the ISO form.
     const QDateTime when = QDateTime::fromString(iso, Qt::ISODate);
-    return when.isValid() ? when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                          : iso;
+    return when.isValid() ? DateTimeToText(FromQDateTime(when.toLocalTime())) : iso;
 }
 
 QString AlarmTable(const control::AlarmInfoList& alarms, const WakeUp& wake)
