@@ -5,18 +5,16 @@
 // whether the German words fit the fixed-size windows.
 #include "alarmstore/Alarms.h"
 #include "app/MainWindow.h"
-#include "common/Folders.h"
-#include "common/IniFile.h"
 #include "common/Now.h"
 #include "common/Translations.h"
 #include "control/ControlService.h"
 #include "editor/AlarmEditor.h"
 #include "firing/OnAlarmWindow.h"
 #include "firing/ReminderMenu.h"
-#include "platform/ClockLibrary.h"
 #include "platform/MessageBox.h"
 #include "support/Fakes.h"
 #include "support/PrivateBus.h"
+#include "support/ProgramWindows.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -28,7 +26,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLibrary>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -39,20 +36,11 @@
 #include <memory>
 
 using namespace qv;
-using qv::test::PinnedClock;
-using qv::test::RecordingSound;
 using qv::test::TempConfigHome;
 
 namespace {
 
 const QDateTime kNow(QDate(2026, 12, 14), QTime(8, 0, 0));
-
-QString Screenshots()
-{
-    const QString folder = test::BinDir() + QStringLiteral("/../screenshots/");
-    QDir().mkpath(folder);
-    return folder;
-}
 
 // What a control shows, whatever kind of control it is.
 QString ShownText(QObject* object)
@@ -72,69 +60,14 @@ QString ShownText(QObject* object)
     return QStringLiteral("<no text: %1>").arg(QLatin1String(object->metaObject()->className()));
 }
 
-struct Windows
+struct Windows : test::ProgramWindows
 {
-    TempConfigHome home;
-    PinnedClock clock{kNow};
-    RecordingSound sound;
-    IniFile file{DataFolder() + QLatin1String(kAlarmFileName)};
-    TAlarms store{&file};
-    TfrmClock main;
-    TfrmOnAlarm ringing;
-    TfrmAlarm editor;
-
-    Windows()
-    {
-        MessageBoxHook::Clear();
-        MessageBoxHook::AnswerAutomatically(true);
-        main.BindAlarmStore(&store, &ringing);
-        ringing.SetAlarmStore(&store);
-        editor.SetAlarmStore(&store);
-    }
-    ~Windows()
-    {
-        MessageBoxHook::AnswerAutomatically(false);
-        MessageBoxHook::Clear();
-    }
-
-    int Add(const QString& message, const QString& type, double daysAhead)
-    {
-        TAlRecord r;
-        r.Type = type;
-        r.Weeks = QStringLiteral("0111110");
-        r.DateTime = Now() + daysAhead;
-        r.Message = message;
-        r.MessageEn = true;
-        r.Enabled = true;
-        store.AddAlarm(r);
-        return r.id;
-    }
-    QObject* Find(const QString& window, const QString& name)
-    {
-        QWidget* owner = window == QLatin1String("main")     ? static_cast<QWidget*>(&main)
-                         : window == QLatin1String("editor") ? static_cast<QWidget*>(&editor)
-                                                             : static_cast<QWidget*>(&ringing);
-        return owner->findChild<QObject*>(name);
-    }
+    Windows() : ProgramWindows(kNow) {}
     void ShowRinging(int id)
     {
-        ringing.SetCaptionText(QStringLiteral("Wecker 14. Dezember 2026 08:00"));
-        ringing.SetTag(id);
-        ringing.SetMessageText(store.ReadAlarm(id).Message);
-        ringing.DeleteCheckBox()->setEnabled(true);
-        ringing.show();
+        ProgramWindows::ShowRinging(id, QStringLiteral("Wecker 14. Dezember 2026 08:00"));
     }
 };
-
-QWidget* TopLevel(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name && widget->isVisible()) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
 
 QString Ctl()
 {
@@ -343,29 +276,20 @@ private slots:
     void trayClockMenu()
     {
         TempConfigHome home;
-        QLibrary library(test::BinDir() + QStringLiteral("/libClock.so"));
-        QVERIFY2(library.load(), qPrintable(library.errorString()));
-        const auto setClock =
-            reinterpret_cast<ClockLibrary::SetClockTray30Fn>(library.resolve("SetClockTray30"));
-        const auto killHooks =
-            reinterpret_cast<ClockLibrary::KillHooksFn>(library.resolve("KillHooks"));
-        QVERIFY(setClock && killHooks);
-        QObject mainWindow;
-        const QByteArray skins("/nowhere/skins/");
-        const QByteArray colored("0");
-        setClock(&mainWindow, -1, skins.constData(), colored.constData());
-        QWidget* clock = TopLevel(QStringLiteral("trayClock"));
+        test::TrayClockLibrary library;
+        const QString problem = library.Start("/nowhere/skins/");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QWidget* clock = test::ShownTopLevel(QStringLiteral("trayClock"));
         QVERIFY(clock);
         QTest::mouseClick(clock, Qt::RightButton);
-        QWidget* menu = TopLevel(QStringLiteral("clockMenu"));
+        QWidget* menu = test::ShownTopLevel(QStringLiteral("clockMenu"));
         QVERIFY(menu);
         QCOMPARE(ShownText(menu->findChild<QAction*>(QStringLiteral("pmiShow"))),
                  QStringLiteral("Quorvel zeigen"));
         QCOMPARE(ShownText(menu->findChild<QAction*>(QStringLiteral("pmiHideClock"))),
                  QStringLiteral("Desktop-Uhr ausblenden"));
         menu->close();
-        killHooks(&mainWindow);
-        QVERIFY(library.unload());
+        QVERIFY(library.Stop());
     }
 
     void ctlLanguage_data()
@@ -490,7 +414,7 @@ private slots:
         w.Add(QStringLiteral("Tee ziehen lassen"), QStringLiteral("Regular"), 0.01);
         w.Add(QStringLiteral("Müll rausbringen"), QStringLiteral("Weekly"), 3);
         w.store.RefreshList();
-        const QString folder = Screenshots();
+        const QString folder = test::ScreenshotFolder();
         w.main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.main));
         const struct
