@@ -696,7 +696,7 @@ Nepoužito: zobrazuje se stejnojmenný vzhled z %2</translation>
     </message>
     <message>
         <source>Processing server %1</source>
-        <translation>Dotazuji se serveru %1</translation>
+        <translation>Dotaz na server %1</translation>
     </message>
     <message>
         <source>Local time was successfully adjusted</source>
@@ -925,7 +925,7 @@ v tomto časovém úseku</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation>Cesta:</translation>
+        <translation>Cesta</translation>
     </message>
     <message>
         <source>Please, select the sound file</source>
@@ -989,11 +989,11 @@ v tomto časovém úseku</translation>
     </message>
     <message>
         <source>Maximized</source>
-        <translation>Maximalizované</translation>
+        <translation>Maximalizace</translation>
     </message>
     <message>
         <source>Minimized</source>
-        <translation>Minimalizované</translation>
+        <translation>Minimalizace</translation>
     </message>
     <message>
         <source>Shut down the computer</source>
