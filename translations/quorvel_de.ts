@@ -552,7 +552,7 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
     </message>
     <message>
         <source>no reply from %1 within %2 s</source>
-        <translation>keine Antwort von %1 innerhalb von %2 s</translation>
+        <translation>keine Antwort von %1 in %2 s</translation>
     </message>
     <message>
         <source>unknown server name %1 (%2)</source>
@@ -568,7 +568,7 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
     </message>
     <message>
         <source>not adjusted: automatic network time is on</source>
-        <translation>nicht gestellt: die automatische Netzwerkzeit ist an</translation>
+        <translation>nicht gestellt: automatische Netzwerkzeit ist an</translation>
     </message>
     <message>
         <source>the system did not set the clock</source>
@@ -692,7 +692,7 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     </message>
     <message>
         <source>Processing server %1</source>
-        <translation>Server %1 wird abgefragt</translation>
+        <translation>Abfrage von %1</translation>
     </message>
     <message>
         <source>Local time was successfully adjusted</source>
