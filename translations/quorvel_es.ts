@@ -570,7 +570,7 @@ de salida es 1; el estado 2 significa que Quorvel no se está ejecutando.
     </message>
     <message>
         <source>not adjusted: automatic network time is on</source>
-        <translation>sin ajustar: la hora de red automática está activada</translation>
+        <translation>sin ajustar: hora de red automática activada</translation>
     </message>
     <message>
         <source>the system did not set the clock</source>
@@ -1267,7 +1267,7 @@ No se usa: se muestra el tema del mismo nombre en %2</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation>Pequeña</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
