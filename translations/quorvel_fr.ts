@@ -568,7 +568,7 @@ d&apos;erreur, le code de sortie est 1 ; 2 signifie que Quorvel n&apos;est pas l
     </message>
     <message>
         <source>not adjusted: automatic network time is on</source>
-        <translation>non réglée&#x202f;: l&apos;heure réseau automatique est activée</translation>
+        <translation>non réglée&#x202f;: heure réseau automatique activée</translation>
     </message>
     <message>
         <source>the system did not set the clock</source>
