@@ -566,7 +566,7 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>not adjusted: automatic network time is on</source>
-        <translation>時刻を合わせませんでした: ネットワーク時刻の自動同期がオンです</translation>
+        <translation>時刻を合わせませんでした: 自動同期がオンです</translation>
     </message>
     <message>
         <source>the system did not set the clock</source>
