@@ -692,7 +692,7 @@ Niet gebruikt: het gelijknamige thema in %2 wordt getoond</translation>
     </message>
     <message>
         <source>Processing server %1</source>
-        <translation>Server %1 wordt opgevraagd</translation>
+        <translation>Server %1 opvragen</translation>
     </message>
     <message>
         <source>Local time was successfully adjusted</source>
@@ -969,7 +969,7 @@ in deze periode</translation>
     </message>
     <message>
         <source>File name (*.exe, *.mp3, *.m3u, *.avi, etc...):</source>
-        <translation>Bestandsnaam (*.exe, *.mp3, *.m3u, *.avi enz.):</translation>
+        <translation>Bestand (*.exe, *.mp3, *.m3u, *.avi enz.):</translation>
     </message>
     <message>
         <source>Parametrs:</source>
