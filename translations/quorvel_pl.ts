@@ -571,7 +571,7 @@ kod wyjścia to 1; kod 2 oznacza, że Quorvel nie jest uruchomiony.
     </message>
     <message>
         <source>not adjusted: automatic network time is on</source>
-        <translation>nie ustawiono: włączony jest automatyczny czas sieciowy</translation>
+        <translation>nie ustawiono: czas sieciowy jest automatyczny</translation>
     </message>
     <message>
         <source>the system did not set the clock</source>
