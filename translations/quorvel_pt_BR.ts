@@ -568,7 +568,7 @@ Em caso de erro, o código de saída é 1; 2 significa que o Quorvel não está 
     </message>
     <message>
         <source>not adjusted: automatic network time is on</source>
-        <translation>não ajustado: a hora automática da rede está ativada</translation>
+        <translation>não ajustado: hora automática da rede ativada</translation>
     </message>
     <message>
         <source>the system did not set the clock</source>
@@ -692,7 +692,7 @@ Não usado: é mostrado o tema de mesmo nome em %2</translation>
     </message>
     <message>
         <source>Processing server %1</source>
-        <translation>Consultando o servidor %1</translation>
+        <translation>Consultando %1</translation>
     </message>
     <message>
         <source>Local time was successfully adjusted</source>
@@ -700,7 +700,7 @@ Não usado: é mostrado o tema de mesmo nome em %2</translation>
     </message>
     <message>
         <source>Failed to get atomic time</source>
-        <translation>Não foi possível obter a hora atômica</translation>
+        <translation>Falha ao obter a hora atômica</translation>
     </message>
 </context>
 <context>
@@ -842,7 +842,7 @@ Não usado: é mostrado o tema de mesmo nome em %2</translation>
     <message>
         <source>MMMM dd,  yyyy</source>
         <extracomment>The day of a one-off alarm, in QDateTime format codes; month names follow the locale.</extracomment>
-        <translation>dd &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+        <translation>dd &apos;de&apos; MMM &apos;de&apos; yyyy</translation>
     </message>
     <message>
         <source>Auto delete</source>
@@ -921,7 +921,7 @@ neste intervalo</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation>Local:</translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>Please, select the sound file</source>
@@ -969,7 +969,7 @@ neste intervalo</translation>
     </message>
     <message>
         <source>File name (*.exe, *.mp3, *.m3u, *.avi, etc...):</source>
-        <translation>Nome do arquivo (*.exe, *.mp3, *.m3u, *.avi etc.):</translation>
+        <translation>Arquivo (*.exe, *.mp3, *.m3u, *.avi etc.):</translation>
     </message>
     <message>
         <source>Parametrs:</source>
@@ -1265,7 +1265,7 @@ Não usado: é mostrado o tema de mesmo nome em %2</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation>Pequena</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
