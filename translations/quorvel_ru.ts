@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Еженедельно</translation>
+        <translation>По неделям</translation>
     </message>
     <message>
         <source>Monthly</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Regular</source>
-        <translation>С интервалом</translation>
+        <translation>Интервал</translation>
     </message>
 </context>
 <context>
@@ -571,7 +571,7 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>not adjusted: automatic network time is on</source>
-        <translation>не установлено: включено автоматическое время по сети</translation>
+        <translation>не установлено: включено сетевое время</translation>
     </message>
     <message>
         <source>the system did not set the clock</source>
@@ -806,7 +806,7 @@ Not used: the skin of the same name in %2 is drawn</source>
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Еженедельно</translation>
+        <translation>По неделям</translation>
     </message>
     <message>
         <source>Monthly</source>
@@ -826,7 +826,7 @@ Not used: the skin of the same name in %2 is drawn</source>
     </message>
     <message>
         <source>Time:</source>
-        <translation>Время:</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Every:</source>
@@ -1114,7 +1114,7 @@ Not used: the skin of the same name in %2 is drawn</source>
     </message>
     <message>
         <source>Alarms</source>
-        <translation>Будильники</translation>
+        <translation>Будильник</translation>
     </message>
     <message>
         <source>Skins</source>
