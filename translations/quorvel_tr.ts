@@ -550,7 +550,7 @@ Zamanlar, UTC farkı içermedikçe ISO 8601 biçiminde yerel saattir. Hatalarda 
     </message>
     <message>
         <source>no reply from %1 within %2 s</source>
-        <translation>%1 sunucusundan %2 sn içinde yanıt yok</translation>
+        <translation>%1 %2 sn içinde yanıt vermedi</translation>
     </message>
     <message>
         <source>unknown server name %1 (%2)</source>
@@ -688,7 +688,7 @@ Kullanılmıyor: %2 içindeki aynı adlı tema gösteriliyor</translation>
     </message>
     <message>
         <source>Processing server %1</source>
-        <translation>%1 sunucusu sorgulanıyor</translation>
+        <translation>%1 sorgulanıyor</translation>
     </message>
     <message>
         <source>Local time was successfully adjusted</source>
@@ -696,7 +696,7 @@ Kullanılmıyor: %2 içindeki aynı adlı tema gösteriliyor</translation>
     </message>
     <message>
         <source>Failed to get atomic time</source>
-        <translation>Atom saatinden zaman alınamadı</translation>
+        <translation>Atom saati alınamadı</translation>
     </message>
 </context>
 <context>
