@@ -558,7 +558,7 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>no reply from %1 within %2 s</source>
-        <translation>немає відповіді від %1 протягом %2 с</translation>
+        <translation>немає відповіді від %1 за %2 с</translation>
     </message>
     <message>
         <source>unknown server name %1 (%2)</source>
@@ -574,7 +574,7 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>not adjusted: automatic network time is on</source>
-        <translation>не встановлено: увімкнено автоматичний час із мережі</translation>
+        <translation>не встановлено: увімкнено мережевий час</translation>
     </message>
     <message>
         <source>the system did not set the clock</source>
@@ -621,7 +621,7 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>Remind again in %1</source>
-        <translation>Нагадування: %1</translation>
+        <translation>Нагадати: %1</translation>
     </message>
 </context>
 <context>
@@ -700,7 +700,7 @@ Not used: the skin of the same name in %2 is drawn</source>
     </message>
     <message>
         <source>Processing server %1</source>
-        <translation>Запит до сервера %1</translation>
+        <translation>Запит до %1</translation>
     </message>
     <message>
         <source>Local time was successfully adjusted</source>
@@ -929,7 +929,7 @@ during this time</source>
     </message>
     <message>
         <source>Path:</source>
-        <translation>Шлях:</translation>
+        <translation>Тека:</translation>
     </message>
     <message>
         <source>Please, select the sound file</source>
@@ -1117,7 +1117,7 @@ Not used: the skin of the same name in %2 is drawn</source>
     </message>
     <message>
         <source>Alarms</source>
-        <translation>Будильники</translation>
+        <translation>Будильник</translation>
     </message>
     <message>
         <source>Skins</source>
@@ -1245,7 +1245,7 @@ Not used: the skin of the same name in %2 is drawn</source>
     </message>
     <message>
         <source>Show/Hide Timezone</source>
-        <translation>Показати/сховати пояс</translation>
+        <translation>Перемкнути пояс</translation>
     </message>
     <message>
         <source>Fast Menu</source>
