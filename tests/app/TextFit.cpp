@@ -466,7 +466,7 @@ class Covers
 {
 public:
     explicit Covers(QWidget* window) : m_window(window) {}
-    qreal Part(QWidget* widget, const QRectF& inWindow)
+    qreal Share(QWidget* widget, const QRectF& inWindow)
     {
         auto found = m_pictures.find(widget);
         if (found == m_pictures.end()) {
@@ -555,8 +555,8 @@ QStringList TextCuts(QWidget* window)
             if (Caption(other, QString()) == Caption(p.widget, p.run.text)) {
                 continue;
             }
-            const qreal part = covers.Part(other, p.ink);
-            if (wholly ? part > 0.98 : part > 0) {
+            const qreal share = covers.Share(other, p.ink);
+            if (wholly ? share > 0.98 : share > 0) {
                 return other;
             }
         }

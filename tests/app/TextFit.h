@@ -18,9 +18,11 @@ namespace qv::test {
 // Each visible control is painted on its own into a device that records where every run of
 // text lands; a run must lie inside its control and inside every parent up to the window, under
 // no opaque control drawn over it, clear of the text of other controls, and must not be cut
-// short with an ellipsis the text itself does not have. Besides, buttons, check boxes and labels
-// must be as wide as the style says their text needs, each entry of a drop-down list must fit
-// the list's field when chosen, tab captions their tabs and the menu bar's titles the bar.
+// short with an ellipsis the text itself does not have. Besides, a button's caption must fit the
+// room the style gives it (inside a push button's frame, beside a check box's indicator), a
+// label's text its contents by the font's measures (a wrapped one by the lines it needs), each
+// entry of a drop-down list the list's field when chosen, tab captions their tabs and the menu
+// bar's titles the bar.
 QStringList TextCuts(QWidget* window);
 
 // The same for a pop-up menu and every menu under it, each opened in turn (at the top left of
