@@ -2,8 +2,11 @@
 
 #include "OnAlarmParts.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+
+#include <cmath>
 
 namespace qv {
 namespace {
@@ -22,7 +25,9 @@ TRemindButton::TRemindButton(QWidget* parent) : QPushButton(parent)
 
 int TRemindButton::WidthFor(const QString& text) const
 {
-    return kTextIndent + fontMetrics().horizontalAdvance(text) + kMarkRoom;
+    // The painter lays the text out in fractions of a pixel: whole-pixel metrics can come out a
+    // little short and cut the caption's last letter.
+    return kTextIndent + int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))) + kMarkRoom;
 }
 
 void TRemindButton::paintEvent(QPaintEvent*)
