@@ -2,6 +2,7 @@
 // fixed size and every control a fixed place.
 #include "AlarmEditor.h"
 #include "EditorParts.h"
+#include "widgets/FittingText.h"
 #include "widgets/GradientPanel.h"
 
 #include <QButtonGroup>
@@ -224,7 +225,8 @@ QWidget* TfrmAlarm::CreateSoundPage()
     for (QRadioButton* button : {m_rbRepeatSpec, m_rbRepeatClose, m_rbRepeatChimes}) {
         repeatGroup->addButton(button);
     }
-    m_lbPause = MakeLabel("lbPause", tr("Pause between sounds:"), page, {296, 128, 138, 22});
+    m_lbPause = MakeLabel("lbPause", QString(), page, {296, 128, 138, 22});
+    SetFittingText(m_lbPause, tr("Pause between sounds:"));
     m_sedRepeatPause = Make<TSpinEdit>("sedRepeatPause", page, {436, 128, 46, 22}, 0, 10000000);
     m_lbSec = MakeLabel("lbSec", tr("sec."), page, {485, 128, 26, 22});
     m_chbCustVol =

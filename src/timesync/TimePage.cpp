@@ -8,6 +8,7 @@
 #include "platform/ClockSetter.h"
 #include "platform/MessageBox.h"
 #include "settings/Settings.h"
+#include "widgets/FittingText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -114,9 +115,8 @@ void TTimePage::AttachControls()
 
 void TTimePage::SetText(QLabel* label, const QString& text)
 {
-    if (label) {
-        label->setText(text);
-    }
+    // The values' column and the reason's line are narrow for a long server name or reason.
+    SetFittingText(label, text);
 }
 
 QString TTimePage::ServerText() const
