@@ -132,20 +132,14 @@ struct LayoutDefect
 };
 
 const LayoutDefect kLayoutDefects[] = {
-    {"main", "Atomic Clock, adjusted", "lbDiff", "",
-     "\"Local time was successfully adjusted\" in bold is wider than the value column"},
     {"main", "Atomic Clock, unsynchronised server", "lbSyncReason", "",
      "the reason given for an unsynchronised server is wider than the line under the values"},
     {"main", "Options, cannot wake", "lbWakeUp", "",
      "the line that says why the computer cannot be woken lies across the bottom edge of the "
      "page, close under the option's caption: taller letters are cut or touch the caption"},
     {"main", "Options, cannot wake", "chbWakeUp", "lbWakeUp", "the same line, from above"},
-    {"editor", "Sound", "lbPause", "", "\"Pause between sounds:\" is wider than its label"},
     {"ringing", "ringing", "grpnMessage", "cut short",
      "the caption strip at the window's first width cannot hold the long form of a date"},
-    {"ringing", "", "bRemind", ": cut short",
-     "the remind button is made as wide as its longest caption measured in whole pixels; "
-     "when that caption's width is a little more, its end is cut"},
 };
 
 const LayoutDefect* KnownDefect(const QString& window, const Cut& cut)
