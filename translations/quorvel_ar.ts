@@ -1638,7 +1638,7 @@ Not used: the skin of the same name in %2 is drawn</source>
     </message>
     <message>
         <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
-        <translation>DateTime «%1» بعيد جدًا: التأخير %2 يومًا (100 سنة) على الأكثر</translation>
+        <translation>DateTime «%1» بعيد جدًا: المهلة %2 يومًا (100 سنة) على الأكثر</translation>
     </message>
     <message>
         <source>%1 holds a line separator (U+%2)</source>

@@ -293,7 +293,7 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
-        <translation>「%1」は先すぎます: アラームは最大 %2 日 (100 年) 先までです</translation>
+        <translation>「%1」は遠すぎる未来です: アラームは最大 %2 日 (100 年) 先までです</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
@@ -961,7 +961,7 @@ during this time</source>
     </message>
     <message>
         <source>Application or document</source>
-        <translation>アプリケーションまたは文書</translation>
+        <translation>アプリまたは文書</translation>
     </message>
     <message>
         <source>File name (*.exe, *.mp3, *.m3u, *.avi, etc...):</source>
@@ -1618,7 +1618,7 @@ Not used: the skin of the same name in %2 is drawn</source>
     </message>
     <message>
         <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
-        <translation>DateTime「%1」は先すぎます: 遅延は最大 %2 日 (100 年) です</translation>
+        <translation>DateTime「%1」は長すぎます: 待ち時間は最大 %2 日 (100 年) です</translation>
     </message>
     <message>
         <source>%1 holds a line separator (U+%2)</source>

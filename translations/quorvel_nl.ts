@@ -157,8 +157,8 @@ status 2 means Quorvel is not running.
 Bestuurt de draaiende wekker Quorvel.
 
 Opdrachten:
-  list [--json]                   de alarmen tonen, en wanneer de computer voor het
-                                  volgende ontwaakt (--json: voor scripts)
+  list [--json]                   de alarmen tonen en wanneer de computer voor het
+                                  volgende alarm wordt gewekt (--json: voor scripts)
   add once DATUM-TIJD [BERICHT]   een eenmalig alarm, bijv. add once 2026-12-24T07:30 &quot;Cadeaus&quot;
   add in WACHTTIJD [BERICHT]      een eenmalig alarm na een wachttijd: 25m, 1h30m, 90s, 2d
   add daily TIJD [--days DAGEN] [BERICHT]
@@ -1456,7 +1456,7 @@ Niet gebruikt: het gelijknamige thema in %2 wordt getoond</translation>
     </message>
     <message>
         <source>Please, close alarm dialog.</source>
-        <translation>Sluit het alarmvenster.</translation>
+        <translation>Sluit eerst het venster waarin een alarm wordt bewerkt.</translation>
     </message>
     <message>
         <source>Information</source>

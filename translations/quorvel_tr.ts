@@ -833,7 +833,7 @@ Kullanılmıyor: %2 içindeki aynı adlı tema gösteriliyor</translation>
     </message>
     <message>
         <source>on</source>
-        <translation>tarih</translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>MMMM dd,  yyyy</source>
@@ -1452,7 +1452,7 @@ Kullanılmıyor: %2 içindeki aynı adlı tema gösteriliyor</translation>
     </message>
     <message>
         <source>Please, close alarm dialog.</source>
-        <translation>Lütfen alarm penceresini kapatın.</translation>
+        <translation>Lütfen önce alarm düzenleme penceresini kapatın.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -1618,7 +1618,7 @@ Kullanılmıyor: %2 içindeki aynı adlı tema gösteriliyor</translation>
     </message>
     <message>
         <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
-        <translation>DateTime “%1” çok ileride: bir erteleme en fazla %2 gündür (100 yıl)</translation>
+        <translation>DateTime “%1” çok ileride: bir süre en fazla %2 gündür (100 yıl)</translation>
     </message>
     <message>
         <source>%1 holds a line separator (U+%2)</source>

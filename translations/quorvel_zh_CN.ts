@@ -55,7 +55,7 @@
     <name>quorvel-ctl</name>
     <message>
         <source>add: say what kind of alarm (see --help)</source>
-        <translation>add: 请指定闹钟类型 (参见 --help)</translation>
+        <translation>add: 请指定闹钟类型（参见 --help）</translation>
     </message>
     <message>
         <source>--days needs the days, such as mon-fri</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Unknown kind of alarm &quot;%1&quot; (see --help)</source>
-        <translation>未知的闹钟类型“%1” (参见 --help)</translation>
+        <translation>未知的闹钟类型“%1”（参见 --help）</translation>
     </message>
     <message>
         <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
@@ -156,14 +156,14 @@ status 2 means Quorvel is not running.
 
 命令:
   list [--json]                   显示闹钟列表，以及计算机为下一个闹钟唤醒的时间
-                                  (--json: 供脚本使用)
+                                  （--json：供脚本使用）
   add once 日期时间 [消息]        一次性闹钟，例如 add once 2026-12-24T07:30 &quot;礼物&quot;
   add in 延迟 [消息]              延迟一段时间后响铃的一次性闹钟：25m、1h30m、90s、2d
   add daily 时间 [--days 星期] [消息]
                                   例如 add daily 07:00 --days mon-fri &quot;起床&quot;
-                                  星期：mon-fri、sat,sun、mon,wed,fri、all (默认为 all)
+                                  星期：mon-fri、sat,sun、mon,wed,fri、all（默认为 all）
   add weekly|monthly|annualy 时间 [消息]
-                                  配合 --set Week=1..7 (1 = 星期日)、--set DayOfMonth=1..31、
+                                  配合 --set Week=1..7（1 = 星期日）、--set DayOfMonth=1..31、
                                   --set Day=1..31 --set Month=1..12 使用
   add hourly 分钟 [消息]          每小时在该分钟响铃
   add every 间隔 [消息]           从现在起每隔 45m、2h 等时间响铃
@@ -175,7 +175,7 @@ status 2 means Quorvel is not running.
       --set 键=值                 闹钟文件中的任意键，例如 --set SoundTimes=3
   enable ID | disable ID          启用或停用闹钟
   delete ID                       删除闹钟
-  snooze [分钟数]                 让正在响铃的闹钟稍后再次提醒 (默认 5 分钟)
+  snooze [分钟数]                 让正在响铃的闹钟稍后再次提醒（默认 5 分钟）
   dismiss                         关闭正在响铃的闹钟窗口，与窗口中的“确定”按钮作用相同
   stop                            停止闹钟声音
   show                            显示主窗口
@@ -193,7 +193,7 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>Quorvel is not running (%1).</source>
-        <translation>Quorvel 未运行 (%1)。</translation>
+        <translation>Quorvel 未运行（%1）。</translation>
     </message>
     <message>
         <source>Start it from the applications menu or with: %1 &amp;</source>
@@ -205,7 +205,7 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>%1 needs one alarm id, as list shows it</source>
-        <translation>%1 需要一个闹钟 ID (即 list 显示的 ID)</translation>
+        <translation>%1 需要一个闹钟 ID（即 list 显示的 ID）</translation>
     </message>
     <message>
         <source>snooze takes at most the minutes</source>
@@ -217,7 +217,7 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>unknown command &quot;%1&quot; (see --help)</source>
-        <translation>未知命令“%1” (参见 --help)</translation>
+        <translation>未知命令“%1”（参见 --help）</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
@@ -523,7 +523,7 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>The clock is being synchronised already; try again in a moment</source>
-        <translation>正在同步时间；请稍后再试</translation>
+        <translation>时间已在同步中；请稍后再试</translation>
     </message>
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
@@ -1606,7 +1606,7 @@ Not used: the skin of the same name in %2 is drawn</source>
     </message>
     <message>
         <source>%1 is too long (at most %2 characters are kept)</source>
-        <translation>%1 过长 (最多保留 %2 个字符)</translation>
+        <translation>%1 过长（最多保留 %2 个字符）</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
