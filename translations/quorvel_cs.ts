@@ -170,7 +170,7 @@ Příkazy:
                                   s --set Week=1..7 (1 = neděle), --set DayOfMonth=1..31,
                                   --set Day=1..31 --set Month=1..12
   add hourly MINUTA [ZPRÁVA]      každou hodinu v tuto minutu
-  add every INTERVAL [ZPRÁVA]     každých 45m, 2h, ... od teď
+  add every INTERVAL [ZPRÁVA]     každých 45m, 2h, ... od nynějška
     volby pro add:
       --sound SOUBOR              přehraje tento zvukový soubor
       --no-message                nezobrazí okno se zprávou
@@ -187,7 +187,7 @@ Příkazy:
   sync                            nyní seřídí hodiny podle časového serveru
   --help                          tento text
 
-Časy jsou místní časy podle ISO 8601, pokud neobsahují posun. Při chybě je návratový
+Časy se zadávají jako místní podle ISO 8601, pokud neobsahují posun. Při chybě je návratový
 kód 1; kód 2 znamená, že Quorvel neběží.
 </translation>
     </message>
@@ -289,7 +289,7 @@ kód 1; kód 2 znamená, že Quorvel neběží.
     </message>
     <message>
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
-        <translation>Počítač bude probuzen %1 kvůli budíku %2 (zazvoní %3)</translation>
+        <translation>Počítač se probudí %1 kvůli budíku %2 (zazvoní %3)</translation>
     </message>
     <message>
         <source>%1 conflicts with %2: both set %3</source>
@@ -297,11 +297,11 @@ kód 1; kód 2 znamená, že Quorvel neběží.
     </message>
     <message>
         <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
-        <translation>„%1“ je příliš daleko: budík může být nejvýše %2 dní (100 let) dopředu</translation>
+        <translation>„%1“ je příliš dlouhé zpoždění: budík lze nastavit nejvýše %2 dní (100 let) dopředu</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
-        <translation>„%1“ je příliš dlouhé: interval je nejvýše %2 minut</translation>
+        <translation>„%1“ je příliš dlouhý interval: smí mít nejvýše %2 minut</translation>
     </message>
     <message>
         <source>the message &quot;%1&quot;</source>
@@ -515,11 +515,11 @@ kód 1; kód 2 znamená, že Quorvel neběží.
     </message>
     <message>
         <source>The calendar is not available in this version of Quorvel</source>
-        <translation>Kalendář není v této verzi Quorvel k dispozici</translation>
+        <translation>Kalendář není v této verzi aplikace Quorvel k dispozici</translation>
     </message>
     <message>
         <source>Time synchronisation is not available in this version of Quorvel</source>
-        <translation>Synchronizace času není v této verzi Quorvel k dispozici</translation>
+        <translation>Synchronizace času není v této verzi aplikace Quorvel k dispozici</translation>
     </message>
     <message>
         <source>The clock was not set: %1</source>
@@ -718,7 +718,7 @@ Nepoužito: zobrazuje se stejnojmenný vzhled z %2</translation>
     <name>qv::TWakeForAlarms</name>
     <message>
         <source>needs permission — see README</source>
-        <translation>vyžaduje oprávnění — viz README</translation>
+        <translation>vyžaduje oprávnění – viz README</translation>
     </message>
     <message>
         <source>no clock here can wake the computer</source>
@@ -1626,7 +1626,7 @@ Nepoužito: zobrazuje se stejnojmenný vzhled z %2</translation>
     </message>
     <message>
         <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
-        <translation>DateTime „%1“ je příliš daleko: odklad je nejvýše %2 dní (100 let)</translation>
+        <translation>DateTime „%1“ je příliš dlouhé zpoždění: smí být nejvýše %2 dní (100 let)</translation>
     </message>
     <message>
         <source>%1 holds a line separator (U+%2)</source>

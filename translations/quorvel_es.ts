@@ -240,7 +240,7 @@ de salida es 1; el estado 2 significa que Quorvel no se está ejecutando.
     <message>
         <source>Alarm %1 added, due %2
 </source>
-        <translation>Alarma %1 añadida, prevista para %2
+        <translation>Alarma %1 añadida, prevista para el %2
 </translation>
     </message>
     <message>
@@ -289,7 +289,7 @@ de salida es 1; el estado 2 significa que Quorvel no se está ejecutando.
     </message>
     <message>
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
-        <translation>El equipo se reactivará el %1 para la alarma %2, prevista para %3</translation>
+        <translation>El equipo se reactivará el %1 para la alarma %2, prevista para el %3</translation>
     </message>
     <message>
         <source>%1 conflicts with %2: both set %3</source>
@@ -531,7 +531,7 @@ de salida es 1; el estado 2 significa que Quorvel no se está ejecutando.
     </message>
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
-        <translation>La alarma %1 se eliminó después de sonar; no hay ninguna alarma que recordar</translation>
+        <translation>La alarma %1 se eliminó después de sonar; no hay ninguna alarma que posponer</translation>
     </message>
 </context>
 <context>

@@ -1456,7 +1456,7 @@ Non utilisé&#x202f;: c&apos;est le thème du même nom dans %2 qui est affiché
     </message>
     <message>
         <source>Please, close alarm dialog.</source>
-        <translation>Veuillez d&apos;abord fermer la fenêtre de l&apos;alarme.</translation>
+        <translation>Veuillez d&apos;abord fermer la fenêtre de modification de l&apos;alarme.</translation>
     </message>
     <message>
         <source>Information</source>

@@ -241,7 +241,7 @@ lo stato di uscita è 1; lo stato 2 significa che Quorvel non è in esecuzione.
     <message>
         <source>Alarm %1 added, due %2
 </source>
-        <translation>Sveglia %1 aggiunta, prevista per %2
+        <translation>Sveglia %1 aggiunta, prevista per il %2
 </translation>
     </message>
     <message>
@@ -290,7 +290,7 @@ lo stato di uscita è 1; lo stato 2 significa che Quorvel non è in esecuzione.
     </message>
     <message>
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
-        <translation>Il computer verrà riattivato il %1 per la sveglia %2, prevista per %3</translation>
+        <translation>Il computer verrà riattivato il %1 per la sveglia %2, prevista per il %3</translation>
     </message>
     <message>
         <source>%1 conflicts with %2: both set %3</source>
@@ -407,7 +407,7 @@ lo stato di uscita è 1; lo stato 2 significa che Quorvel non è in esecuzione.
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
-        <translation>Errore di SetMasterMuteValue, errore del sistema multimediale #%1</translation>
+        <translation>SetMasterMuteValue non riuscito, errore del sistema multimediale #%1</translation>
     </message>
     <message>
         <source>Cannot play the sound file &quot;%1&quot;: %2</source>
@@ -532,7 +532,7 @@ lo stato di uscita è 1; lo stato 2 significa che Quorvel non è in esecuzione.
     </message>
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
-        <translation>La sveglia %1 è stata eliminata dopo aver suonato; non c'è nessuna sveglia da ricordare</translation>
+        <translation>La sveglia %1 è stata eliminata dopo aver suonato; non c'è nessuna sveglia da posticipare</translation>
     </message>
 </context>
 <context>

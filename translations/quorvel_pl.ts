@@ -188,8 +188,8 @@ Polecenia:
   sync                            ustawia teraz zegar według serwera czasu
   --help                          ten tekst
 
-Czasy są czasem lokalnym w formacie ISO 8601, chyba że zawierają przesunięcie. Przy błędzie
-kod wyjścia to 1; kod 2 oznacza, że Quorvel nie jest uruchomiony.
+Czas podaje się jako lokalny w formacie ISO 8601, chyba że zawiera przesunięcie względem UTC.
+Przy błędzie kod wyjścia to 1; kod 2 oznacza, że Quorvel nie jest uruchomiony.
 </translation>
     </message>
     <message>
@@ -298,11 +298,11 @@ kod wyjścia to 1; kod 2 oznacza, że Quorvel nie jest uruchomiony.
     </message>
     <message>
         <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
-        <translation>„%1” to za daleko: alarm może być najwyżej %2 dni (100 lat) naprzód</translation>
+        <translation>„%1” to za długie opóźnienie: alarm można ustawić najwyżej %2 dni (100 lat) naprzód</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
-        <translation>„%1” to za długo: interwał może wynosić najwyżej %2 minut</translation>
+        <translation>„%1” to za długi interwał: może wynosić najwyżej %2 minut</translation>
     </message>
     <message>
         <source>the message &quot;%1&quot;</source>
@@ -567,7 +567,7 @@ kod wyjścia to 1; kod 2 oznacza, że Quorvel nie jest uruchomiony.
     </message>
     <message>
         <source>there is no way to set the clock</source>
-        <translation>nie ma sposobu, aby ustawić zegar</translation>
+        <translation>nie da się ustawić zegara</translation>
     </message>
     <message>
         <source>not adjusted: automatic network time is on</source>
@@ -1146,7 +1146,7 @@ Nieużywana: wyświetlana jest skórka o tej samej nazwie z %2</translation>
     </message>
     <message>
         <source>Adjust via Atomic Clock Servers...</source>
-        <translation>Ustaw według serwerów czasu atomowego…</translation>
+        <translation>Ustaw według serwera czasu…</translation>
     </message>
     <message>
         <source>Adjust via System Settings...</source>
@@ -1571,7 +1571,7 @@ Nieużywana: wyświetlana jest skórka o tej samej nazwie z %2</translation>
     </message>
     <message>
         <source>DateTime &quot;%1&quot; is not an ISO 8601 duration such as PT25M</source>
-        <translation>DateTime „%1” nie jest okresem w formacie ISO 8601, takim jak PT25M</translation>
+        <translation>DateTime „%1” nie jest czasem trwania w formacie ISO 8601, takim jak PT25M</translation>
     </message>
     <message>
         <source>DateTime &quot;%1&quot; is not an ISO 8601 date and time such as 2026-12-24T07:30</source>
@@ -1619,7 +1619,7 @@ Nieużywana: wyświetlana jest skórka o tej samej nazwie z %2</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is out of range: a time of day is from 00:00 to 23:59:59.999</source>
-        <translation>%1 „%2” jest poza zakresem: pora dnia to od 00:00 do 23:59:59.999</translation>
+        <translation>%1 „%2” jest poza zakresem: godzina musi się mieścić w przedziale od 00:00 do 23:59:59.999</translation>
     </message>
     <message>
         <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
@@ -1627,7 +1627,7 @@ Nieużywana: wyświetlana jest skórka o tej samej nazwie z %2</translation>
     </message>
     <message>
         <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
-        <translation>DateTime „%1” to za daleko: opóźnienie może wynosić najwyżej %2 dni (100 lat)</translation>
+        <translation>DateTime „%1” to za długie opóźnienie: może wynosić najwyżej %2 dni (100 lat)</translation>
     </message>
     <message>
         <source>%1 holds a line separator (U+%2)</source>

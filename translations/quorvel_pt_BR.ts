@@ -177,7 +177,7 @@ Comandos:
       --set CHAVE=VALOR           qualquer chave do arquivo de alarmes, p. ex. --set SoundTimes=3
   enable ID | disable ID          ativa ou desativa um alarme
   delete ID                       exclui um alarme
-  snooze [MINUTOS]                lembra de novo do alarme que está tocando (padrão: 5 minutos)
+  snooze [MINUTOS]                adia o alarme que está tocando (padrão: 5 minutos)
   dismiss                         fecha a janela do alarme que está tocando, como o botão OK dela
   stop                            para o som do alarme
   show                            mostra a janela principal
@@ -211,7 +211,7 @@ Em caso de erro, o código de saída é 1; 2 significa que o Quorvel não está 
     </message>
     <message>
         <source>snooze takes at most the minutes</source>
-        <translation>snooze aceita no máximo os minutos</translation>
+        <translation>snooze aceita no máximo um argumento: os minutos</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of minutes</source>
@@ -529,7 +529,7 @@ Em caso de erro, o código de saída é 1; 2 significa que o Quorvel não está 
     </message>
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
-        <translation>O alarme %1 foi excluído depois de tocar; não há alarme para lembrar</translation>
+        <translation>O alarme %1 foi excluído depois de tocar; não há alarme para lembrar de novo</translation>
     </message>
 </context>
 <context>
@@ -1009,7 +1009,7 @@ neste intervalo</translation>
     </message>
     <message>
         <source>Logon as different user</source>
-        <translation>Entrar como outro usuário</translation>
+        <translation>Trocar usuário</translation>
     </message>
     <message>
         <source>Turn off monitor</source>
@@ -1237,7 +1237,7 @@ Não usado: é mostrado o tema de mesmo nome em %2</translation>
     </message>
     <message>
         <source>Show/Hide Timezone</source>
-        <translation>Alternar fuso horário</translation>
+        <translation>Mostrar/ocultar fuso</translation>
     </message>
     <message>
         <source>Fast Menu</source>
@@ -1389,7 +1389,7 @@ Não usado: é mostrado o tema de mesmo nome em %2</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation>Bordas</translation>
+        <translation>Borda</translation>
     </message>
     <message>
         <source>Lowered</source>
@@ -1456,7 +1456,7 @@ Não usado: é mostrado o tema de mesmo nome em %2</translation>
     </message>
     <message>
         <source>Please, close alarm dialog.</source>
-        <translation>Feche a janela do alarme.</translation>
+        <translation>Feche primeiro a janela de edição do alarme.</translation>
     </message>
     <message>
         <source>Information</source>

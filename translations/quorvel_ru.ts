@@ -268,7 +268,7 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>NEXT DUE</source>
-        <translation>СРОК</translation>
+        <translation>СРАБОТАЕТ</translation>
     </message>
     <message>
         <source>REMINDER</source>
@@ -290,7 +290,7 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
-        <translation>Компьютер будет разбужен %1 для будильника %2 (сработает %3)</translation>
+        <translation>Компьютер проснётся %1 для будильника %2 (сработает %3)</translation>
     </message>
     <message>
         <source>%1 conflicts with %2: both set %3</source>
@@ -298,11 +298,11 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
-        <translation>«%1» — слишком далеко: будильник можно поставить не более чем на %2 дн. (100 лет) вперёд</translation>
+        <translation>«%1» — слишком большая задержка: будильник можно поставить не более чем на %2 дн. (100 лет) вперёд</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
-        <translation>«%1» — слишком долго: интервал не может превышать %2 мин.</translation>
+        <translation>«%1» — слишком длинный интервал: он не может превышать %2 мин.</translation>
     </message>
     <message>
         <source>the message &quot;%1&quot;</source>
@@ -1627,7 +1627,7 @@ Not used: the skin of the same name in %2 is drawn</source>
     </message>
     <message>
         <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
-        <translation>DateTime «%1» — слишком далеко: задержка не может превышать %2 дн. (100 лет)</translation>
+        <translation>DateTime «%1» — слишком большая задержка: она не может превышать %2 дн. (100 лет)</translation>
     </message>
     <message>
         <source>%1 holds a line separator (U+%2)</source>

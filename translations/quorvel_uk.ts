@@ -271,7 +271,7 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>NEXT DUE</source>
-        <translation>ТЕРМІН</translation>
+        <translation>СПРАЦЮЄ</translation>
     </message>
     <message>
         <source>REMINDER</source>
@@ -293,7 +293,7 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>Wakes the computer at %1 for alarm %2, due %3</source>
-        <translation>Комп’ютер буде пробуджено %1 для будильника %2 (спрацює %3)</translation>
+        <translation>Комп’ютер прокинеться %1 для будильника %2 (спрацює %3)</translation>
     </message>
     <message>
         <source>%1 conflicts with %2: both set %3</source>
@@ -301,11 +301,11 @@ status 2 means Quorvel is not running.
     </message>
     <message>
         <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
-        <translation>«%1» — надто далеко: будильник можна поставити щонайбільше на %2 дн. (100 років) наперед</translation>
+        <translation>«%1» — завелика затримка: будильник можна поставити щонайбільше на %2 дн. (100 років) наперед</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
-        <translation>«%1» — надто довго: інтервал не може перевищувати %2 хв.</translation>
+        <translation>«%1» — задовгий інтервал: він не може перевищувати %2 хв.</translation>
     </message>
     <message>
         <source>the message &quot;%1&quot;</source>
@@ -1401,7 +1401,7 @@ Not used: the skin of the same name in %2 is drawn</source>
     </message>
     <message>
         <source>Lowered</source>
-        <translation>Втиснута</translation>
+        <translation>Вгнута</translation>
     </message>
     <message>
         <source>Raised</source>
@@ -1626,11 +1626,11 @@ Not used: the skin of the same name in %2 is drawn</source>
     </message>
     <message>
         <source>DateTime &quot;%1&quot; falls outside the years %2 to %3 in local time</source>
-        <translation>DateTime «%1» за місцевим часом виходить за межі років з %2 по %3</translation>
+        <translation>DateTime «%1» за місцевим часом виходить за межі років з %2 до %3</translation>
     </message>
     <message>
         <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
-        <translation>DateTime «%1» — надто далеко: затримка не може перевищувати %2 дн. (100 років)</translation>
+        <translation>DateTime «%1» — завелика затримка: вона не може перевищувати %2 дн. (100 років)</translation>
     </message>
     <message>
         <source>%1 holds a line separator (U+%2)</source>
