@@ -28,6 +28,8 @@ QString WithoutTimeZone(const QString& format)
         }
         out += c;
     }
+    // Spanish writes the zone in brackets ("H:mm:ss (t)"): the brackets go with it.
+    out.remove(QStringLiteral("()"));
     return out.simplified();
 }
 

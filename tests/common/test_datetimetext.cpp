@@ -123,6 +123,10 @@ private slots:
             << "en_GB" << oneSecond << "29/02/2024 00:00:01";
         QTest::addRow("en_GB time skipped by daylight saving")
             << "en_GB" << gap << "31/03/2024 02:30:00";
+
+        // Its long time format has the zone in brackets.
+        QTest::addRow("es_ES afternoon") << "es_ES" << afternoon << "29/2/2024 13:05:09";
+        QTest::addRow("zh_CN afternoon") << "zh_CN" << afternoon << "2024/2/29 13:05:09";
     }
 
     void dateTimeToText()
