@@ -578,7 +578,7 @@ kód 1; kód 2 znamená, že Quorvel neběží.
     </message>
     <message>
         <source>the server&apos;s clock is not synchronised (leap indicator 3)</source>
-        <translation>hodiny serveru nejsou synchronizovány (indikátor přestupné sekundy 3)</translation>
+        <translation>hodiny serveru nejsou synchronizovány (indikátor LI 3)</translation>
     </message>
     <message>
         <source>the reply carries no transmit time</source>

@@ -576,7 +576,7 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
     </message>
     <message>
         <source>the server&apos;s clock is not synchronised (leap indicator 3)</source>
-        <translation>die Uhr des Servers ist nicht synchronisiert (Schaltsekunden-Anzeige 3)</translation>
+        <translation>die Serveruhr ist nicht synchronisiert (Schaltsekundenanzeige 3)</translation>
     </message>
     <message>
         <source>the reply carries no transmit time</source>

@@ -576,7 +576,7 @@ fouten is de afsluitstatus 1; 2 betekent dat Quorvel niet draait.
     </message>
     <message>
         <source>the server&apos;s clock is not synchronised (leap indicator 3)</source>
-        <translation>de klok van de server is niet gesynchroniseerd (schrikkelindicator 3)</translation>
+        <translation>de serverklok is niet gesynchroniseerd (schrikkelindicator 3)</translation>
     </message>
     <message>
         <source>the reply carries no transmit time</source>

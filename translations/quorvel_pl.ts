@@ -579,7 +579,7 @@ Przy błędzie kod wyjścia to 1; kod 2 oznacza, że Quorvel nie jest uruchomion
     </message>
     <message>
         <source>the server&apos;s clock is not synchronised (leap indicator 3)</source>
-        <translation>zegar serwera nie jest zsynchronizowany (wskaźnik sekundy przestępnej 3)</translation>
+        <translation>zegar serwera nie jest zsynchronizowany (wskaźnik LI 3)</translation>
     </message>
     <message>
         <source>the reply carries no transmit time</source>

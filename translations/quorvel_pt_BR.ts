@@ -576,7 +576,7 @@ Em caso de erro, o código de saída é 1; 2 significa que o Quorvel não está 
     </message>
     <message>
         <source>the server&apos;s clock is not synchronised (leap indicator 3)</source>
-        <translation>o relógio do servidor não está sincronizado (indicador de segundo bissexto 3)</translation>
+        <translation>o relógio do servidor não está sincronizado (indicador LI 3)</translation>
     </message>
     <message>
         <source>the reply carries no transmit time</source>

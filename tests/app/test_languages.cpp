@@ -132,8 +132,6 @@ struct LayoutDefect
 };
 
 const LayoutDefect kLayoutDefects[] = {
-    {"main", "Atomic Clock, unsynchronised server", "lbSyncReason", "",
-     "the reason given for an unsynchronised server is wider than the line under the values"},
     {"main", "Options, cannot wake", "lbWakeUp", "",
      "the line that says why the computer cannot be woken lies across the bottom edge of the "
      "page, close under the option's caption: taller letters are cut or touch the caption"},
