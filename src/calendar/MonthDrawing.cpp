@@ -44,10 +44,22 @@ int SundayBasedDay(QDate date)
     return date.dayOfWeek() % 7 + 1;
 }
 
-QString ShortDayName(int sundayBased)
+QString DayName(int sundayBased, QLocale::FormatType format)
 {
     const int isoDay = sundayBased == 1 ? 7 : sundayBased - 1;
-    return QLocale().dayName(isoDay, QLocale::ShortFormat);
+    return QLocale().dayName(isoDay, format);
+}
+
+// The short names, or the narrow ones (a letter or two) where a short name would run into the
+// next column: some languages' short names are whole words.
+QLocale::FormatType DayNameFormat(TMonthCanvas& canvas, const TCalendarStyle& s)
+{
+    for (int d = 1; d <= 7; ++d) {
+        if (s.WeekInc > 0 && canvas.TextWidth(DayName(d, QLocale::ShortFormat)) >= s.WeekInc) {
+            return QLocale::NarrowFormat;
+        }
+    }
+    return QLocale::ShortFormat;
 }
 
 void DrawTitle(TMonthCanvas& canvas, const TPlacement& place, int year, int month,
@@ -75,9 +87,10 @@ void DrawWeekdayNames(TMonthCanvas& canvas, const TPlacement& place, bool monFir
                       const TCalendarStyle& s)
 {
     canvas.SetFont({s.FontWeek, s.SizeWeek, s.StyleWeek});
+    const QLocale::FormatType format = DayNameFormat(canvas, s);
     int d = monFirst ? 2 : 1;
     for (int c = 0; c < 7; ++c) {
-        Layered(canvas, place, s.WeekX + c * s.WeekInc, s.WeekY, ShortDayName(d), s.ColorWeek,
+        Layered(canvas, place, s.WeekX + c * s.WeekInc, s.WeekY, DayName(d, format), s.ColorWeek,
                 s.ColorWeek2);
         d = d % 7 + 1;
     }

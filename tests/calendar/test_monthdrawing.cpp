@@ -274,6 +274,41 @@ private slots:
         QCOMPARE(rightmostName, firstDay);
     }
 
+    // Where the short weekday names of a language are words too wide for their column, the
+    // narrow ones are drawn; short names that fit stay.
+    void dayNamesFitTheirColumns_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("format");
+        QTest::addRow("English") << "en_US" << int(QLocale::ShortFormat);
+        QTest::addRow("German") << "de_DE" << int(QLocale::ShortFormat);
+        QTest::addRow("Arabic") << "ar" << int(QLocale::NarrowFormat);
+    }
+
+    void dayNamesFitTheirColumns()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, format);
+        QLocale::setDefault(QLocale(locale));
+        RecordingCanvas canvas;
+        DrawMonth(canvas, 300, 2009, 2, false, NumberedStyle(), kElsewhere);
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        QStringList names;
+        for (const QString& drawn : canvas.calls) {
+            if (drawn.endsWith(QLatin1String(":9"))) {
+                names << drawn.section(u'@', 0, 0);
+            }
+        }
+        QStringList expected;
+        for (int isoDay : {7, 1, 2, 3, 4, 5, 6}) {
+            expected << QLocale(locale).dayName(isoDay, QLocale::FormatType(format));
+        }
+        QCOMPARE(names, expected);
+        for (const QString& name : names) {
+            QVERIFY2(canvas.TextWidth(name) < NumberedStyle().WeekInc, qPrintable(name));
+        }
+    }
+
     // Fonts follow the layer being drawn.
     void fontsPerLayer()
     {
