@@ -12,6 +12,7 @@
 #include "platform/Launcher.h"
 #include "settings/OptionSwitches.h"
 #include "timesync/TimePage.h"
+#include "widgets/Mirroring.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -160,6 +161,9 @@ void TfrmClock::BuildPages()
     if (OnPagesBuilt) {
         OnPagesBuilt(this);
     }
+    // Every control sits where the design puts it, from the left; read from the right, the
+    // window is its mirror image: the menu panel at the right, the OK button at the left.
+    MirrorPlacedControls(this);
     // After the options are in place, so the store sees only the switch's real state.
     if (m_alarmStore) {
         ConnectAlarmSwitch();

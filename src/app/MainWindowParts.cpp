@@ -1,5 +1,7 @@
 #include "MainWindowParts.h"
 
+#include "widgets/Mirroring.h"
+
 #include <QApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -48,14 +50,16 @@ TPageHeader::TPageHeader(const QString& title, PictureKind picture, const QStrin
     shadow->setObjectName(QStringLiteral("lb") + suffix + QStringLiteral("1"));
     shadow->setFont(font);
     SetTextColour(shadow, Qt::black);
-    shadow->move(14, 14);
-    shadow->adjustSize();
     auto* text = new QLabel(title, this);
     text->setObjectName(QStringLiteral("lb") + suffix + QStringLiteral("2"));
     text->setFont(font);
     SetTextColour(text, Qt::white);
-    text->move(12, 12);
     text->adjustSize();
+    const QSize size = text->size();
+    PlaceControl(text, QRect(QPoint(12, 12), size));
+    // The shadow falls to the lower right of the title whichever end the title stands at, as
+    // the light falls on every other control of the window.
+    PlaceControl(shadow, QRect(QPoint(isRightToLeft() ? 10 : 14, 14), size));
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("img") + suffix);
     m_image->setPixmap(HeaderPicture(picture));
@@ -71,8 +75,9 @@ void TPageHeader::paintEvent(QPaintEvent*)
 
 void TPageHeader::resizeEvent(QResizeEvent* event)
 {
-    // The picture keeps to the right end whatever width the page gives the band.
-    m_image->move(width() - 48 - 4, (height() - 48) / 2);
+    // The picture keeps to the far end from the title (the right end, read from the left)
+    // whatever width the page gives the band.
+    PlaceControl(m_image, QRect(width() - 48 - 4, (height() - 48) / 2, 48, 48));
     QFrame::resizeEvent(event);
 }
 
@@ -193,7 +198,7 @@ void TColorSwatch::mouseReleaseEvent(QMouseEvent* event)
 void TAboutPicture::showEvent(QShowEvent* event)
 {
     if (pixmap().isNull()) {
-        setPixmap(AboutPicture(size()));
+        setPixmap(AboutPicture(size(), layoutDirection()));
     }
     QLabel::showEvent(event);
 }

@@ -184,7 +184,7 @@ QIcon TrayIconImage()
     return shared.isNull() ? AppIcon() : shared;
 }
 
-QPixmap AboutPicture(const QSize& size)
+QPixmap AboutPicture(const QSize& size, Qt::LayoutDirection direction)
 {
     QPixmap pixmap(size);
     QPainter p(&pixmap);
@@ -194,7 +194,8 @@ QPixmap AboutPicture(const QSize& size)
     sky.setColorAt(1, QColor(0xF0, 0xF0, 0xF0));
     p.fillRect(pixmap.rect(), sky);
     const int d = std::min(size.width(), size.height()) * 6 / 10;
-    DrawClockFace(p, QRectF(size.width() - d - 24, (size.height() - d) / 2.0, d, d), kGold);
+    const qreal left = direction == Qt::RightToLeft ? 24 : size.width() - d - 24;
+    DrawClockFace(p, QRectF(left, (size.height() - d) / 2.0, d, d), kGold);
     return pixmap;
 }
 

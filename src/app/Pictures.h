@@ -23,7 +23,8 @@ QPixmap HeaderPicture(PictureKind kind);
 QIcon AppIcon();
 // The notification area shows the application icon.
 QIcon TrayIconImage();
-// The picture behind the About page.
-QPixmap AboutPicture(const QSize& size);
+// The picture behind the About page: a clock at the end the page's text does not start from,
+// the right end left to right. The clock itself is never mirrored, so it still tells a time.
+QPixmap AboutPicture(const QSize& size, Qt::LayoutDirection direction = Qt::LeftToRight);
 
 } // namespace qv

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
 #include <QWindow>
 
 namespace qv {
@@ -247,10 +248,15 @@ void TfrmCalendar2::ReleaseCalendarImages()
 void TfrmCalendar2::LoadCalendarStyle(const QString& name, TCalendarStyle& style)
 {
     style = ReadCalendarStyle(SkinConfigPath(name));
-    m_imgLeft->setGeometry(style.ButBack);
-    m_imgToday->setGeometry(style.ButCenter);
-    m_imgRight->setGeometry(style.ButForw);
-    m_imgClose->setGeometry(style.ButClose);
+    // The areas lie over what the picture draws for them, mirrored with it right to left.
+    const QRect picture(QPoint(0, 0), m_skinPicture.size());
+    const auto place = [this, &picture](THitArea* area, const QRect& where) {
+        area->setGeometry(QStyle::visualRect(layoutDirection(), picture, where));
+    };
+    place(m_imgLeft, style.ButBack);
+    place(m_imgToday, style.ButCenter);
+    place(m_imgRight, style.ButForw);
+    place(m_imgClose, style.ButClose);
 }
 
 bool TfrmCalendar2::RenderCalendar(const QString& name)
@@ -274,7 +280,7 @@ bool TfrmCalendar2::RenderCalendar(const QString& name)
     LoadCalendarStyle(name, style);
     m_skinImage =
         RenderSkinImage(m_skinPicture, PictureHasAlphaChannel(picturePath), style, CalendarYear,
-                        CalendarMonth, IsMonFirst, CurrentDateTime().date());
+                        CalendarMonth, IsMonFirst, CurrentDateTime().date(), layoutDirection());
     setWindowOpacity(ConstantAlpha() / 255.0);
     setFixedSize(m_skinImage.size());
     ShowImage(m_skinImage);
@@ -378,9 +384,13 @@ void TfrmCalendar2::keyReleaseEvent(QKeyEvent* event)
     if (event->isAutoRepeat()) {
         return;
     }
-    if (event->key() == Qt::Key_Right) {
+    // The arrow that points the way the weeks run goes on to the next month: left, when they
+    // run right to left.
+    const int forward = isRightToLeft() ? Qt::Key_Left : Qt::Key_Right;
+    const int back = isRightToLeft() ? Qt::Key_Right : Qt::Key_Left;
+    if (event->key() == forward) {
         StepMonth(+1);
-    } else if (event->key() == Qt::Key_Left) {
+    } else if (event->key() == back) {
         StepMonth(-1);
     } else {
         QWidget::keyReleaseEvent(event);

@@ -5,10 +5,31 @@
 namespace qv {
 namespace {
 
-// Each shadow lies one pixel right and one down, under its text; a -1 colour drops a layer.
-void Layered(TMonthCanvas& canvas, int x, int y, const QString& text, TSkinColour colour,
-             TSkinColour shadow)
+// Where the month's pieces go on a picture `width` pixels wide. Right to left, the month is the
+// mirror image of the one the style describes: each piece of text stands where the mirror puts its
+// box, its letters and digits read as always.
+struct TPlacement
 {
+    int width = 0;
+    bool mirrored = false;
+
+    int TextX(TMonthCanvas& canvas, int x, const QString& text) const
+    {
+        return mirrored ? width - x - canvas.TextWidth(text) : x;
+    }
+    QRect Box(const QRect& box) const
+    {
+        return mirrored ? QRect(width - box.x() - box.width(), box.y(), box.width(), box.height())
+                        : box;
+    }
+};
+
+// Each shadow lies one pixel right and one down, under its text, in either direction; a -1
+// colour drops a layer. x is where the style puts the text.
+void Layered(TMonthCanvas& canvas, const TPlacement& place, int styleX, int y, const QString& text,
+             TSkinColour colour, TSkinColour shadow)
+{
+    const int x = place.TextX(canvas, styleX, text);
     if (shadow != kNoLayer) {
         canvas.DrawText(x + 1, y + 1, text, shadow);
     }
@@ -23,14 +44,28 @@ int SundayBasedDay(QDate date)
     return date.dayOfWeek() % 7 + 1;
 }
 
-QString ShortDayName(int sundayBased)
+QString DayName(int sundayBased, QLocale::FormatType format)
 {
     const int isoDay = sundayBased == 1 ? 7 : sundayBased - 1;
-    return QLocale().dayName(isoDay, QLocale::ShortFormat);
+    return QLocale().dayName(isoDay, format);
 }
 
-void DrawTitle(TMonthCanvas& canvas, int width, int year, int month, const TCalendarStyle& s)
+// The short names, or the narrow ones (a letter or two) where a short name would run into the
+// next column: some languages' short names are whole words.
+QLocale::FormatType DayNameFormat(TMonthCanvas& canvas, const TCalendarStyle& s)
 {
+    for (int d = 1; d <= 7; ++d) {
+        if (s.WeekInc > 0 && canvas.TextWidth(DayName(d, QLocale::ShortFormat)) >= s.WeekInc) {
+            return QLocale::NarrowFormat;
+        }
+    }
+    return QLocale::ShortFormat;
+}
+
+void DrawTitle(TMonthCanvas& canvas, const TPlacement& place, int year, int month,
+               const TCalendarStyle& s)
+{
+    const int width = place.width;
     canvas.SetFont({s.FontMonth, s.SizeMonth, s.StyleMonth});
     const QString title =
         QLocale().standaloneMonthName(month, QLocale::LongFormat) + u' ' + QString::number(year);
@@ -45,15 +80,17 @@ void DrawTitle(TMonthCanvas& canvas, int width, int year, int month, const TCale
     } else {
         return;
     }
-    Layered(canvas, x, s.MonthY, title, s.ColorMonth, s.ColorMonth2);
+    Layered(canvas, place, x, s.MonthY, title, s.ColorMonth, s.ColorMonth2);
 }
 
-void DrawWeekdayNames(TMonthCanvas& canvas, bool monFirst, const TCalendarStyle& s)
+void DrawWeekdayNames(TMonthCanvas& canvas, const TPlacement& place, bool monFirst,
+                      const TCalendarStyle& s)
 {
     canvas.SetFont({s.FontWeek, s.SizeWeek, s.StyleWeek});
+    const QLocale::FormatType format = DayNameFormat(canvas, s);
     int d = monFirst ? 2 : 1;
     for (int c = 0; c < 7; ++c) {
-        Layered(canvas, s.WeekX + c * s.WeekInc, s.WeekY, ShortDayName(d), s.ColorWeek,
+        Layered(canvas, place, s.WeekX + c * s.WeekInc, s.WeekY, DayName(d, format), s.ColorWeek,
                 s.ColorWeek2);
         d = d % 7 + 1;
     }
@@ -68,10 +105,11 @@ int DigitShift(TMonthCanvas& canvas, int number, const QString& text)
 } // namespace
 
 void DrawMonth(TMonthCanvas& canvas, int width, int year, int month, bool monFirst,
-               const TCalendarStyle& s, QDate today)
+               const TCalendarStyle& s, QDate today, Qt::LayoutDirection direction)
 {
-    DrawTitle(canvas, width, year, month, s);
-    DrawWeekdayNames(canvas, monFirst, s);
+    const TPlacement place{width, direction == Qt::RightToLeft};
+    DrawTitle(canvas, place, year, month, s);
+    DrawWeekdayNames(canvas, place, monFirst, s);
 
     const QDate first(year, month, 1);
     const int n = first.daysInMonth();
@@ -90,8 +128,9 @@ void DrawMonth(TMonthCanvas& canvas, int width, int year, int month, bool monFir
         const int cy = cellY(index / 7);
         const QPoint topLeft(cx + s.CurHorOff - 2, cy + s.CurVerOff);
         const QPoint end(cx + s.CurHorOff + s.CurWidth, cy + s.CurVerOff + s.CurHeight);
-        canvas.DrawMarker(QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())),
-                          s.CurColor, s.CurBorderColor);
+        canvas.DrawMarker(
+            place.Box(QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()))),
+            s.CurColor, s.CurBorderColor);
     }
 
     int day = 1;
@@ -102,7 +141,7 @@ void DrawMonth(TMonthCanvas& canvas, int width, int year, int month, bool monFir
             const QDate date(year, month, day);
             const int week = (monFirst ? date : date.addDays(1)).weekNumber();
             canvas.SetFont({s.FontNWeek, s.SizeNWeek, s.StyleNWeek});
-            Layered(canvas, s.WeekNX, s.WeekNY + r * s.WeekNInc, QString::number(week),
+            Layered(canvas, place, s.WeekNX, s.WeekNY + r * s.WeekNInc, QString::number(week),
                     s.ColorNWeek, s.ColorNWeek2);
         }
         canvas.SetFont({s.FontDay, s.SizeDay, s.StyleDay});
@@ -111,19 +150,19 @@ void DrawMonth(TMonthCanvas& canvas, int width, int year, int month, bool monFir
             const int cy = cellY(r);
             if (r == 0 && c < f - 1) {
                 const QString text = QString::number(prev - f + 2 + c);
-                Layered(canvas, cx, cy, text, s.ColorDisDay, s.ColorDisDay2);
+                Layered(canvas, place, cx, cy, text, s.ColorDisDay, s.ColorDisDay2);
             } else if (day <= n) {
                 const QString text = QString::number(day);
                 const int dx = DigitShift(canvas, day, text);
                 const bool isToday = currentMonth && today.day() == day;
-                Layered(canvas, cx + dx, cy, text, isToday ? s.ColorToday : s.ColorDay,
+                Layered(canvas, place, cx + dx, cy, text, isToday ? s.ColorToday : s.ColorDay,
                         isToday ? s.ColorToday2 : s.ColorDay2);
                 ++day;
             } else {
                 const int number = day - n;
                 const QString text = QString::number(number);
-                Layered(canvas, cx + DigitShift(canvas, number, text), cy, text, s.ColorDisDay,
-                        s.ColorDisDay2);
+                Layered(canvas, place, cx + DigitShift(canvas, number, text), cy, text,
+                        s.ColorDisDay, s.ColorDisDay2);
                 ++day;
             }
         }

@@ -31,8 +31,10 @@ public:
 };
 
 // Draws month M of year Y on a picture `width` pixels wide. Weekday and month names come from
-// the default locale; `today` picks the marked day.
+// the default locale; `today` picks the marked day. Right to left, the month is the mirror image
+// of the left-to-right one (the week starts in the rightmost column), its text unmirrored.
 void DrawMonth(TMonthCanvas& canvas, int width, int year, int month, bool monFirst,
-               const TCalendarStyle& style, QDate today);
+               const TCalendarStyle& style, QDate today,
+               Qt::LayoutDirection direction = Qt::LeftToRight);
 
 } // namespace qv

@@ -172,21 +172,27 @@ QImage Premultiply(const QImage& straight)
 }
 
 QImage RenderSkinImage(const QImage& picture, bool pictureHasAlpha, const TCalendarStyle& style,
-                       int year, int month, bool monFirst, QDate today)
+                       int year, int month, bool monFirst, QDate today,
+                       Qt::LayoutDirection direction)
 {
     // A picture without alpha of its own counts as fully opaque.
-    const QImage own =
+    QImage own =
         pictureHasAlpha
             ? picture.convertToFormat(QImage::Format_ARGB32)
             : picture.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32);
+    if (direction == Qt::RightToLeft) {
+        // The buttons the skin draws change sides with the month: "previous" points right,
+        // at the end the weeks start from.
+        own = own.mirrored(true, false);
+    }
     QImage skinImage = WithSkinResolution(own);
     QImage textMask = WithSkinResolution(QImage(own.size(), QImage::Format_ARGB32));
     textMask.fill(0xFFFFFFFF);
     {
         TPainterCanvas mask(textMask, TPainterCanvas::Mode::ClearAlpha);
-        DrawMonth(mask, own.width(), year, month, monFirst, style, today);
+        DrawMonth(mask, own.width(), year, month, monFirst, style, today, direction);
         TPainterCanvas colour(skinImage, TPainterCanvas::Mode::Colour);
-        DrawMonth(colour, own.width(), year, month, monFirst, style, today);
+        DrawMonth(colour, own.width(), year, month, monFirst, style, today, direction);
     }
     if (pictureHasAlpha) {
         MergeTextAlpha(skinImage, textMask, own);

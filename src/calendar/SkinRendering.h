@@ -49,9 +49,11 @@ void MergeTextAlpha(QImage& skinImage, const QImage& textMask, const QImage& pic
 // Each colour channel := channel * alpha / 255, rounded down. Returns a premultiplied image.
 QImage Premultiply(const QImage& straight);
 
-// Everything in one: picture (any format) with the month on it, premultiplied.
+// Everything in one: picture (any format) with the month on it, premultiplied. Right to left,
+// picture and month are mirrored (the text in it reads as always).
 QImage RenderSkinImage(const QImage& picture, bool pictureHasAlpha, const TCalendarStyle& style,
-                       int year, int month, bool monFirst, QDate today);
+                       int year, int month, bool monFirst, QDate today,
+                       Qt::LayoutDirection direction = Qt::LeftToRight);
 
 // Pixels whose alpha is at least minAlpha, as a region of at most kMaxShapeRects rectangles;
 // beyond that, the rectangle that bounds them.

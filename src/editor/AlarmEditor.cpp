@@ -11,6 +11,7 @@
 #include "platform/FileDialog.h"
 #include "widgets/AlarmIcons.h"
 #include "widgets/GradientPanel.h"
+#include "widgets/Mirroring.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,6 +101,8 @@ TfrmAlarm::TfrmAlarm(QWidget* parent)
     m_trbVolume->setValue(100);
     // The labels keep their first wording until a slider moves.
     m_lbVolume->setText(tr("Volume: 100% "));
+    // Read from the right, the dialog is the mirror image of its design.
+    MirrorPlacedControls(this);
 }
 
 void TfrmAlarm::CreateIconMenu()

@@ -1,5 +1,7 @@
 #include "EditorParts.h"
 
+#include "widgets/Mirroring.h"
+
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,20 +53,25 @@ TDropDownStrip::TDropDownStrip(QWidget* parent) : QLabel(parent)
 
 void TDropDownStrip::SetHome(const QPoint& home)
 {
-    m_home = home;
-    move(home);
+    PlaceControl(this, QRect(home, size()));
 }
 
 void TDropDownStrip::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        move(m_home + QPoint(1, 1));
+    if (event->button() == Qt::LeftButton && !m_sunk) {
+        // Where it rests now, which in a mirrored dialog is not where the design has it.
+        m_rest = pos();
+        m_sunk = true;
+        move(m_rest + QPoint(1, 1));
     }
 }
 
 void TDropDownStrip::mouseReleaseEvent(QMouseEvent* event)
 {
-    move(m_home);
+    if (m_sunk) {
+        m_sunk = false;
+        move(m_rest);
+    }
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked();
     }

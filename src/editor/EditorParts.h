@@ -45,7 +45,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPoint m_home;
+    QPoint m_rest;
+    bool m_sunk = false;
 };
 
 // A picture that reports clicks (the alarm's icon).

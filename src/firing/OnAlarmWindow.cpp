@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "widgets/AlarmIcons.h"
 #include "widgets/GradientPanel.h"
+#include "widgets/Mirroring.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -130,14 +131,17 @@ void TfrmOnAlarm::EnsureControls()
     dragger->AddHandle(m_Shape2, TWindowDragger::Mode::ResizeCorner);
     dragger->AddHandle(m_pnGradDown, TWindowDragger::Mode::ResizeCorner);
     LayOutControls();
+    // Read from the right, the window is the mirror image of its design (the controls placed
+    // once, like the alarm's icon, keep their distance from the right edge as it is resized).
+    MirrorPlacedControls(this);
 }
 
 void TfrmOnAlarm::CreateDeleteAndRemind()
 {
     m_chbDelete = new QCheckBox(tr("Delete"), this);
     m_chbDelete->setObjectName(QStringLiteral("chbDelete"));
+    // Placed with the other controls, by LayOutControls.
     m_chbDelete->resize(m_chbDelete->sizeHint());
-    m_chbDelete->move(kFrameLeft + 2, 0);
 
     m_bRemind = new TRemindButton(this);
     m_bRemind->setObjectName(QStringLiteral("bRemind"));
@@ -150,7 +154,6 @@ void TfrmOnAlarm::CreateDeleteAndRemind()
     }
     m_remindWidth = remindWidth;
     m_bRemind->resize(remindWidth, kRemindHeight);
-    m_bRemind->move(m_chbDelete->x() + m_chbDelete->width() + 12, 0);
     m_bRemind->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_bRemind, &QPushButton::clicked, this, &TfrmOnAlarm::bRemindClick);
     connect(m_bRemind, &QWidget::customContextMenuRequested, this,
@@ -179,7 +182,7 @@ void TfrmOnAlarm::CreateControls()
     m_grpnMessage = new TGradientPanel(QString(), this);
     m_grpnMessage->setObjectName(QStringLiteral("grpnMessage"));
     m_grpnMessage->SetColors(OnAlarmColours::kDark, OnAlarmColours::kLight);
-    // The text stops short of the pictures at the right end.
+    // The text stops short of the pictures at the far end.
     m_grpnMessage->SetTextMargins(8, 48);
     m_grpnMessage->SetCaption(tr("Alarm message"));
 
@@ -234,31 +237,40 @@ void TfrmOnAlarm::LayOutControls()
     if (!m_bOK) {
         return; // laid out when made
     }
+    // Every position is the design's, from the left, worked out afresh from the window's size;
+    // PlaceControl mirrors it for a right-to-left layout. Nothing is read back from a control,
+    // whose place may be mirrored already.
     const int w = width();
     const int h = height();
     const int sideHeight = h - kCaptionHeight - kStrip;
-    m_grpnMessage->setGeometry(0, 0, w, kCaptionHeight);
+    PlaceControl(m_grpnMessage, QRect(0, 0, w, kCaptionHeight));
     const int pictureTop = (kCaptionHeight - kPictureSize) / 2;
-    m_Image2->move(w - kPictureSize - 5, pictureTop);
-    m_imgEdit->move(m_Image2->x() - kPictureSize - 3, pictureTop);
-    m_Shape3->setGeometry(kStrip, kCaptionHeight, w - 2 * kStrip, sideHeight);
-    m_Shape1->setGeometry(0, kCaptionHeight, kStrip, sideHeight);
-    m_Shape2->setGeometry(w - kStrip, kCaptionHeight, kStrip, sideHeight);
-    m_pnGradDown->setGeometry(0, h - kStrip, w, kStrip);
+    const int closeLeft = w - kPictureSize - 5;
+    PlaceControl(m_Image2, QRect(closeLeft, pictureTop, kPictureSize, kPictureSize));
+    PlaceControl(m_imgEdit,
+                 QRect(closeLeft - kPictureSize - 3, pictureTop, kPictureSize, kPictureSize));
+    PlaceControl(m_Shape3, QRect(kStrip, kCaptionHeight, w - 2 * kStrip, sideHeight));
+    PlaceControl(m_Shape1, QRect(0, kCaptionHeight, kStrip, sideHeight));
+    PlaceControl(m_Shape2, QRect(w - kStrip, kCaptionHeight, kStrip, sideHeight));
+    PlaceControl(m_pnGradDown, QRect(0, h - kStrip, w, kStrip));
 
-    m_shpMessage->setGeometry(kFrameLeft, kFrameTop, w - 2 * kFrameLeft, h - kFrameTop - 42);
-    m_mmMessage->setGeometry(kMemoLeft, kMemoTop, w - kMemoLeft - 40, h - kMemoTop - 70);
+    const QRect frame(kFrameLeft, kFrameTop, w - 2 * kFrameLeft, h - kFrameTop - 42);
+    PlaceControl(m_shpMessage, frame);
+    PlaceControl(m_mmMessage, QRect(kMemoLeft, kMemoTop, w - kMemoLeft - 40, h - kMemoTop - 70));
     // In the white frame's margin under the message.
-    m_lbSoundNotice->setGeometry(kIconLeft, h - 68, w - kIconLeft - 24, 22);
+    PlaceControl(m_lbSoundNotice, QRect(kIconLeft, h - 68, w - kIconLeft - 24, 22));
     ElideNotice();
-    const QRect frame = m_shpMessage->geometry();
     const int frameBottom = frame.y() + frame.height();
-    m_bOK->move(frame.x() + frame.width() - m_bOK->width(), frameBottom + 6);
-    m_bRemind->move(m_bRemind->x(), frameBottom + 13);
+    const int okLeft = frame.x() + frame.width() - m_bOK->width();
+    PlaceControl(m_bOK, QRect(QPoint(okLeft, frameBottom + 6), m_bOK->size()));
+    const int deleteLeft = kFrameLeft + 2;
+    PlaceControl(m_chbDelete, QRect(QPoint(deleteLeft, frameBottom + 15), m_chbDelete->size()));
     // A font larger than the smallest width allows for: the reminder button gives way to OK
     // rather than run under it.
-    m_bRemind->resize(std::clamp(m_bOK->x() - 8 - m_bRemind->x(), 0, m_remindWidth), kRemindHeight);
-    m_chbDelete->move(m_chbDelete->x(), frameBottom + 15);
+    const int remindLeft = deleteLeft + m_chbDelete->width() + 12;
+    PlaceControl(m_bRemind,
+                 QRect(remindLeft, frameBottom + 13,
+                       std::clamp(okLeft - 8 - remindLeft, 0, m_remindWidth), kRemindHeight));
     m_chbDelete->update();
 }
 

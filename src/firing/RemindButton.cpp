@@ -54,12 +54,17 @@ void TRemindButton::paintEvent(QPaintEvent*)
     const QColor ink = !isEnabled()  ? face.darker(140)
                        : hot || down ? QColor(Qt::black)
                                      : OnAlarmColours::kRemindText;
-    const QRect textRect = rect().adjusted(kTextIndent, 0, -kMarkRoom, 0);
+    // The caption starts at the reading end and the drop-down mark stands at the other one.
+    const bool mirrored = isRightToLeft();
+    const QRect textRect = mirrored ? rect().adjusted(kMarkRoom, 0, -kTextIndent, 0)
+                                    : rect().adjusted(kTextIndent, 0, -kMarkRoom, 0);
     p.setPen(ink);
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+    p.setLayoutDirection(layoutDirection());
+    p.drawText(textRect,
+               Qt::AlignAbsolute | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
                fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
 
-    const qreal markLeft = width() - kMarkRoom + (kMarkRoom - kMarkWidth) / 2.0;
+    const qreal markLeft = (mirrored ? 0 : width() - kMarkRoom) + (kMarkRoom - kMarkWidth) / 2.0;
     const qreal markTop = height() / 2.0 - 1.5;
     const QPointF mark[] = {{markLeft, markTop},
                             {markLeft + kMarkWidth, markTop},

@@ -14,6 +14,11 @@ void TWindowDragger::AddHandle(QWidget* handle, Mode mode)
     handle->installEventFilter(this);
 }
 
+Qt::Edge TWindowDragger::TrailingEdge() const
+{
+    return m_window->isRightToLeft() ? Qt::LeftEdge : Qt::RightEdge;
+}
+
 bool TWindowDragger::StartSystemDrag(Mode mode)
 {
     QWindow* window = m_window->windowHandle();
@@ -21,7 +26,7 @@ bool TWindowDragger::StartSystemDrag(Mode mode)
         return false;
     }
     return mode == Mode::Move ? window->startSystemMove()
-                              : window->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+                              : window->startSystemResize(Qt::BottomEdge | TrailingEdge());
 }
 
 bool TWindowDragger::eventFilter(QObject* watched, QEvent* event)
@@ -52,6 +57,13 @@ bool TWindowDragger::eventFilter(QObject* watched, QEvent* event)
             static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_pressGlobal;
         if (m_mode == Mode::Move) {
             m_window->move(m_startGeometry.topLeft() + delta);
+        } else if (TrailingEdge() == Qt::LeftEdge) {
+            // The right edge stays put and the left one follows the mouse.
+            const QSize size = (m_startGeometry.size() + QSize(-delta.x(), delta.y()))
+                                   .expandedTo(m_window->minimumSize())
+                                   .boundedTo(m_window->maximumSize());
+            m_window->setGeometry(m_startGeometry.x() + m_startGeometry.width() - size.width(),
+                                  m_startGeometry.y(), size.width(), size.height());
         } else {
             m_window->resize(m_startGeometry.size() + QSize(delta.x(), delta.y()));
         }

@@ -18,7 +18,8 @@ public:
     enum class Mode
     {
         Move,
-        // Both the right and the bottom edge follow the mouse, as at the bottom-right corner.
+        // Both the right and the bottom edge follow the mouse, as at the bottom-right corner;
+        // the left edge instead of the right one in a window laid out right to left.
         ResizeCorner,
     };
 
@@ -31,6 +32,8 @@ protected:
 
 private:
     bool StartSystemDrag(Mode mode);
+    // The vertical edge a corner drag moves: the one the window's reading direction ends at.
+    Qt::Edge TrailingEdge() const;
 
     QWidget* m_window;
     std::map<QObject*, Mode> m_handles;

@@ -1,5 +1,7 @@
 #include "GradientPanel.h"
 
+#include "Mirroring.h"
+
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,16 +50,22 @@ void TGradientPanel::SetCheckBox(QCheckBox* box)
 void TGradientPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    QLinearGradient gradient(0, 0, width(), 0);
+    // Read from the right, the strip is the mirror image: it starts at the right end, and the
+    // caption stands there with the margins swapped. The caption's own letters are not mirrored.
+    const bool mirrored = isRightToLeft();
+    QLinearGradient gradient(mirrored ? width() : 0, 0, mirrored ? 0 : width(), 0);
     gradient.setColorAt(0, m_left);
     gradient.setColorAt(1, m_right.isValid() ? m_right : palette().color(QPalette::Button));
     p.fillRect(rect(), gradient);
     if (text().isEmpty()) {
         return;
     }
-    const QRect textRect = rect().adjusted(m_marginLeft, 0, -m_marginRight, 0);
+    const QRect textRect = mirrored ? rect().adjusted(m_marginRight, 0, -m_marginLeft, 0)
+                                    : rect().adjusted(m_marginLeft, 0, -m_marginRight, 0);
     p.setPen(Qt::white);
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+    p.setLayoutDirection(layoutDirection());
+    p.drawText(textRect,
+               Qt::AlignAbsolute | (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
                fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
 }
 
@@ -77,7 +85,7 @@ void TGradientPanel::resizeEvent(QResizeEvent*)
 {
     if (m_box) {
         const QSize hint = m_box->sizeHint();
-        m_box->setGeometry(3, (height() - hint.height()) / 2, hint.width(), hint.height());
+        PlaceControl(m_box, QRect(3, (height() - hint.height()) / 2, hint.width(), hint.height()));
     }
 }
 

@@ -1,6 +1,7 @@
 // A caption strip with a two-colour horizontal gradient and its caption in bold white, which
 // can carry a check box at its left end: a click anywhere on the strip then clicks the box.
-// The caption is the label's text.
+// The caption is the label's text. In a right-to-left layout the strip is mirrored: "left"
+// below means the end the caption starts from, the right end there.
 #pragma once
 
 #include <QColor>

@@ -1,5 +1,6 @@
 // The calendar window offscreen: its menu, skins, transparency, week start, navigation by keys,
 // hit areas and menu, closing, and the options it loads and saves.
+#include "calendar/CalendarStyle.h"
 #include "calendar/CalendarWindow.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
@@ -11,7 +12,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace qv;
@@ -395,6 +398,51 @@ private slots:
         }
         QCOMPARE(QDate(f.window->CalendarYear, f.window->CalendarMonth, 1), expected);
         QCOMPARE(f.window->ShownImage() != before, expected != start);
+    }
+
+    // Read from the right, the weeks run right to left and the skin is mirrored with them: the
+    // previous-month button is drawn at the right end, where the user clicks it, and the left
+    // arrow key goes on to the next month.
+    void rightToLeftNavigation_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QDate>("expected");
+        QTest::addRow("Left key into the next year") << "key Left" << QDate(2027, 1, 1);
+        QTest::addRow("Right key back") << "key Right" << QDate(2026, 11, 1);
+        QTest::addRow("previous-month button, drawn at the right")
+            << "click back" << QDate(2026, 11, 1);
+        QTest::addRow("next-month button, drawn at the left")
+            << "click forward" << QDate(2027, 1, 1);
+    }
+    void rightToLeftNavigation()
+    {
+        QFETCH(QString, how);
+        QFETCH(QDate, expected);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto leftToRight =
+            qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        Fixture f;
+        f.window->CalendarSkin = QStringLiteral("Vista");
+        f.window->ShowCalendar();
+        f.window->CalendarYear = 2026;
+        f.window->CalendarMonth = 12;
+        f.window->RenderCalendar(f.window->CalendarSkin);
+
+        const QString target = how.section(u' ', 1);
+        if (how.startsWith(QLatin1String("key"))) {
+            const Qt::Key key = target == QLatin1String("Left") ? Qt::Key_Left : Qt::Key_Right;
+            QTest::keyClick(f.window.get(), key);
+        } else {
+            // Where the mirror of the skin's picture shows the button.
+            const TCalendarStyle style = ReadCalendarStyle(SkinConfigPath(f.window->CalendarSkin));
+            const QPoint drawn =
+                (target == QLatin1String("back") ? style.ButBack : style.ButForw).center();
+            const QPoint at(f.window->width() - 1 - drawn.x(), drawn.y());
+            QWidget* area = f.window->childAt(at);
+            QVERIFY(area);
+            QTest::mouseClick(area, Qt::LeftButton, {}, area->mapFrom(f.window.get(), at));
+        }
+        QCOMPARE(QDate(f.window->CalendarYear, f.window->CalendarMonth, 1), expected);
     }
 
     void weekStart()

@@ -211,6 +211,104 @@ private slots:
         }
     }
 
+    // Right to left, the month is the mirror image of the left-to-right one: each text stands
+    // where the mirror puts its box (its shadow still one pixel right and down), the marker
+    // likewise, and the week starts in the rightmost column. The texts themselves are the same.
+    void mirroredRightToLeft_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<bool>("monFirst");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("firstDay");
+        QTest::addRow("February 2009, Sunday first, today marked")
+            << 2009 << 2 << false << QDate(2009, 2, 13) << "Sun";
+        QTest::addRow("October 2025, Monday first") << 2025 << 10 << true << kElsewhere << "Mon";
+    }
+
+    void mirroredRightToLeft()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(bool, monFirst);
+        QFETCH(QDate, today);
+        QFETCH(QString, firstDay);
+        const int width = 300;
+        TCalendarStyle style = NumberedStyle();
+        style.MonthAlign = QStringLiteral("l");
+        RecordingCanvas ltr;
+        DrawMonth(ltr, width, year, month, monFirst, style, today, Qt::LeftToRight);
+        RecordingCanvas rtl;
+        DrawMonth(rtl, width, year, month, monFirst, style, today, Qt::RightToLeft);
+
+        // "text@x,y:colour" or "marker@x,y wxh:fill/border"; shadows have the even colours.
+        static const QRegularExpression call(QStringLiteral("^(.*)@(-?\\d+),(.*)$"));
+        QStringList mirrored;
+        for (const QString& drawn : ltr.calls) {
+            const QRegularExpressionMatch parts = call.match(drawn);
+            QVERIFY2(parts.hasMatch(), qPrintable(drawn));
+            const QString what = parts.captured(1);
+            const int x = parts.captured(2).toInt();
+            const QString rest = parts.captured(3);
+            int mirroredX = 0;
+            if (what == QLatin1String("marker")) {
+                mirroredX = width - x - rest.section(u' ', 1).section(u'x', 0, 0).toInt();
+            } else {
+                const bool shadow = rest.section(u':', -1).toInt() % 2 == 0;
+                const int boxX = shadow ? x - 1 : x;
+                mirroredX = width - boxX - rtl.TextWidth(what) + (shadow ? 1 : 0);
+            }
+            mirrored << QStringLiteral("%1@%2,%3").arg(what).arg(mirroredX).arg(rest);
+        }
+        QCOMPARE(rtl.calls, mirrored);
+
+        int rightmost = -1;
+        QString rightmostName;
+        for (const QString& drawn : rtl.calls) {
+            const QRegularExpressionMatch parts = call.match(drawn);
+            if (drawn.endsWith(QLatin1String(":9")) && parts.captured(2).toInt() > rightmost) {
+                rightmost = parts.captured(2).toInt();
+                rightmostName = parts.captured(1);
+            }
+        }
+        QCOMPARE(rightmostName, firstDay);
+    }
+
+    // Where the short weekday names of a language are words too wide for their column, the
+    // narrow ones are drawn; short names that fit stay.
+    void dayNamesFitTheirColumns_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("format");
+        QTest::addRow("English") << "en_US" << int(QLocale::ShortFormat);
+        QTest::addRow("German") << "de_DE" << int(QLocale::ShortFormat);
+        QTest::addRow("Arabic") << "ar" << int(QLocale::NarrowFormat);
+    }
+
+    void dayNamesFitTheirColumns()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, format);
+        QLocale::setDefault(QLocale(locale));
+        RecordingCanvas canvas;
+        DrawMonth(canvas, 300, 2009, 2, false, NumberedStyle(), kElsewhere);
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        QStringList names;
+        for (const QString& drawn : canvas.calls) {
+            if (drawn.endsWith(QLatin1String(":9"))) {
+                names << drawn.section(u'@', 0, 0);
+            }
+        }
+        QStringList expected;
+        for (int isoDay : {7, 1, 2, 3, 4, 5, 6}) {
+            expected << QLocale(locale).dayName(isoDay, QLocale::FormatType(format));
+        }
+        QCOMPARE(names, expected);
+        for (const QString& name : names) {
+            QVERIFY2(canvas.TextWidth(name) < NumberedStyle().WeekInc, qPrintable(name));
+        }
+    }
+
     // Fonts follow the layer being drawn.
     void fontsPerLayer()
     {

@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -649,17 +650,28 @@ private slots:
 
     // Offscreen there is no window manager to take the drag over, so the window follows the
     // mouse itself.
+    // Read from the right, the window is mirrored: its resizing strip lies at the left, and the
+    // left edge follows the mouse while the right one stays.
     void dragging_data()
     {
         QTest::addColumn<QString>("handle");
         QTest::addColumn<QPoint>("moved");
         QTest::addColumn<QSize>("grown");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<QPoint>("by");
         const QPoint by(30, 20);
-        QTest::addRow("right edge resizes as the corner") << "Shape2" << QPoint() << QSize(30, 20);
+        const QPoint leftwards(-30, 20);
+        QTest::addRow("right edge resizes as the corner")
+            << "Shape2" << QPoint() << QSize(30, 20) << false << by;
         QTest::addRow("bottom edge resizes as the corner")
-            << "pnGradDown" << QPoint() << QSize(30, 20);
-        QTest::addRow("body moves") << "Shape3" << by << QSize(0, 0);
-        QTest::addRow("caption moves") << "grpnMessage" << by << QSize(0, 0);
+            << "pnGradDown" << QPoint() << QSize(30, 20) << false << by;
+        QTest::addRow("body moves") << "Shape3" << by << QSize(0, 0) << false << by;
+        QTest::addRow("caption moves") << "grpnMessage" << by << QSize(0, 0) << false << by;
+        QTest::addRow("right to left: left edge resizes as the corner")
+            << "Shape2" << QPoint(-30, 0) << QSize(30, 20) << true << leftwards;
+        QTest::addRow("right to left: bottom edge resizes as the corner")
+            << "pnGradDown" << QPoint(-30, 0) << QSize(30, 20) << true << leftwards;
+        QTest::addRow("right to left: body moves") << "Shape3" << by << QSize(0, 0) << true << by;
     }
 
     void dragging()
@@ -667,14 +679,19 @@ private slots:
         QFETCH(QString, handle);
         QFETCH(QPoint, moved);
         QFETCH(QSize, grown);
+        QFETCH(bool, rightToLeft);
+        QFETCH(QPoint, by);
+        QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        const auto leftToRight =
+            qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
         Fixture f;
         f.Show(f.Add(QStringLiteral("Once"), false));
         const QRect before = f.window.geometry();
         QWidget* part = f.Child(handle);
         const QPoint start(1, 1);
         QTest::mousePress(part, Qt::LeftButton, {}, start);
-        QTest::mouseMove(part, start + QPoint(30, 20));
-        QTest::mouseRelease(part, Qt::LeftButton, {}, start + QPoint(30, 20));
+        QTest::mouseMove(part, start + by);
+        QTest::mouseRelease(part, Qt::LeftButton, {}, start + by);
 
         QCOMPARE(f.window.pos(), before.topLeft() + moved);
         QCOMPARE(f.window.size(), before.size() + grown);
