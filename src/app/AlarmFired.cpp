@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "alarmstore/Alarms.h"
+#include "common/DateTimeText.h"
 #include "editor/AlarmSound.h"
 #include "firing/AlarmActions.h"
 #include "firing/OnAlarmWindow.h"
@@ -21,12 +22,13 @@ const QString kSeparator = QString(45, u'-');
 
 // The time the alarm rang at: a wall time that a spring-forward change skips shows as the time it
 // really came.
-QString DueText(const TAlRecord& alarm)
+QString DueText(const TAlRecord& alarm, bool longDate = true)
 {
     const QDateTime at = ToQDateTime(WallOf(alarm.DueInstant()));
     const QLocale locale;
-    return locale.toString(at.date(), QLocale::LongFormat) + u' ' +
-           locale.toString(at.time(), QLocale::ShortFormat);
+    return (longDate ? locale.toString(at.date(), QLocale::LongFormat)
+                     : locale.toString(at.date(), ShortDateFormat())) +
+           u' ' + locale.toString(at.time(), QLocale::ShortFormat);
 }
 
 // "Close all programs immediately" makes the request forced; without it the option would do
@@ -73,7 +75,10 @@ void TfrmClock::AlarmFired(QObject*, const TAlRecord& alarm)
         }
         const QString due = DueText(alarm);
         TfrmOnAlarm& window = *m_frmOnAlarm;
-        window.SetCaptionText(tr("Alarm %1").arg(due));
+        // The long form of the date where the caption strip holds it, the short one where not.
+        const QString caption = tr("Alarm %1").arg(due);
+        window.SetCaptionText(
+            window.CaptionFits(caption) ? caption : tr("Alarm %1").arg(DueText(alarm, false)));
         window.ShowAlarmIcon(alarm.Icon);
         window.DeleteCheckBox()->setEnabled(true);
         window.DeleteCheckBox()->setChecked(false);

@@ -289,6 +289,12 @@ void TfrmOnAlarm::SetCaptionText(const QString& text)
     setWindowTitle(text);
 }
 
+bool TfrmOnAlarm::CaptionFits(const QString& text)
+{
+    EnsureControls();
+    return m_grpnMessage->CaptionFits(text);
+}
+
 QString TfrmOnAlarm::CaptionText() const
 {
     return m_grpnMessage ? m_grpnMessage->Caption() : tr("Alarm message");

@@ -50,6 +50,8 @@ public:
     void ApplySize(int width, int height);
 
     void SetCaptionText(const QString& text);
+    // Whether text would stand whole in the caption strip at the window's present width.
+    bool CaptionFits(const QString& text);
     QString CaptionText() const;
     // The alarm's picture from the alarm icon set on white; an unknown index leaves it white.
     void ShowAlarmIcon(int index);

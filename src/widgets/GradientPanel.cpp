@@ -47,6 +47,12 @@ void TGradientPanel::SetCheckBox(QCheckBox* box)
     resizeEvent(nullptr);
 }
 
+bool TGradientPanel::CaptionFits(const QString& caption) const
+{
+    const int room = width() - m_marginLeft - m_marginRight;
+    return fontMetrics().elidedText(caption, Qt::ElideRight, room) == caption;
+}
+
 void TGradientPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

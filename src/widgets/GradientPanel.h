@@ -20,6 +20,8 @@ public:
 
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
+    // Whether caption would stand whole between the margins, not cut short.
+    bool CaptionFits(const QString& caption) const;
     // From the left colour to the right one; an invalid right colour is the button face.
     void SetColors(const QColor& left, const QColor& right = {});
     // Room kept free of text at either end (for a check box or pictures).

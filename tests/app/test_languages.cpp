@@ -136,8 +136,6 @@ const LayoutDefect kLayoutDefects[] = {
      "the line that says why the computer cannot be woken lies across the bottom edge of the "
      "page, close under the option's caption: taller letters are cut or touch the caption"},
     {"main", "Options, cannot wake", "chbWakeUp", "lbWakeUp", "the same line, from above"},
-    {"ringing", "ringing", "grpnMessage", "cut short",
-     "the caption strip at the window's first width cannot hold the long form of a date"},
 };
 
 const LayoutDefect* KnownDefect(const QString& window, const Cut& cut)
