@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -78,6 +79,8 @@ void UseLanguage(const QString& language)
     const QLocale locale =
         language == kEnglish ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(language);
     QLocale::setDefault(locale);
+    // As the program does at start: a language written from the right mirrors the windows.
+    QGuiApplication::setLayoutDirection(locale.textDirection());
     if (language != kEnglish) {
         const QString loaded = InstallTranslations(TranslationFolders(test::BinDir()), locale);
         QVERIFY2(loaded.endsWith(QStringLiteral("/quorvel_%1.qm").arg(language)),
