@@ -128,13 +128,15 @@ QWidget* TfrmClock::CreateOptionsPage()
     Strip(page, "grpnStartup", tr("Startup"), 236);
     CheckBox(page, "chbStartup", tr(" Run Quorvel at login"), 8, 256, true);
     CheckBox(page, "chbWakeUp", tr(" Wake the computer for alarms"), kColumn2, 256, true);
-    // Why the computer cannot be woken, when it cannot: one line in small print under the box's
-    // caption, in the little room the page has left.
-    QLabel* wakeReason = Label(page, "lbWakeUp", QString(), kColumn2 + 20, 273);
+    // Why the computer cannot be woken, when it cannot: one line in small print on the section's
+    // strip, above the box's caption. Under the caption the page has no room for the letters of
+    // scripts that stand taller than Latin ones.
+    QLabel* wakeReason = Label(page, "lbWakeUp", QString(), kColumn2 + 20, 236);
     QFont small = wakeReason->font();
     small.setPointSizeF(small.pointSizeF() - 1);
     wakeReason->setFont(small);
-    wakeReason->setFixedSize(kPageWidth - kColumn2 - 22, wakeReason->fontMetrics().height());
+    wakeReason->setFixedSize(kPageWidth - kColumn2 - 22, 18);
+    wakeReason->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     wakeReason->setForegroundRole(QPalette::PlaceholderText);
     wakeReason->hide();
 

@@ -135,10 +135,6 @@ struct LayoutDefect
 };
 
 const LayoutDefect kLayoutDefects[] = {
-    {"main", "Options, cannot wake", "lbWakeUp", "",
-     "the line that says why the computer cannot be woken lies across the bottom edge of the "
-     "page, close under the option's caption: taller letters are cut or touch the caption"},
-    {"main", "Options, cannot wake", "chbWakeUp", "lbWakeUp", "the same line, from above"},
 };
 
 const LayoutDefect* KnownDefect(const QString& window, const Cut& cut)
