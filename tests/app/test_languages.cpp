@@ -30,8 +30,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -121,34 +121,6 @@ struct Findings
 private:
     QStringList m_seen;
 };
-
-// Texts the windows cannot hold in English either, or in any wording: the fix is in the
-// layout or the code, not in the translations. They are told as expected failures in every
-// language; once fixed they no longer show.
-struct LayoutDefect
-{
-    const char* window;
-    const char* state; // empty: any
-    const char* control;
-    const char* what; // a part of the cut's description; empty: any
-    const char* why;
-};
-
-const LayoutDefect kLayoutDefects[] = {
-};
-
-const LayoutDefect* KnownDefect(const QString& window, const Cut& cut)
-{
-    for (const LayoutDefect& defect : kLayoutDefects) {
-        if (window == QLatin1String(defect.window) &&
-            (!*defect.state || cut.state == QLatin1String(defect.state)) &&
-            cut.what.startsWith(QLatin1String(defect.control) + u' ') &&
-            cut.what.contains(QLatin1String(defect.what))) {
-            return &defect;
-        }
-    }
-    return nullptr;
-}
 
 // Alarms of every kind, so that the list shows every kind's name.
 void AddAlarmsOfEveryKind(test::ProgramWindows& w)
@@ -414,24 +386,9 @@ private slots:
                                 : window == QLatin1String("calendar") ? CalendarCuts()
                                                                       : TrayClockCuts();
         QStringList unexpected;
-        QHash<const LayoutDefect*, QStringList> known;
         for (const Cut& cut : cuts) {
-            const QString line =
-                QStringLiteral("%1 %2 / %3: %4").arg(language, window, cut.state, cut.what);
-            if (const LayoutDefect* defect = KnownDefect(window, cut)) {
-                known[defect] << line;
-            } else {
-                unexpected << line;
-            }
-        }
-        for (const LayoutDefect& defect : kLayoutDefects) {
-            if (known.contains(&defect)) {
-                for (const QString& line : known[&defect]) {
-                    qInfo().noquote() << QStringLiteral("layout defect:") << line;
-                }
-                QEXPECT_FAIL("", defect.why, Continue);
-                QVERIFY2(false, qPrintable(known[&defect].join(u'\n')));
-            }
+            unexpected
+                << QStringLiteral("%1 %2 / %3: %4").arg(language, window, cut.state, cut.what);
         }
         for (const QString& line : unexpected) {
             qInfo().noquote() << line;
