@@ -75,6 +75,10 @@ private slots:
                      .ReadBool(QStringLiteral("Alarm1"), QStringLiteral("Enabled"), true),
                 15000);
         }
+        if (!alarmShowing) {
+            // A first start's own write (the hourly chime it adds) is over too.
+            QTRY_VERIFY_WITH_TIMEOUT(ReadFile(alarmsFile).contains("Message=Chimes"), 15000);
+        }
         const QByteArray alarmsBefore = ReadFile(alarmsFile);
 
         ::kill(static_cast<pid_t>(display.ProcessId()), SIGKILL);
