@@ -114,32 +114,25 @@ void PutReminder(IniDocument& doc, const QString& section, TDateTime wall, Insta
     WritePin(doc, section, kRDateTimeInstant, wall, pin);
 }
 
-// The date column of an alarm whose next times are skipped: short, as "Tue 07:00 (Mon skipped)".
-// Within the coming week a day is named by its weekday, further off by its date; a skipped time
-// on the day the alarm next rings is named by its time.
-QString SkippedDateText(const TSkip& skip)
+// A date or time format without one of its fields (the year, the seconds) and the separator
+// that joined it to the rest: "dd.MM.yyyy" gives "dd.MM", "h:mm:ss AP" gives "h:mm AP".
+QString WithoutField(QString format, char16_t field)
 {
-    const QLocale locale;
-    const QDate today = ToQDateTime(Now()).date();
-    const QDateTime until = ToQDateTime(WallOf(skip.until));
-    const QDateTime first = ToQDateTime(WallOf(skip.first));
-    const auto dayText = [&](const QDate& day) {
-        return day >= today && day < today.addDays(7)
-                   ? locale.dayName(day.dayOfWeek(), QLocale::ShortFormat)
-                   : locale.toString(day, ShortDateFormat());
-    };
-    const QString next =
-        dayText(until.date()) + u' ' + locale.toString(until.time(), QLocale::ShortFormat);
-    if (skip.count > 1) {
-        return TAlarms::tr("%1 (%n skipped)", "the next time, then how many times are skipped",
-                           skip.count)
-            .arg(next);
+    const qsizetype start = format.indexOf(QChar(field));
+    if (start < 0) {
+        return format;
     }
-    const QString skipped = first.date() == until.date()
-                                ? locale.toString(first.time(), QLocale::ShortFormat)
-                                : dayText(first.date());
-    return TAlarms::tr("%1 (%2 skipped)", "the next time, then the day or time skipped")
-        .arg(next, skipped);
+    qsizetype end = start;
+    while (end < format.size() && format.at(end) == QChar(field)) {
+        ++end;
+    }
+    if (start > 0 && !format.at(start - 1).isLetter() && format.at(start - 1) != u'\'') {
+        return format.remove(start - 1, end - start + 1);
+    }
+    if (end < format.size() && !format.at(end).isLetter() && format.at(end) != u'\'') {
+        return format.remove(start, end - start + 1);
+    }
+    return format.remove(start, end - start);
 }
 
 // Lowest N >= 1 whose section holds no key. A bare header left behind counts as free; its
@@ -237,8 +230,10 @@ void TAlarms::RefreshList()
             const std::optional<TSkip> skip = TSkip::FromText(*skipped);
             if (skip && skip->until == entry.due &&
                 values.ReadString(QStringLiteral("Type"), QString()) != QLatin1String("Once")) {
-                row.dateTip = row.dateText;
+                // Cut in a narrow column, the short text is whole in the tip, with the date.
+                const QString full = row.dateText;
                 row.dateText = SkippedDateText(*skip);
+                row.dateTip = row.dateText + u'\n' + full;
                 row.skipped = true;
             }
         }
@@ -424,6 +419,33 @@ void TAlarms::SetAlarmEnabled(int id, bool enabled)
 QString TAlarms::NewSectionName() const
 {
     return SectionName(FreeSectionNumber(*m_file->Read()));
+}
+
+QString TAlarms::SkippedDateText(const TSkip& skip)
+{
+    // Short, as "Tue 07:00 (Mon skipped)": within the coming week a day is named by its weekday,
+    // within the year ahead by its date without the year, further off in full; a skipped time
+    // on the day the alarm next rings is named by its time. The tip has the next time in full.
+    const QLocale locale;
+    const QDate today = ToQDateTime(Now()).date();
+    const QString timeFormat = WithoutField(locale.timeFormat(QLocale::ShortFormat), u's');
+    const auto dayText = [&](const QDate& day) {
+        if (day >= today && day < today.addDays(7)) {
+            return locale.dayName(day.dayOfWeek(), QLocale::ShortFormat);
+        }
+        return locale.toString(day, day < today.addYears(1) ? WithoutField(ShortDateFormat(), u'y')
+                                                            : ShortDateFormat());
+    };
+    const QDateTime until = ToQDateTime(WallOf(skip.until));
+    const QDateTime first = ToQDateTime(WallOf(skip.first));
+    const QString next = dayText(until.date()) + u' ' + locale.toString(until.time(), timeFormat);
+    if (skip.count > 1) {
+        return tr("%1 (%n skipped)", "the next time, then how many times are skipped", skip.count)
+            .arg(next);
+    }
+    const QString skipped = first.date() == until.date() ? locale.toString(first.time(), timeFormat)
+                                                         : dayText(first.date());
+    return tr("%1 (%2 skipped)", "the next time, then the day or time skipped").arg(next, skipped);
 }
 
 QString TAlarms::SectionName(int id)

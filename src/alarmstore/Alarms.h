@@ -142,6 +142,8 @@ public:
     // The skip in force for an alarm of the file: written as TSkip says, and the alarm still due
     // at its end. A skip whose end has come, or whose alarm changed its schedule, is no longer.
     static std::optional<TSkip> SkipOf(const IniDocument& file, int id);
+    // What the list's date column shows for an alarm under a skip.
+    static QString SkippedDateText(const TSkip& skip);
 
     // The master switch of the alarm check.
     void SetAlarmsEnabled(bool enabled);

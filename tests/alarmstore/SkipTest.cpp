@@ -373,7 +373,7 @@ private slots:
                                      << "2026-03-02 07:00" << 2 << "Wed 7:00\u202fAM (2 skipped)";
         QTest::addRow("further than a week")
             << "2026-03-05 12:00"
-            << "2026-03-06 07:00" << 5 << "3/13/2026 7:00\u202fAM (5 skipped)";
+            << "2026-03-06 07:00" << 5 << "3/13 7:00\u202fAM (5 skipped)";
     }
 
     void theListSaysWhatIsSkipped()
@@ -394,9 +394,10 @@ private slots:
         shown.replace(u' ', QChar(0x202F));
         text.replace(u' ', QChar(0x202F));
         QCOMPARE(shown, text);
-        // The tip gives the next time in full.
-        QVERIFY(f.Row(id)->dateTip != full);
-        QCOMPARE(f.Row(id)->dateTip, DateTimeToText(f.store.ReadAlarm(id).DateTime));
+        // The tip gives the next time in full too.
+        QCOMPARE(f.Row(id)->dateTip,
+                 f.Row(id)->dateText + u'\n' + DateTimeToText(f.store.ReadAlarm(id).DateTime));
+        QVERIFY(full != DateTimeToText(f.store.ReadAlarm(id).DateTime));
     }
 
     void filesWithAndWithoutTheKey_data()
