@@ -341,6 +341,7 @@ int RunProgram(int argc, char** argv)
         return TControlService::WakeUp{wakeForAlarms.WakeAt(), wakeForAlarms.WakeFor(),
                                        wakeForAlarms.WakeForAlarm()};
     };
+    control->HistoryHook = [&historyFile] { return historyFile.Load(); };
     control->AdjustClockNowHook = [&frmClock](TControlService::AdjustDone done) {
         TTimePage* page = frmClock->TimePage();
         if (page->SNTP()->Busy()) {
