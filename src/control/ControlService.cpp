@@ -344,8 +344,9 @@ control::HistoryInfoList TControlService::History(const QString& since)
     }
     std::stable_sort(load.entries.begin(), load.entries.end(),
                      [](const THistoryEntry& a, const THistoryEntry& b) { return a.due < b.due; });
+    // With milliseconds: the window showed and the sound started moments apart.
     const auto text = [](Instant at) {
-        return at < kNeverInstant ? control::InstantIsoText(at) : QString();
+        return at < kNeverInstant ? HistoryInstantText(at) : QString();
     };
     list.reserve(qsizetype(load.entries.size()));
     for (const THistoryEntry& e : load.entries) {

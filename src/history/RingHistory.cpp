@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -221,7 +222,25 @@ std::optional<TRingEnd> RingEndFromName(QStringView name)
 
 QString HistoryInstantText(Instant instant)
 {
-    return PinText(instant);
+    // As the alarm file writes its pins, in one go: a history is thousands of these.
+    if (instant >= kNeverInstant || instant <= -kNeverInstant) {
+        return {};
+    }
+    const qint64 ms = ((instant % 1000) + 1000) % 1000;
+    const time_t t = static_cast<time_t>((instant - ms) / 1000);
+    tm local{};
+    if (!localtime_r(&t, &local) || local.tm_year + 1900 < 1 || local.tm_year + 1900 > 9999) {
+        return {};
+    }
+    // A leap second counts as the last moment of the minute before it.
+    const int second = local.tm_sec < 60 ? local.tm_sec : 59;
+    const long minutes = std::labs(local.tm_gmtoff) / 60;
+    char text[64];
+    const int length = std::snprintf(
+        text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%c%02ld:%02ld", local.tm_year + 1900,
+        local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, second, int(ms),
+        local.tm_gmtoff < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    return QString::fromLatin1(text, length);
 }
 
 std::optional<Instant> HistoryInstantFromText(QStringView text)
@@ -269,7 +288,9 @@ std::optional<THistoryEntry> THistoryEntry::FromJson(QByteArrayView line)
         return std::nullopt;
     }
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(line.toByteArray(), &error);
+    // Parsed in place: a window of thousands of entries reads each line once.
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(line.data(), line.size()), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         return std::nullopt;
     }
