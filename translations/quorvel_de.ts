@@ -560,7 +560,7 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
     <message>
         <source>%1 (%2 skipped)</source>
         <comment>the next time, then the day or time skipped</comment>
-        <translation>%1 (%2 ausgelassen)</translation>
+        <translation>%1 (ohne %2)</translation>
     </message>
 </context>
 <context>

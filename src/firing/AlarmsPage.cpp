@@ -33,6 +33,8 @@ namespace {
 
 constexpr int kColumnCount = 3;
 constexpr std::array<int, kColumnCount> kColumnWidths = {125, 125, 90};
+// The captions keep this much beside a skipped alarm's date text: a word or two.
+constexpr int kReadableCaptionWidth = 96;
 
 // The column image list: the alarm icons at 16 x 16, then the two sort arrows.
 QPixmap ColumnImage(int index)
@@ -63,6 +65,13 @@ QPixmap ColumnImage(int index)
     return icon.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+// The width a column needs for texts, with the view's margins.
+int ColumnWidthFor(const QTreeView* view, int textWidth)
+{
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return std::max(kColumnWidths[1], textWidth + 2 * margin + 6);
+}
+
 // Wide enough for the longest date-time text of the year in the user's locale: month names
 // differ in length, and a late evening time has the widest digits.
 int DateTimeColumnWidth(const QTreeView* view)
@@ -73,8 +82,15 @@ int DateTimeColumnWidth(const QTreeView* view)
         const QString text = DateTimeToText(EncodeDateTime(2028, month, 28, 23, 58, 58));
         widest = std::max(widest, metrics.horizontalAdvance(text));
     }
-    // A skipped alarm's short text in its usual forms, over the week ahead; rarer, longer ones
-    // (a next time further off) may be cut, and their tip has them in full.
+    return ColumnWidthFor(view, widest);
+}
+
+// What a skipped alarm's short text takes in its usual forms, over the week ahead. Rarer, longer
+// ones (a next time further off) may be cut, and their tip has them in full.
+int SkippedColumnWidth(const QTreeView* view)
+{
+    const QFontMetrics metrics(view->font());
+    int widest = 0;
     const TDateTime today = DateOf(Now());
     for (int day = 0; day < 5; ++day) {
         const Instant first = InstantOf(today + day + EncodeTime(23, 58));
@@ -83,8 +99,7 @@ int DateTimeColumnWidth(const QTreeView* view)
             widest = std::max(widest, metrics.horizontalAdvance(TAlarms::SkippedDateText(skip)));
         }
     }
-    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    return std::max(kColumnWidths[1], widest + 2 * margin + 6);
+    return ColumnWidthFor(view, widest);
 }
 
 template <typename T> int Compare(const T& a, const T& b)
@@ -341,10 +356,11 @@ void TAlarmsPage::ShowStore()
         m_header->resizeSection(i, kColumnWidths[size_t(i)]);
     }
     // The captions give up what the due time needs, so the columns still fit the list.
-    const int dateWidth = DateTimeColumnWidth(m_lvAlarms);
+    m_dateWidth = DateTimeColumnWidth(m_lvAlarms);
+    m_skippedWidth = SkippedColumnWidth(m_lvAlarms);
     m_header->resizeSection(
-        0, std::max(kColumnWidths[0] / 2, kColumnWidths[0] - (dateWidth - kColumnWidths[1])));
-    m_header->resizeSection(1, dateWidth);
+        0, std::max(kColumnWidths[0] / 2, kColumnWidths[0] - (m_dateWidth - kColumnWidths[1])));
+    m_header->resizeSection(1, m_dateWidth);
     FitCaptionColumn();
     m_lvAlarms->viewport()->installEventFilter(this);
     connect(m_lvAlarms->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -359,11 +375,18 @@ void TAlarmsPage::ShowStore()
 
 void TAlarmsPage::FitCaptionColumn()
 {
-    const int left =
-        m_lvAlarms->viewport()->width() - m_header->sectionSize(1) - m_header->sectionSize(2);
     // Before the list is laid out its width says nothing.
-    if (m_lvAlarms->isVisible() && left > m_header->sectionSize(0)) {
-        m_header->resizeSection(0, left);
+    if (!m_lvAlarms->isVisible()) {
+        return;
+    }
+    // The date column takes what a skipped alarm's text needs only as far as the captions keep
+    // a readable width; the captions take the rest.
+    const int width = m_lvAlarms->viewport()->width() - m_header->sectionSize(2);
+    const int date = std::max(m_dateWidth, std::min(m_skippedWidth, width - kReadableCaptionWidth));
+    const int caption = width - date;
+    if (caption >= kColumnWidths[0] / 2) {
+        m_header->resizeSection(1, date);
+        m_header->resizeSection(0, caption);
     }
 }
 

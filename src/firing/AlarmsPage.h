@@ -93,6 +93,9 @@ private:
     TfrmOnAlarm* m_frmOnAlarm = nullptr;
     QTreeView* m_lvAlarms = nullptr;
     TAlarmsHeader* m_header = nullptr;
+    // What the date column needs for dates, and for a skipped alarm's short text.
+    int m_dateWidth = 0;
+    int m_skippedWidth = 0;
     QPushButton* m_bNew = nullptr;
     QPushButton* m_bEdit = nullptr;
     QPushButton* m_bDelete = nullptr;
