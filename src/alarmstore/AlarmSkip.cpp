@@ -284,9 +284,12 @@ TAlarms::SkipResult TAlarms::UndoSkip(int id, Instant* nextDue)
         const Instant now = CurrentMSecsSinceEpoch();
         TAlRecord at = alarm;
         at.SetDue(undone->first);
-        while (at.DueInstant() <= now && at.DueInstant() < undone->until) {
-            const std::optional<TAlRecord> next = NextRingingOccurrence(at);
-            if (!next) {
+        // A skip the program wrote spans at most kMaxSkipCount times; one whose first time
+        // lies further back was written by hand, and the rules find its next time at once.
+        for (int step = 0; at.DueInstant() <= now && at.DueInstant() < undone->until; ++step) {
+            const std::optional<TAlRecord> next =
+                step <= kMaxSkipCount ? NextRingingOccurrence(at) : NextAlarmTime(at, now);
+            if (!next || next->DueInstant() <= at.DueInstant()) {
                 break;
             }
             at = *next;

@@ -447,6 +447,45 @@ private slots:
                  skipped ? QStringLiteral("2026-03-02 07:00") : QStringLiteral("2026-03-03 07:00"));
     }
 
+    void aHandWrittenSkipFromLongAgoIsUndoneAtOnce_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("next");
+        QTest::addRow("every minute") << "Regular"
+                                      << "2026-03-01 12:01";
+        QTest::addRow("every hour") << "Hourly"
+                                    << "2026-03-01 12:30";
+        QTest::addRow("every day") << "Daily"
+                                   << "2026-03-02 07:00";
+    }
+
+    void aHandWrittenSkipFromLongAgoIsUndoneAtOnce()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, next);
+        TempConfigHome home;
+        PinnedClock clock(At("2026-03-01 12:00"));
+        // Due on 3 March, 07:00; skipped, by the key, since 1990.
+        WriteFile(AlarmFileName(),
+                  QStringLiteral("[Alarm1]\nDateTime=46084.2916666667\nType=%1\nMin=%2\n"
+                                 "Weeks=1111111\nMessage=Get up\nEnabled=1\nMessageEn=1\n"
+                                 "Skipped=1,1990-01-01T07:00:00.000+01:00,"
+                                 "2026-03-03T07:00:00.000+01:00\n")
+                      .arg(type)
+                      .arg(type == QLatin1String("Regular") ? 1 : 30)
+                      .toUtf8());
+        IniFile file(AlarmFileName(), FileLimit::kAlarms);
+        TAlarms store(&file);
+        int passed = 0;
+        store.OnPassed = [&passed](const TAlRecord&, Instant, TPassedBy) { ++passed; };
+        QVERIFY(store.ListModel()->Row(0).skipped);
+        Instant due = 0;
+        QCOMPARE(store.UndoSkip(1, &due), TAlarms::SkipResult::Done);
+        QCOMPARE(Text(due), next);
+        // What it tells of the times since is bounded too.
+        QVERIFY(passed <= TAlarms::kMaxPassedReported);
+    }
+
     void whatPassesUnheardIsTold_data()
     {
         QTest::addColumn<QString>("started");
