@@ -124,80 +124,6 @@
         <translation>نوع منبه غير معروف «%1» (انظر --help)</translation>
     </message>
     <message>
-        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
-
-Drives the running Quorvel alarm clock.
-
-Commands:
-  list [--json]                   show the alarms and when the computer wakes for the next
-                                  (--json: for scripts)
-  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
-  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
-  add daily TIME [--days DAYS] [MESSAGE]
-                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
-                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
-  add weekly|monthly|annualy TIME [MESSAGE]
-                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MESSAGE]     every hour at that minute
-  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
-    options for add:
-      --sound FILE                play this sound file
-      --no-message                show no message window
-      --disabled                  store the alarm switched off
-      --auto-delete               delete a one-off alarm once it has rung
-      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
-  enable ID | disable ID          switch an alarm on or off
-  delete ID                       delete an alarm
-  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
-  dismiss                         close the ringing alarm&apos;s window, as its OK button does
-  stop                            stop the alarm sound
-  show                            show the main window
-  calendar                        show the calendar
-  sync                            set the clock from a time server now
-  --help                          this text
-
-Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
-status 2 means Quorvel is not running.
-</source>
-        <translation>الاستخدام: quorvel-ctl أمر [وسائط]
-
-يتحكم في المنبه Quorvel قيد التشغيل.
-
-الأوامر:
-  list [--json]                   عرض المنبهات والوقت الذي يستيقظ فيه الكمبيوتر للمنبه التالي
-                                  (--json: للسكربتات)
-  add once تاريخ-وقت [رسالة]      منبه لمرة واحدة، مثال: add once 2026-12-24T07:30 &quot;هدايا&quot;
-  add in مهلة [رسالة]             منبه لمرة واحدة بعد مهلة: 25m، 1h30m، 90s، 2d
-  add daily وقت [--days أيام] [رسالة]
-                                  مثال: add daily 07:00 --days mon-fri &quot;استيقظ&quot;
-                                  الأيام: mon-fri، sat,sun، mon,wed,fri، all (الافتراضي all)
-  add weekly|monthly|annualy وقت [رسالة]
-                                  مع --set Week=1..7 (1 = الأحد)، --set DayOfMonth=1..31،
-                                  --set Day=1..31 --set Month=1..12
-  add hourly دقيقة [رسالة]        كل ساعة عند تلك الدقيقة
-  add every فاصل [رسالة]          كل 45m، 2h، ... بدءًا من الآن
-    خيارات add:
-      --sound ملف                 تشغيل ملف الصوت هذا
-      --no-message                عدم عرض نافذة الرسالة
-      --disabled                  حفظ المنبه معطلًا
-      --auto-delete               حذف المنبه ذي المرة الواحدة بعد أن يرن
-      --set مفتاح=قيمة            أي مفتاح من ملف المنبه، مثال: --set SoundTimes=3
-  enable ID | disable ID          تفعيل منبه أو تعطيله
-  delete ID                       حذف منبه
-  snooze [دقائق]                  إعادة التذكير بالمنبه الذي يرن (الافتراضي 5 دقائق)
-  dismiss                         إغلاق نافذة المنبه الذي يرن، كما يفعل زر &quot;موافق&quot; فيها
-  stop                            إيقاف صوت المنبه
-  show                            عرض النافذة الرئيسية
-  calendar                        عرض التقويم
-  sync                            ضبط الساعة الآن من خادم الوقت
-  --help                          هذا النص
-
-الأوقات أوقات محلية بصيغة ISO 8601 ما لم تحمل إزاحة. عند حدوث خطأ تكون حالة الخروج 1؛
-وتعني الحالة 2 أن Quorvel لا يعمل.
-</translation>
-    </message>
-    <message>
         <source>Quorvel is not running.</source>
         <translation>Quorvel لا يعمل.</translation>
     </message>
@@ -313,6 +239,125 @@ status 2 means Quorvel is not running.
         <source>the message &quot;%1&quot;</source>
         <translation>الرسالة «%1»</translation>
     </message>
+    <message>
+        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
+
+Drives the running Quorvel alarm clock.
+
+Commands:
+  list [--json]                   show the alarms and when the computer wakes for the next
+                                  (--json: for scripts)
+  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
+  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
+  add daily TIME [--days DAYS] [MESSAGE]
+                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
+                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
+  add weekly|monthly|annualy TIME [MESSAGE]
+                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     every hour at that minute
+  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
+    options for add:
+      --sound FILE                play this sound file
+      --no-message                show no message window
+      --disabled                  store the alarm switched off
+      --auto-delete               delete a one-off alarm once it has rung
+      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
+  enable ID | disable ID          switch an alarm on or off
+  delete ID                       delete an alarm
+  skip ID [COUNT]                 skip a repeating alarm&apos;s next time (or COUNT times)
+  unskip ID                       undo the skip: the first skipped time still ahead rings
+  history [--json] [--since DATE] the alarms that came due and how each ended
+                                  (DATE: 2026-03-01 or 2026-03-01T08:00)
+  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
+  dismiss                         close the ringing alarm&apos;s window, as its OK button does
+  stop                            stop the alarm sound
+  show                            show the main window
+  calendar                        show the calendar
+  sync                            set the clock from a time server now
+  --help                          this text
+
+Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
+status 2 means Quorvel is not running.
+</source>
+        <translation>الاستخدام: quorvel-ctl أمر [وسائط]
+
+يتحكم في المنبه Quorvel قيد التشغيل.
+
+الأوامر:
+  list [--json]                   عرض المنبهات والوقت الذي يستيقظ فيه الكمبيوتر للمنبه التالي
+                                  (--json: للسكربتات)
+  add once تاريخ-وقت [رسالة]      منبه لمرة واحدة، مثال: add once 2026-12-24T07:30 &quot;هدايا&quot;
+  add in مهلة [رسالة]             منبه لمرة واحدة بعد مهلة: 25m، 1h30m، 90s، 2d
+  add daily وقت [--days أيام] [رسالة]
+                                  مثال: add daily 07:00 --days mon-fri &quot;استيقظ&quot;
+                                  الأيام: mon-fri، sat,sun، mon,wed,fri، all (الافتراضي all)
+  add weekly|monthly|annualy وقت [رسالة]
+                                  مع --set Week=1..7 (1 = الأحد)، --set DayOfMonth=1..31،
+                                  --set Day=1..31 --set Month=1..12
+  add hourly دقيقة [رسالة]        كل ساعة عند تلك الدقيقة
+  add every فاصل [رسالة]          كل 45m، 2h، ... بدءًا من الآن
+    خيارات add:
+      --sound ملف                 تشغيل ملف الصوت هذا
+      --no-message                عدم عرض نافذة الرسالة
+      --disabled                  حفظ المنبه معطلًا
+      --auto-delete               حذف المنبه ذي المرة الواحدة بعد أن يرن
+      --set مفتاح=قيمة            أي مفتاح من ملف المنبه، مثال: --set SoundTimes=3
+  enable ID | disable ID          تفعيل منبه أو تعطيله
+  delete ID                       حذف منبه
+  skip ID [عدد]                   تخطي المرة القادمة لمنبه متكرر (أو عدد مرات)
+  unskip ID                       التراجع عن التخطي: يرن أول موعد متخطى لم يأتِ بعد
+  history [--json] [--since تاريخ]
+                                  المنبهات التي حان موعدها وكيف انتهى كل منها
+                                  (تاريخ: 2026-03-01 أو 2026-03-01T08:00)
+  snooze [دقائق]                  إعادة التذكير بالمنبه الذي يرن (الافتراضي 5 دقائق)
+  dismiss                         إغلاق نافذة المنبه الذي يرن، كما يفعل زر &quot;موافق&quot; فيها
+  stop                            إيقاف صوت المنبه
+  show                            عرض النافذة الرئيسية
+  calendar                        عرض التقويم
+  sync                            ضبط الساعة الآن من خادم الوقت
+  --help                          هذا النص
+
+الأوقات أوقات محلية بصيغة ISO 8601 ما لم تحمل إزاحة. عند حدوث خطأ تكون حالة الخروج 1؛
+وتعني الحالة 2 أن Quorvel لا يعمل.
+</translation>
+    </message>
+    <message>
+        <source>skip needs one alarm id, as list shows it, and at most a count</source>
+        <translation>يتطلب skip معرف منبه واحدًا كما يعرضه list، وعددًا واحدًا على الأكثر</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of times from 1 to %2</source>
+        <translation>«%1» ليس عددًا من المرات بين 1 و%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date such as 2026-03-01 or 2026-03-01T08:00</source>
+        <translation>«%1» ليس تاريخًا مثل 2026-03-01 أو 2026-03-01T08:00</translation>
+    </message>
+    <message>
+        <source>history takes only --json and --since DATE</source>
+        <translation>لا يقبل history سوى --json و--since تاريخ</translation>
+    </message>
+    <message>
+        <source>Alarm %1 skipped, next due %2
+</source>
+        <translation>تم تخطي المنبه %1، موعده التالي %2
+</translation>
+    </message>
+    <message>
+        <source>Alarm %1 no longer skipped, next due %2
+</source>
+        <translation>أُلغي تخطي المنبه %1، موعده التالي %2
+</translation>
+    </message>
+    <message>
+        <source>DUE</source>
+        <translation>الموعد</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>النتيجة</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -409,6 +454,49 @@ status 2 means Quorvel is not running.
     </message>
 </context>
 <context>
+    <name>qv::RingEnd</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Remind in %1</source>
+        <translation>تذكير بعد %1</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>أُغلق</translation>
+    </message>
+    <message>
+        <source>Closed by Quorvel</source>
+        <translation>أغلقه Quorvel</translation>
+    </message>
+    <message>
+        <source>Answered by a script</source>
+        <translation>أجاب عنه سكربت</translation>
+    </message>
+    <message>
+        <source>No message window</source>
+        <translation>بدون نافذة رسالة</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>تم تخطيه</translation>
+    </message>
+    <message>
+        <source>Quorvel was not running</source>
+        <translation>لم يكن Quorvel قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>Computer asleep</source>
+        <translation>كان الحاسوب في وضع السكون</translation>
+    </message>
+    <message>
+        <source>%1, late</source>
+        <translation>%1، متأخرًا</translation>
+    </message>
+</context>
+<context>
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
@@ -469,6 +557,23 @@ status 2 means Quorvel is not running.
         <source>Incorrect time</source>
         <translation>وقت غير صحيح</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n skipped)</source>
+        <comment>the next time, then how many times are skipped</comment>
+        <translation>
+            <numerusform>%1 (تم تخطي %n)</numerusform>
+            <numerusform>%1 (تم تخطي %n)</numerusform>
+            <numerusform>%1 (تم تخطي %n)</numerusform>
+            <numerusform>%1 (تم تخطي %n)</numerusform>
+            <numerusform>%1 (تم تخطي %n)</numerusform>
+            <numerusform>%1 (تم تخطي %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 skipped)</source>
+        <comment>the next time, then the day or time skipped</comment>
+        <translation>%1 (تخطي %2)</translation>
+    </message>
 </context>
 <context>
     <name>qv::TAlarmsPage</name>
@@ -495,6 +600,26 @@ status 2 means Quorvel is not running.
     <message>
         <source>Alarm message</source>
         <translation>رسالة المنبه</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>السجل</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>تخطي المرة القادمة</translation>
+    </message>
+    <message>
+        <source>Undo skip</source>
+        <translation>التراجع عن التخطي</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; rings only once: there is no later time to skip to.</source>
+        <translation>«%1» يرن مرة واحدة فقط: لا توجد مرة تالية لتخطيها.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no next time to skip.</source>
+        <translation>لا توجد مرة تالية لـ«%1» يمكن تخطيها.</translation>
     </message>
 </context>
 <context>
@@ -538,6 +663,61 @@ status 2 means Quorvel is not running.
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
         <translation>حُذف المنبه %1 بعد أن رنّ؛ لا يوجد منبه للتذكير به</translation>
+    </message>
+    <message>
+        <source>Alarm %1 rings only once; there is no later time to skip to</source>
+        <translation>المنبه %1 يرن مرة واحدة فقط؛ لا توجد مرة تالية لتخطيها</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no next time to skip</source>
+        <translation>لا توجد مرة تالية للمنبه %1 يمكن تخطيها</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no skipped time</source>
+        <translation>لا توجد مرة متخطاة للمنبه %1</translation>
+    </message>
+    <message>
+        <source>The count must be from 1 to %1</source>
+        <translation>يجب أن يكون العدد من 1 إلى %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ISO 8601 date or date and time</source>
+        <translation>«%1» ليس تاريخًا أو تاريخًا ووقتًا بصيغة ISO 8601</translation>
+    </message>
+    <message>
+        <source>The history is not available</source>
+        <translation>السجل غير متاح</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>تعذرت قراءة السجل: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::THistoryModel</name>
+    <message>
+        <source>A reminder of alarm %1</source>
+        <translation>تذكير للمنبه %1</translation>
+    </message>
+    <message>
+        <source>Shown: %1</source>
+        <translation>عُرض: %1</translation>
+    </message>
+    <message>
+        <source>Sound started: %1</source>
+        <translation>بدأ الصوت: %1</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>الموعد</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>المنبه</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>النتيجة</translation>
     </message>
 </context>
 <context>
@@ -1430,6 +1610,32 @@ Not used: the skin of the same name in %2 is drawn</source>
     <message>
         <source>LONDON, MOSCOW, NEW YORK or PARIS</source>
         <translation>لندن أو موسكو أو نيويورك أو باريس</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TfrmHistory</name>
+    <message>
+        <source>History</source>
+        <translation>السجل</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>كل المنبهات</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>تعذرت قراءة السجل: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of the history file were left out.</source>
+        <translation>
+            <numerusform>تم تجاهل %n سطر تالف من ملف السجل.</numerusform>
+            <numerusform>تم تجاهل %n سطر تالف من ملف السجل.</numerusform>
+            <numerusform>تم تجاهل %n سطرين تالفين من ملف السجل.</numerusform>
+            <numerusform>تم تجاهل %n أسطر تالفة من ملف السجل.</numerusform>
+            <numerusform>تم تجاهل %n سطرًا تالفًا من ملف السجل.</numerusform>
+            <numerusform>تم تجاهل %n سطر تالف من ملف السجل.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -118,80 +118,6 @@
         <translation>Neznámý druh budíku „%1“ (viz --help)</translation>
     </message>
     <message>
-        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
-
-Drives the running Quorvel alarm clock.
-
-Commands:
-  list [--json]                   show the alarms and when the computer wakes for the next
-                                  (--json: for scripts)
-  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
-  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
-  add daily TIME [--days DAYS] [MESSAGE]
-                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
-                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
-  add weekly|monthly|annualy TIME [MESSAGE]
-                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MESSAGE]     every hour at that minute
-  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
-    options for add:
-      --sound FILE                play this sound file
-      --no-message                show no message window
-      --disabled                  store the alarm switched off
-      --auto-delete               delete a one-off alarm once it has rung
-      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
-  enable ID | disable ID          switch an alarm on or off
-  delete ID                       delete an alarm
-  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
-  dismiss                         close the ringing alarm&apos;s window, as its OK button does
-  stop                            stop the alarm sound
-  show                            show the main window
-  calendar                        show the calendar
-  sync                            set the clock from a time server now
-  --help                          this text
-
-Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
-status 2 means Quorvel is not running.
-</source>
-        <translation>Použití: quorvel-ctl PŘÍKAZ [ARGUMENTY]
-
-Ovládá spuštěný budík Quorvel.
-
-Příkazy:
-  list [--json]                   vypíše budíky a čas, kdy se počítač probudí kvůli
-                                  nejbližšímu (--json: pro skripty)
-  add once DATUM-ČAS [ZPRÁVA]     jednorázový budík, např. add once 2026-12-24T07:30 &quot;Dárky&quot;
-  add in ZPOŽDĚNÍ [ZPRÁVA]        jednorázový budík za zadanou dobu: 25m, 1h30m, 90s, 2d
-  add daily ČAS [--days DNY] [ZPRÁVA]
-                                  např. add daily 07:00 --days mon-fri &quot;Vstávat&quot;
-                                  DNY: mon-fri, sat,sun, mon,wed,fri, all (výchozí all)
-  add weekly|monthly|annualy ČAS [ZPRÁVA]
-                                  s --set Week=1..7 (1 = neděle), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTA [ZPRÁVA]      každou hodinu v tuto minutu
-  add every INTERVAL [ZPRÁVA]     každých 45m, 2h, ... od nynějška
-    volby pro add:
-      --sound SOUBOR              přehraje tento zvukový soubor
-      --no-message                nezobrazí okno se zprávou
-      --disabled                  uloží budík vypnutý
-      --auto-delete               smaže jednorázový budík, jakmile zazvoní
-      --set KLÍČ=HODNOTA          libovolný klíč souboru budíků, např. --set SoundTimes=3
-  enable ID | disable ID          zapne nebo vypne budík
-  delete ID                       smaže budík
-  snooze [MINUTY]                 znovu připomene zvonící budík (výchozí za 5 minut)
-  dismiss                         zavře okno zvonícího budíku, stejně jako jeho tlačítko OK
-  stop                            zastaví zvuk budíku
-  show                            zobrazí hlavní okno
-  calendar                        zobrazí kalendář
-  sync                            nyní seřídí hodiny podle časového serveru
-  --help                          tento text
-
-Časy se zadávají jako místní podle ISO 8601, pokud neobsahují posun. Při chybě je návratový
-kód 1; kód 2 znamená, že Quorvel neběží.
-</translation>
-    </message>
-    <message>
         <source>Quorvel is not running.</source>
         <translation>Quorvel neběží.</translation>
     </message>
@@ -307,6 +233,125 @@ kód 1; kód 2 znamená, že Quorvel neběží.
         <source>the message &quot;%1&quot;</source>
         <translation>zpráva „%1“</translation>
     </message>
+    <message>
+        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
+
+Drives the running Quorvel alarm clock.
+
+Commands:
+  list [--json]                   show the alarms and when the computer wakes for the next
+                                  (--json: for scripts)
+  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
+  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
+  add daily TIME [--days DAYS] [MESSAGE]
+                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
+                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
+  add weekly|monthly|annualy TIME [MESSAGE]
+                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     every hour at that minute
+  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
+    options for add:
+      --sound FILE                play this sound file
+      --no-message                show no message window
+      --disabled                  store the alarm switched off
+      --auto-delete               delete a one-off alarm once it has rung
+      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
+  enable ID | disable ID          switch an alarm on or off
+  delete ID                       delete an alarm
+  skip ID [COUNT]                 skip a repeating alarm&apos;s next time (or COUNT times)
+  unskip ID                       undo the skip: the first skipped time still ahead rings
+  history [--json] [--since DATE] the alarms that came due and how each ended
+                                  (DATE: 2026-03-01 or 2026-03-01T08:00)
+  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
+  dismiss                         close the ringing alarm&apos;s window, as its OK button does
+  stop                            stop the alarm sound
+  show                            show the main window
+  calendar                        show the calendar
+  sync                            set the clock from a time server now
+  --help                          this text
+
+Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
+status 2 means Quorvel is not running.
+</source>
+        <translation>Použití: quorvel-ctl PŘÍKAZ [ARGUMENTY]
+
+Ovládá spuštěný budík Quorvel.
+
+Příkazy:
+  list [--json]                   vypíše budíky a čas, kdy se počítač probudí kvůli
+                                  nejbližšímu (--json: pro skripty)
+  add once DATUM-ČAS [ZPRÁVA]     jednorázový budík, např. add once 2026-12-24T07:30 &quot;Dárky&quot;
+  add in ZPOŽDĚNÍ [ZPRÁVA]        jednorázový budík za zadanou dobu: 25m, 1h30m, 90s, 2d
+  add daily ČAS [--days DNY] [ZPRÁVA]
+                                  např. add daily 07:00 --days mon-fri &quot;Vstávat&quot;
+                                  DNY: mon-fri, sat,sun, mon,wed,fri, all (výchozí all)
+  add weekly|monthly|annualy ČAS [ZPRÁVA]
+                                  s --set Week=1..7 (1 = neděle), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTA [ZPRÁVA]      každou hodinu v tuto minutu
+  add every INTERVAL [ZPRÁVA]     každých 45m, 2h, ... od nynějška
+    volby pro add:
+      --sound SOUBOR              přehraje tento zvukový soubor
+      --no-message                nezobrazí okno se zprávou
+      --disabled                  uloží budík vypnutý
+      --auto-delete               smaže jednorázový budík, jakmile zazvoní
+      --set KLÍČ=HODNOTA          libovolný klíč souboru budíků, např. --set SoundTimes=3
+  enable ID | disable ID          zapne nebo vypne budík
+  delete ID                       smaže budík
+  skip ID [POČET]                 vynechá příští zazvonění opakovaného budíku (nebo POČET zazvonění)
+  unskip ID                       zruší vynechání: zazvoní první vynechané zazvonění, které ještě nenastalo
+  history [--json] [--since DATUM]
+                                  budíky, které měly zazvonit, a jak každý skončil
+                                  (DATUM: 2026-03-01 nebo 2026-03-01T08:00)
+  snooze [MINUTY]                 znovu připomene zvonící budík (výchozí za 5 minut)
+  dismiss                         zavře okno zvonícího budíku, stejně jako jeho tlačítko OK
+  stop                            zastaví zvuk budíku
+  show                            zobrazí hlavní okno
+  calendar                        zobrazí kalendář
+  sync                            nyní seřídí hodiny podle časového serveru
+  --help                          tento text
+
+Časy se zadávají jako místní podle ISO 8601, pokud neobsahují posun. Při chybě je návratový
+kód 1; kód 2 znamená, že Quorvel neběží.
+</translation>
+    </message>
+    <message>
+        <source>skip needs one alarm id, as list shows it, and at most a count</source>
+        <translation>skip vyžaduje jedno ID budíku, jak je vypíše list, a nejvýše jeden počet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of times from 1 to %2</source>
+        <translation>„%1“ není počet od 1 do %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date such as 2026-03-01 or 2026-03-01T08:00</source>
+        <translation>„%1“ není datum jako 2026-03-01 nebo 2026-03-01T08:00</translation>
+    </message>
+    <message>
+        <source>history takes only --json and --since DATE</source>
+        <translation>history přijímá jen --json a --since DATUM</translation>
+    </message>
+    <message>
+        <source>Alarm %1 skipped, next due %2
+</source>
+        <translation>Budík %1 vynechán, zazvoní %2
+</translation>
+    </message>
+    <message>
+        <source>Alarm %1 no longer skipped, next due %2
+</source>
+        <translation>Budík %1 už není vynechán, zazvoní %2
+</translation>
+    </message>
+    <message>
+        <source>DUE</source>
+        <translation>TERMÍN</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>VÝSLEDEK</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -403,6 +448,49 @@ kód 1; kód 2 znamená, že Quorvel neběží.
     </message>
 </context>
 <context>
+    <name>qv::RingEnd</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind in %1</source>
+        <translation>Připomenutí za %1</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Zavřeno</translation>
+    </message>
+    <message>
+        <source>Closed by Quorvel</source>
+        <translation>Zavřeno programem Quorvel</translation>
+    </message>
+    <message>
+        <source>Answered by a script</source>
+        <translation>Vyřízeno skriptem</translation>
+    </message>
+    <message>
+        <source>No message window</source>
+        <translation>Bez okna zprávy</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Vynecháno</translation>
+    </message>
+    <message>
+        <source>Quorvel was not running</source>
+        <translation>Quorvel neběžel</translation>
+    </message>
+    <message>
+        <source>Computer asleep</source>
+        <translation>Počítač spal</translation>
+    </message>
+    <message>
+        <source>%1, late</source>
+        <translation>%1, se zpožděním</translation>
+    </message>
+</context>
+<context>
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
@@ -463,6 +551,20 @@ kód 1; kód 2 znamená, že Quorvel neběží.
         <source>Incorrect time</source>
         <translation>Neplatný čas</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n skipped)</source>
+        <comment>the next time, then how many times are skipped</comment>
+        <translation>
+            <numerusform>%1 (vynecháno: %n)</numerusform>
+            <numerusform>%1 (vynecháno: %n)</numerusform>
+            <numerusform>%1 (vynecháno: %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 skipped)</source>
+        <comment>the next time, then the day or time skipped</comment>
+        <translation>%1 (vynecháno: %2)</translation>
+    </message>
 </context>
 <context>
     <name>qv::TAlarmsPage</name>
@@ -489,6 +591,26 @@ kód 1; kód 2 znamená, že Quorvel neběží.
     <message>
         <source>Alarm message</source>
         <translation>Zpráva budíku</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>Vynechat příště</translation>
+    </message>
+    <message>
+        <source>Undo skip</source>
+        <translation>Zrušit vynechání</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; rings only once: there is no later time to skip to.</source>
+        <translation>„%1“ zazvoní jen jednou: není žádné příští zazvonění, které by šlo vynechat.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no next time to skip.</source>
+        <translation>„%1“ nemá žádné příští zazvonění, které by šlo vynechat.</translation>
     </message>
 </context>
 <context>
@@ -532,6 +654,61 @@ kód 1; kód 2 znamená, že Quorvel neběží.
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
         <translation>Budík %1 byl po zazvonění smazán; není na co připomínat</translation>
+    </message>
+    <message>
+        <source>Alarm %1 rings only once; there is no later time to skip to</source>
+        <translation>Budík %1 zazvoní jen jednou; není žádné příští zazvonění k vynechání</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no next time to skip</source>
+        <translation>Budík %1 nemá žádné příští zazvonění k vynechání</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no skipped time</source>
+        <translation>Budík %1 nemá žádné vynechané zazvonění</translation>
+    </message>
+    <message>
+        <source>The count must be from 1 to %1</source>
+        <translation>Počet musí být od 1 do %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ISO 8601 date or date and time</source>
+        <translation>„%1“ není datum ani datum a čas podle ISO 8601</translation>
+    </message>
+    <message>
+        <source>The history is not available</source>
+        <translation>Historie není k dispozici</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Historii nelze přečíst: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::THistoryModel</name>
+    <message>
+        <source>A reminder of alarm %1</source>
+        <translation>Připomenutí budíku %1</translation>
+    </message>
+    <message>
+        <source>Shown: %1</source>
+        <translation>Zobrazeno: %1</translation>
+    </message>
+    <message>
+        <source>Sound started: %1</source>
+        <translation>Zvuk spuštěn: %1</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Termín</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Budík</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Výsledek</translation>
     </message>
 </context>
 <context>
@@ -1418,6 +1595,29 @@ Nepoužito: zobrazuje se stejnojmenný vzhled z %2</translation>
     <message>
         <source>LONDON, MOSCOW, NEW YORK or PARIS</source>
         <translation>LONDÝN, MOSKVA, NEW YORK nebo PAŘÍŽ</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TfrmHistory</name>
+    <message>
+        <source>History</source>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>Všechny budíky</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Historii nelze přečíst: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of the history file were left out.</source>
+        <translation>
+            <numerusform>%n poškozený řádek souboru historie nebyl započítán.</numerusform>
+            <numerusform>%n poškozené řádky souboru historie nebyly započítány.</numerusform>
+            <numerusform>%n poškozených řádků souboru historie nebylo započítáno.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -116,80 +116,6 @@
         <translation>Unbekannte Art von Wecker „%1“ (siehe --help)</translation>
     </message>
     <message>
-        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
-
-Drives the running Quorvel alarm clock.
-
-Commands:
-  list [--json]                   show the alarms and when the computer wakes for the next
-                                  (--json: for scripts)
-  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
-  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
-  add daily TIME [--days DAYS] [MESSAGE]
-                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
-                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
-  add weekly|monthly|annualy TIME [MESSAGE]
-                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MESSAGE]     every hour at that minute
-  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
-    options for add:
-      --sound FILE                play this sound file
-      --no-message                show no message window
-      --disabled                  store the alarm switched off
-      --auto-delete               delete a one-off alarm once it has rung
-      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
-  enable ID | disable ID          switch an alarm on or off
-  delete ID                       delete an alarm
-  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
-  dismiss                         close the ringing alarm&apos;s window, as its OK button does
-  stop                            stop the alarm sound
-  show                            show the main window
-  calendar                        show the calendar
-  sync                            set the clock from a time server now
-  --help                          this text
-
-Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
-status 2 means Quorvel is not running.
-</source>
-        <translation>Aufruf: quorvel-ctl BEFEHL [ARGUMENTE]
-
-Steuert den laufenden Wecker Quorvel.
-
-Befehle:
-  list [--json]                   zeigt die Wecker und wann der Computer für den nächsten
-                                  aufwacht (--json: für Skripte)
-  add once DATUM-ZEIT [MELDUNG]   ein einmaliger Wecker, z. B. add once 2026-12-24T07:30 &quot;Geschenke&quot;
-  add in DAUER [MELDUNG]          ein einmaliger Wecker nach einer Dauer: 25m, 1h30m, 90s, 2d
-  add daily ZEIT [--days TAGE] [MELDUNG]
-                                  z. B. add daily 07:00 --days mon-fri &quot;Aufstehen&quot;
-                                  TAGE: mon-fri, sat,sun, mon,wed,fri, all (Vorgabe: all)
-  add weekly|monthly|annualy ZEIT [MELDUNG]
-                                  mit --set Week=1..7 (1 = Sonntag), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MELDUNG]     jede Stunde zu dieser Minute
-  add every INTERVALL [MELDUNG]   alle 45m, 2h, ... ab jetzt
-    Optionen für add:
-      --sound DATEI               diese Klangdatei abspielen
-      --no-message                kein Meldungsfenster zeigen
-      --disabled                  den Wecker ausgeschaltet speichern
-      --auto-delete               einen einmaligen Wecker löschen, sobald er geklingelt hat
-      --set SCHLÜSSEL=WERT        ein beliebiger Schlüssel der Weckerdatei, z. B. --set SoundTimes=3
-  enable ID | disable ID          einen Wecker ein- oder ausschalten
-  delete ID                       einen Wecker löschen
-  snooze [MINUTEN]                an den klingelnden Wecker erneut erinnern (Vorgabe: 5 Minuten)
-  dismiss                         das Fenster des klingelnden Weckers schließen, wie sein OK-Knopf
-  stop                            den Weckton anhalten
-  show                            das Hauptfenster zeigen
-  calendar                        den Kalender zeigen
-  sync                            die Uhr jetzt nach einem Zeitserver stellen
-  --help                          dieser Text
-
-Zeiten sind Ortszeiten nach ISO 8601, sofern sie keinen Versatz tragen. Bei Fehlern ist der
-Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
-</translation>
-    </message>
-    <message>
         <source>Quorvel is not running.</source>
         <translation>Quorvel läuft nicht.</translation>
     </message>
@@ -305,6 +231,125 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
         <source>the message &quot;%1&quot;</source>
         <translation>die Meldung „%1“</translation>
     </message>
+    <message>
+        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
+
+Drives the running Quorvel alarm clock.
+
+Commands:
+  list [--json]                   show the alarms and when the computer wakes for the next
+                                  (--json: for scripts)
+  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
+  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
+  add daily TIME [--days DAYS] [MESSAGE]
+                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
+                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
+  add weekly|monthly|annualy TIME [MESSAGE]
+                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     every hour at that minute
+  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
+    options for add:
+      --sound FILE                play this sound file
+      --no-message                show no message window
+      --disabled                  store the alarm switched off
+      --auto-delete               delete a one-off alarm once it has rung
+      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
+  enable ID | disable ID          switch an alarm on or off
+  delete ID                       delete an alarm
+  skip ID [COUNT]                 skip a repeating alarm&apos;s next time (or COUNT times)
+  unskip ID                       undo the skip: the first skipped time still ahead rings
+  history [--json] [--since DATE] the alarms that came due and how each ended
+                                  (DATE: 2026-03-01 or 2026-03-01T08:00)
+  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
+  dismiss                         close the ringing alarm&apos;s window, as its OK button does
+  stop                            stop the alarm sound
+  show                            show the main window
+  calendar                        show the calendar
+  sync                            set the clock from a time server now
+  --help                          this text
+
+Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
+status 2 means Quorvel is not running.
+</source>
+        <translation>Aufruf: quorvel-ctl BEFEHL [ARGUMENTE]
+
+Steuert den laufenden Wecker Quorvel.
+
+Befehle:
+  list [--json]                   zeigt die Wecker und wann der Computer für den nächsten
+                                  aufwacht (--json: für Skripte)
+  add once DATUM-ZEIT [MELDUNG]   ein einmaliger Wecker, z. B. add once 2026-12-24T07:30 &quot;Geschenke&quot;
+  add in DAUER [MELDUNG]          ein einmaliger Wecker nach einer Dauer: 25m, 1h30m, 90s, 2d
+  add daily ZEIT [--days TAGE] [MELDUNG]
+                                  z. B. add daily 07:00 --days mon-fri &quot;Aufstehen&quot;
+                                  TAGE: mon-fri, sat,sun, mon,wed,fri, all (Vorgabe: all)
+  add weekly|monthly|annualy ZEIT [MELDUNG]
+                                  mit --set Week=1..7 (1 = Sonntag), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MELDUNG]     jede Stunde zu dieser Minute
+  add every INTERVALL [MELDUNG]   alle 45m, 2h, ... ab jetzt
+    Optionen für add:
+      --sound DATEI               diese Klangdatei abspielen
+      --no-message                kein Meldungsfenster zeigen
+      --disabled                  den Wecker ausgeschaltet speichern
+      --auto-delete               einen einmaligen Wecker löschen, sobald er geklingelt hat
+      --set SCHLÜSSEL=WERT        ein beliebiger Schlüssel der Weckerdatei, z. B. --set SoundTimes=3
+  enable ID | disable ID          einen Wecker ein- oder ausschalten
+  delete ID                       einen Wecker löschen
+  skip ID [ANZAHL]                das nächste Mal eines wiederkehrenden Weckers auslassen (oder ANZAHL Male)
+  unskip ID                       das Auslassen aufheben: das erste noch kommende ausgelassene Mal klingelt
+  history [--json] [--since DATUM]
+                                  die fällig gewordenen Wecker und wie jeder endete
+                                  (DATUM: 2026-03-01 oder 2026-03-01T08:00)
+  snooze [MINUTEN]                an den klingelnden Wecker erneut erinnern (Vorgabe: 5 Minuten)
+  dismiss                         das Fenster des klingelnden Weckers schließen, wie sein OK-Knopf
+  stop                            den Weckton anhalten
+  show                            das Hauptfenster zeigen
+  calendar                        den Kalender zeigen
+  sync                            die Uhr jetzt nach einem Zeitserver stellen
+  --help                          dieser Text
+
+Zeiten sind Ortszeiten nach ISO 8601, sofern sie keinen Versatz tragen. Bei Fehlern ist der
+Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
+</translation>
+    </message>
+    <message>
+        <source>skip needs one alarm id, as list shows it, and at most a count</source>
+        <translation>skip braucht eine Wecker-ID, wie list sie zeigt, und höchstens eine Anzahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of times from 1 to %2</source>
+        <translation>„%1“ ist keine Anzahl zwischen 1 und %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date such as 2026-03-01 or 2026-03-01T08:00</source>
+        <translation>„%1“ ist kein Datum wie 2026-03-01 oder 2026-03-01T08:00</translation>
+    </message>
+    <message>
+        <source>history takes only --json and --since DATE</source>
+        <translation>history nimmt nur --json und --since DATUM an</translation>
+    </message>
+    <message>
+        <source>Alarm %1 skipped, next due %2
+</source>
+        <translation>Wecker %1 ausgelassen, wieder fällig %2
+</translation>
+    </message>
+    <message>
+        <source>Alarm %1 no longer skipped, next due %2
+</source>
+        <translation>Wecker %1 wird nicht mehr ausgelassen, fällig %2
+</translation>
+    </message>
+    <message>
+        <source>DUE</source>
+        <translation>FÄLLIG</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>ERGEBNIS</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -401,6 +446,49 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
     </message>
 </context>
 <context>
+    <name>qv::RingEnd</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind in %1</source>
+        <translation>Erinnerung in %1</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
+        <source>Closed by Quorvel</source>
+        <translation>Von Quorvel geschlossen</translation>
+    </message>
+    <message>
+        <source>Answered by a script</source>
+        <translation>Von einem Skript beantwortet</translation>
+    </message>
+    <message>
+        <source>No message window</source>
+        <translation>Kein Meldungsfenster</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ausgelassen</translation>
+    </message>
+    <message>
+        <source>Quorvel was not running</source>
+        <translation>Quorvel lief nicht</translation>
+    </message>
+    <message>
+        <source>Computer asleep</source>
+        <translation>Computer im Ruhezustand</translation>
+    </message>
+    <message>
+        <source>%1, late</source>
+        <translation>%1, verspätet</translation>
+    </message>
+</context>
+<context>
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
@@ -461,6 +549,19 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
         <source>Incorrect time</source>
         <translation>Ungültige Zeit</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n skipped)</source>
+        <comment>the next time, then how many times are skipped</comment>
+        <translation>
+            <numerusform>%1 (%n ausgelassen)</numerusform>
+            <numerusform>%1 (%n ausgelassen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 skipped)</source>
+        <comment>the next time, then the day or time skipped</comment>
+        <translation>%1 (ohne %2)</translation>
+    </message>
 </context>
 <context>
     <name>qv::TAlarmsPage</name>
@@ -487,6 +588,26 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
     <message>
         <source>Alarm message</source>
         <translation>Weckermeldung</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>Nächstes Mal auslassen</translation>
+    </message>
+    <message>
+        <source>Undo skip</source>
+        <translation>Auslassen aufheben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; rings only once: there is no later time to skip to.</source>
+        <translation>„%1“ klingelt nur einmal, daher gibt es kein nächstes Mal zum Auslassen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no next time to skip.</source>
+        <translation>„%1“ hat kein nächstes Mal, das ausgelassen werden kann.</translation>
     </message>
 </context>
 <context>
@@ -530,6 +651,61 @@ Rückgabewert 1; 2 bedeutet, dass Quorvel nicht läuft.
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
         <translation>Wecker %1 wurde nach dem Klingeln gelöscht; es gibt keinen Wecker, an den erinnert werden kann</translation>
+    </message>
+    <message>
+        <source>Alarm %1 rings only once; there is no later time to skip to</source>
+        <translation>Wecker %1 klingelt nur einmal; es gibt kein nächstes Mal zum Auslassen</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no next time to skip</source>
+        <translation>Wecker %1 hat kein nächstes Mal zum Auslassen</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no skipped time</source>
+        <translation>Bei Wecker %1 ist nichts ausgelassen</translation>
+    </message>
+    <message>
+        <source>The count must be from 1 to %1</source>
+        <translation>Die Anzahl muss zwischen 1 und %1 liegen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ISO 8601 date or date and time</source>
+        <translation>„%1“ ist weder ein Datum noch ein Datum mit Uhrzeit nach ISO 8601</translation>
+    </message>
+    <message>
+        <source>The history is not available</source>
+        <translation>Der Verlauf ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Der Verlauf kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::THistoryModel</name>
+    <message>
+        <source>A reminder of alarm %1</source>
+        <translation>Eine Erinnerung an Wecker %1</translation>
+    </message>
+    <message>
+        <source>Shown: %1</source>
+        <translation>Angezeigt: %1</translation>
+    </message>
+    <message>
+        <source>Sound started: %1</source>
+        <translation>Weckton gestartet: %1</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1590,28 @@ Nicht verwendet: Gezeichnet wird das gleichnamige Design in %2</translation>
     <message>
         <source> Settings</source>
         <translation> Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TfrmHistory</name>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>Alle Wecker</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Der Verlauf kann nicht gelesen werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of the history file were left out.</source>
+        <translation>
+            <numerusform>%n beschädigte Zeile der Verlaufsdatei wurde übergangen.</numerusform>
+            <numerusform>%n beschädigte Zeilen der Verlaufsdatei wurden übergangen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -116,82 +116,6 @@
         <translation>Tipo de alarma desconocido «%1» (consulte --help)</translation>
     </message>
     <message>
-        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
-
-Drives the running Quorvel alarm clock.
-
-Commands:
-  list [--json]                   show the alarms and when the computer wakes for the next
-                                  (--json: for scripts)
-  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
-  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
-  add daily TIME [--days DAYS] [MESSAGE]
-                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
-                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
-  add weekly|monthly|annualy TIME [MESSAGE]
-                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MESSAGE]     every hour at that minute
-  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
-    options for add:
-      --sound FILE                play this sound file
-      --no-message                show no message window
-      --disabled                  store the alarm switched off
-      --auto-delete               delete a one-off alarm once it has rung
-      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
-  enable ID | disable ID          switch an alarm on or off
-  delete ID                       delete an alarm
-  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
-  dismiss                         close the ringing alarm&apos;s window, as its OK button does
-  stop                            stop the alarm sound
-  show                            show the main window
-  calendar                        show the calendar
-  sync                            set the clock from a time server now
-  --help                          this text
-
-Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
-status 2 means Quorvel is not running.
-</source>
-        <translation>Uso: quorvel-ctl COMANDO [ARGUMENTOS]
-
-Controla el despertador Quorvel en ejecución.
-
-Comandos:
-  list [--json]                   muestra las alarmas y cuándo se reactivará el equipo para
-                                  la próxima (--json: para scripts)
-  add once FECHA-HORA [MENSAJE]   una alarma única, p. ej. add once 2026-12-24T07:30 &quot;Regalos&quot;
-  add in PLAZO [MENSAJE]          una alarma única tras un plazo: 25m, 1h30m, 90s, 2d
-  add daily HORA [--days DÍAS] [MENSAJE]
-                                  p. ej. add daily 07:00 --days mon-fri &quot;Levantarse&quot;
-                                  DÍAS: mon-fri, sat,sun, mon,wed,fri, all (por defecto all)
-  add weekly|monthly|annualy HORA [MENSAJE]
-                                  con --set Week=1..7 (1 = domingo), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTO [MENSAJE]     cada hora en ese minuto
-  add every INTERVALO [MENSAJE]   cada 45m, 2h, ... a partir de ahora
-    opciones de add:
-      --sound ARCHIVO             reproduce este archivo de sonido
-      --no-message                no muestra ninguna ventana de mensaje
-      --disabled                  guarda la alarma desactivada
-      --auto-delete               elimina una alarma única en cuanto haya sonado
-      --set CLAVE=VALOR           cualquier clave del archivo de alarmas,
-                                  p. ej. --set SoundTimes=3
-  enable ID | disable ID          activa o desactiva una alarma
-  delete ID                       elimina una alarma
-  snooze [MINUTOS]                pospone la alarma que está sonando (por defecto 5 minutos)
-  dismiss                         cierra la ventana de la alarma que está sonando, como hace
-                                  su botón Aceptar
-  stop                            detiene el sonido de la alarma
-  show                            muestra la ventana principal
-  calendar                        muestra el calendario
-  sync                            ajusta ahora el reloj con un servidor horario
-  --help                          este texto
-
-Las horas son horas locales ISO 8601, salvo que lleven un desfase. Si hay un error, el estado
-de salida es 1; el estado 2 significa que Quorvel no se está ejecutando.
-</translation>
-    </message>
-    <message>
         <source>Quorvel is not running.</source>
         <translation>Quorvel no se está ejecutando.</translation>
     </message>
@@ -307,6 +231,127 @@ de salida es 1; el estado 2 significa que Quorvel no se está ejecutando.
         <source>the message &quot;%1&quot;</source>
         <translation>el mensaje «%1»</translation>
     </message>
+    <message>
+        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
+
+Drives the running Quorvel alarm clock.
+
+Commands:
+  list [--json]                   show the alarms and when the computer wakes for the next
+                                  (--json: for scripts)
+  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
+  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
+  add daily TIME [--days DAYS] [MESSAGE]
+                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
+                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
+  add weekly|monthly|annualy TIME [MESSAGE]
+                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     every hour at that minute
+  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
+    options for add:
+      --sound FILE                play this sound file
+      --no-message                show no message window
+      --disabled                  store the alarm switched off
+      --auto-delete               delete a one-off alarm once it has rung
+      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
+  enable ID | disable ID          switch an alarm on or off
+  delete ID                       delete an alarm
+  skip ID [COUNT]                 skip a repeating alarm&apos;s next time (or COUNT times)
+  unskip ID                       undo the skip: the first skipped time still ahead rings
+  history [--json] [--since DATE] the alarms that came due and how each ended
+                                  (DATE: 2026-03-01 or 2026-03-01T08:00)
+  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
+  dismiss                         close the ringing alarm&apos;s window, as its OK button does
+  stop                            stop the alarm sound
+  show                            show the main window
+  calendar                        show the calendar
+  sync                            set the clock from a time server now
+  --help                          this text
+
+Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
+status 2 means Quorvel is not running.
+</source>
+        <translation>Uso: quorvel-ctl COMANDO [ARGUMENTOS]
+
+Controla el despertador Quorvel en ejecución.
+
+Comandos:
+  list [--json]                   muestra las alarmas y cuándo se reactivará el equipo para
+                                  la próxima (--json: para scripts)
+  add once FECHA-HORA [MENSAJE]   una alarma única, p. ej. add once 2026-12-24T07:30 &quot;Regalos&quot;
+  add in PLAZO [MENSAJE]          una alarma única tras un plazo: 25m, 1h30m, 90s, 2d
+  add daily HORA [--days DÍAS] [MENSAJE]
+                                  p. ej. add daily 07:00 --days mon-fri &quot;Levantarse&quot;
+                                  DÍAS: mon-fri, sat,sun, mon,wed,fri, all (por defecto all)
+  add weekly|monthly|annualy HORA [MENSAJE]
+                                  con --set Week=1..7 (1 = domingo), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTO [MENSAJE]     cada hora en ese minuto
+  add every INTERVALO [MENSAJE]   cada 45m, 2h, ... a partir de ahora
+    opciones de add:
+      --sound ARCHIVO             reproduce este archivo de sonido
+      --no-message                no muestra ninguna ventana de mensaje
+      --disabled                  guarda la alarma desactivada
+      --auto-delete               elimina una alarma única en cuanto haya sonado
+      --set CLAVE=VALOR           cualquier clave del archivo de alarmas,
+                                  p. ej. --set SoundTimes=3
+  enable ID | disable ID          activa o desactiva una alarma
+  delete ID                       elimina una alarma
+  skip ID [NÚMERO]                omite la próxima vez de una alarma repetitiva (o NÚMERO veces)
+  unskip ID                       deshace la omisión: suena la primera vez omitida que aún no ha llegado
+  history [--json] [--since FECHA]
+                                  las alarmas que vencieron y cómo terminó cada una
+                                  (FECHA: 2026-03-01 o 2026-03-01T08:00)
+  snooze [MINUTOS]                pospone la alarma que está sonando (por defecto 5 minutos)
+  dismiss                         cierra la ventana de la alarma que está sonando, como hace
+                                  su botón Aceptar
+  stop                            detiene el sonido de la alarma
+  show                            muestra la ventana principal
+  calendar                        muestra el calendario
+  sync                            ajusta ahora el reloj con un servidor horario
+  --help                          este texto
+
+Las horas son horas locales ISO 8601, salvo que lleven un desfase. Si hay un error, el estado
+de salida es 1; el estado 2 significa que Quorvel no se está ejecutando.
+</translation>
+    </message>
+    <message>
+        <source>skip needs one alarm id, as list shows it, and at most a count</source>
+        <translation>skip necesita un identificador de alarma, tal como lo muestra list, y como máximo un número</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of times from 1 to %2</source>
+        <translation>«%1» no es un número de veces entre 1 y %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date such as 2026-03-01 or 2026-03-01T08:00</source>
+        <translation>«%1» no es una fecha como 2026-03-01 o 2026-03-01T08:00</translation>
+    </message>
+    <message>
+        <source>history takes only --json and --since DATE</source>
+        <translation>history solo admite --json y --since FECHA</translation>
+    </message>
+    <message>
+        <source>Alarm %1 skipped, next due %2
+</source>
+        <translation>Alarma %1 omitida, prevista ahora para %2
+</translation>
+    </message>
+    <message>
+        <source>Alarm %1 no longer skipped, next due %2
+</source>
+        <translation>La alarma %1 ya no se omite, prevista para %2
+</translation>
+    </message>
+    <message>
+        <source>DUE</source>
+        <translation>PREVISTA</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>RESULTADO</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -403,6 +448,49 @@ de salida es 1; el estado 2 significa que Quorvel no se está ejecutando.
     </message>
 </context>
 <context>
+    <name>qv::RingEnd</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Remind in %1</source>
+        <translation>Recordatorio en %1</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Closed by Quorvel</source>
+        <translation>Cerrada por Quorvel</translation>
+    </message>
+    <message>
+        <source>Answered by a script</source>
+        <translation>Respondida por un script</translation>
+    </message>
+    <message>
+        <source>No message window</source>
+        <translation>Sin ventana de mensaje</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitida</translation>
+    </message>
+    <message>
+        <source>Quorvel was not running</source>
+        <translation>Quorvel no se estaba ejecutando</translation>
+    </message>
+    <message>
+        <source>Computer asleep</source>
+        <translation>Equipo en suspensión</translation>
+    </message>
+    <message>
+        <source>%1, late</source>
+        <translation>%1, con retraso</translation>
+    </message>
+</context>
+<context>
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
@@ -463,6 +551,19 @@ de salida es 1; el estado 2 significa que Quorvel no se está ejecutando.
         <source>Incorrect time</source>
         <translation>Hora incorrecta</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n skipped)</source>
+        <comment>the next time, then how many times are skipped</comment>
+        <translation>
+            <numerusform>%1 (%n omitido)</numerusform>
+            <numerusform>%1 (%n omitidos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 skipped)</source>
+        <comment>the next time, then the day or time skipped</comment>
+        <translation>%1 (%2 omitido)</translation>
+    </message>
 </context>
 <context>
     <name>qv::TAlarmsPage</name>
@@ -489,6 +590,26 @@ de salida es 1; el estado 2 significa que Quorvel no se está ejecutando.
     <message>
         <source>Alarm message</source>
         <translation>Mensaje de alarma</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>Omitir la próxima vez</translation>
+    </message>
+    <message>
+        <source>Undo skip</source>
+        <translation>Deshacer la omisión</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; rings only once: there is no later time to skip to.</source>
+        <translation>«%1» suena solo una vez: no hay una próxima vez que omitir.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no next time to skip.</source>
+        <translation>«%1» no tiene una próxima vez que omitir.</translation>
     </message>
 </context>
 <context>
@@ -532,6 +653,61 @@ de salida es 1; el estado 2 significa que Quorvel no se está ejecutando.
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
         <translation>La alarma %1 se eliminó después de sonar; no hay ninguna alarma que posponer</translation>
+    </message>
+    <message>
+        <source>Alarm %1 rings only once; there is no later time to skip to</source>
+        <translation>La alarma %1 suena solo una vez; no hay una próxima vez que omitir</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no next time to skip</source>
+        <translation>La alarma %1 no tiene una próxima vez que omitir</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no skipped time</source>
+        <translation>La alarma %1 no tiene ninguna vez omitida</translation>
+    </message>
+    <message>
+        <source>The count must be from 1 to %1</source>
+        <translation>El número debe estar entre 1 y %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ISO 8601 date or date and time</source>
+        <translation>«%1» no es una fecha ni una fecha y hora ISO 8601</translation>
+    </message>
+    <message>
+        <source>The history is not available</source>
+        <translation>El historial no está disponible</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>No se puede leer el historial: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::THistoryModel</name>
+    <message>
+        <source>A reminder of alarm %1</source>
+        <translation>Un recordatorio de la alarma %1</translation>
+    </message>
+    <message>
+        <source>Shown: %1</source>
+        <translation>Mostrada: %1</translation>
+    </message>
+    <message>
+        <source>Sound started: %1</source>
+        <translation>Sonido iniciado: %1</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Prevista</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1592,28 @@ No se usa: se muestra el tema del mismo nombre en %2</translation>
     <message>
         <source>LONDON, MOSCOW, NEW YORK or PARIS</source>
         <translation>LONDRES, MOSCÚ, NUEVA YORK o PARÍS</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TfrmHistory</name>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>Todas las alarmas</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>No se puede leer el historial: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of the history file were left out.</source>
+        <translation>
+            <numerusform>Se descartó %n línea dañada del archivo de historial.</numerusform>
+            <numerusform>Se descartaron %n líneas dañadas del archivo de historial.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

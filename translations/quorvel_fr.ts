@@ -116,80 +116,6 @@
         <translation>Type d&apos;alarme « %1 » inconnu (voir --help)</translation>
     </message>
     <message>
-        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
-
-Drives the running Quorvel alarm clock.
-
-Commands:
-  list [--json]                   show the alarms and when the computer wakes for the next
-                                  (--json: for scripts)
-  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
-  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
-  add daily TIME [--days DAYS] [MESSAGE]
-                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
-                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
-  add weekly|monthly|annualy TIME [MESSAGE]
-                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MESSAGE]     every hour at that minute
-  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
-    options for add:
-      --sound FILE                play this sound file
-      --no-message                show no message window
-      --disabled                  store the alarm switched off
-      --auto-delete               delete a one-off alarm once it has rung
-      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
-  enable ID | disable ID          switch an alarm on or off
-  delete ID                       delete an alarm
-  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
-  dismiss                         close the ringing alarm&apos;s window, as its OK button does
-  stop                            stop the alarm sound
-  show                            show the main window
-  calendar                        show the calendar
-  sync                            set the clock from a time server now
-  --help                          this text
-
-Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
-status 2 means Quorvel is not running.
-</source>
-        <translation>Utilisation : quorvel-ctl COMMANDE [ARGUMENTS]
-
-Pilote le réveil Quorvel en cours d&apos;exécution.
-
-Commandes :
-  list [--json]                   affiche les alarmes et quand l&apos;ordinateur se réveillera pour
-                                  la prochaine (--json : pour les scripts)
-  add once DATE-HEURE [MESSAGE]   une alarme unique, p. ex. add once 2026-12-24T07:30 &quot;Cadeaux&quot;
-  add in DÉLAI [MESSAGE]          une alarme unique après un délai : 25m, 1h30m, 90s, 2d
-  add daily HEURE [--days JOURS] [MESSAGE]
-                                  p. ex. add daily 07:00 --days mon-fri &quot;Debout&quot;
-                                  JOURS : mon-fri, sat,sun, mon,wed,fri, all (par défaut all)
-  add weekly|monthly|annualy HEURE [MESSAGE]
-                                  avec --set Week=1..7 (1 = dimanche), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MESSAGE]     toutes les heures à cette minute
-  add every INTERVALLE [MESSAGE]  toutes les 45m, 2h, ... à partir de maintenant
-    options de add :
-      --sound FICHIER             joue ce fichier son
-      --no-message                n&apos;affiche pas de fenêtre de message
-      --disabled                  enregistre l&apos;alarme désactivée
-      --auto-delete               supprime une alarme unique dès qu&apos;elle a sonné
-      --set CLÉ=VALEUR            toute clé du fichier d&apos;alarmes, p. ex. --set SoundTimes=3
-  enable ID | disable ID          active ou désactive une alarme
-  delete ID                       supprime une alarme
-  snooze [MINUTES]                rappelle plus tard l&apos;alarme qui sonne (par défaut 5 minutes)
-  dismiss                         ferme la fenêtre de l&apos;alarme qui sonne, comme son bouton OK
-  stop                            arrête le son de l&apos;alarme
-  show                            affiche la fenêtre principale
-  calendar                        affiche le calendrier
-  sync                            règle l&apos;horloge sur un serveur de temps maintenant
-  --help                          ce texte
-
-Les heures sont des heures locales ISO 8601, sauf si elles indiquent un décalage. En cas
-d&apos;erreur, le code de sortie est 1 ; 2 signifie que Quorvel n&apos;est pas lancé.
-</translation>
-    </message>
-    <message>
         <source>Quorvel is not running.</source>
         <translation>Quorvel n&apos;est pas lancé.</translation>
     </message>
@@ -295,7 +221,7 @@ d&apos;erreur, le code de sortie est 1 ; 2 signifie que Quorvel n&apos;est pas l
     </message>
     <message>
         <source>&quot;%1&quot; is too far ahead: an alarm can be at most %2 days (100 years) ahead</source>
-        <translation>« %1 » est trop loin : une alarme peut être au plus %2 jours (100 ans) à l'avance</translation>
+        <translation>« %1 » est trop loin : une alarme peut être au plus %2 jours (100 ans) à l&apos;avance</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too long: an interval is at most %2 minutes</source>
@@ -304,6 +230,124 @@ d&apos;erreur, le code de sortie est 1 ; 2 signifie que Quorvel n&apos;est pas l
     <message>
         <source>the message &quot;%1&quot;</source>
         <translation>le message « %1 »</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
+
+Drives the running Quorvel alarm clock.
+
+Commands:
+  list [--json]                   show the alarms and when the computer wakes for the next
+                                  (--json: for scripts)
+  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
+  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
+  add daily TIME [--days DAYS] [MESSAGE]
+                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
+                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
+  add weekly|monthly|annualy TIME [MESSAGE]
+                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     every hour at that minute
+  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
+    options for add:
+      --sound FILE                play this sound file
+      --no-message                show no message window
+      --disabled                  store the alarm switched off
+      --auto-delete               delete a one-off alarm once it has rung
+      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
+  enable ID | disable ID          switch an alarm on or off
+  delete ID                       delete an alarm
+  skip ID [COUNT]                 skip a repeating alarm&apos;s next time (or COUNT times)
+  unskip ID                       undo the skip: the first skipped time still ahead rings
+  history [--json] [--since DATE] the alarms that came due and how each ended
+                                  (DATE: 2026-03-01 or 2026-03-01T08:00)
+  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
+  dismiss                         close the ringing alarm&apos;s window, as its OK button does
+  stop                            stop the alarm sound
+  show                            show the main window
+  calendar                        show the calendar
+  sync                            set the clock from a time server now
+  --help                          this text
+
+Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
+status 2 means Quorvel is not running.
+</source>
+        <translation>Utilisation : quorvel-ctl COMMANDE [ARGUMENTS]
+
+Pilote le réveil Quorvel en cours d&apos;exécution.
+
+Commandes :
+  list [--json]                   affiche les alarmes et quand l&apos;ordinateur se réveillera pour
+                                  la prochaine (--json : pour les scripts)
+  add once DATE-HEURE [MESSAGE]   une alarme unique, p. ex. add once 2026-12-24T07:30 &quot;Cadeaux&quot;
+  add in DÉLAI [MESSAGE]          une alarme unique après un délai : 25m, 1h30m, 90s, 2d
+  add daily HEURE [--days JOURS] [MESSAGE]
+                                  p. ex. add daily 07:00 --days mon-fri &quot;Debout&quot;
+                                  JOURS : mon-fri, sat,sun, mon,wed,fri, all (par défaut all)
+  add weekly|monthly|annualy HEURE [MESSAGE]
+                                  avec --set Week=1..7 (1 = dimanche), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     toutes les heures à cette minute
+  add every INTERVALLE [MESSAGE]  toutes les 45m, 2h, ... à partir de maintenant
+    options de add :
+      --sound FICHIER             joue ce fichier son
+      --no-message                n&apos;affiche pas de fenêtre de message
+      --disabled                  enregistre l&apos;alarme désactivée
+      --auto-delete               supprime une alarme unique dès qu&apos;elle a sonné
+      --set CLÉ=VALEUR            toute clé du fichier d&apos;alarmes, p. ex. --set SoundTimes=3
+  enable ID | disable ID          active ou désactive une alarme
+  delete ID                       supprime une alarme
+  skip ID [NOMBRE]                saute la prochaine fois d&apos;une alarme répétée (ou NOMBRE fois)
+  unskip ID                       annule le saut : la première fois sautée encore à venir sonne
+  history [--json] [--since DATE] les alarmes arrivées à échéance et comment chacune s&apos;est terminée
+                                  (DATE : 2026-03-01 ou 2026-03-01T08:00)
+  snooze [MINUTES]                rappelle plus tard l&apos;alarme qui sonne (par défaut 5 minutes)
+  dismiss                         ferme la fenêtre de l&apos;alarme qui sonne, comme son bouton OK
+  stop                            arrête le son de l&apos;alarme
+  show                            affiche la fenêtre principale
+  calendar                        affiche le calendrier
+  sync                            règle l&apos;horloge sur un serveur de temps maintenant
+  --help                          ce texte
+
+Les heures sont des heures locales ISO 8601, sauf si elles indiquent un décalage. En cas
+d&apos;erreur, le code de sortie est 1 ; 2 signifie que Quorvel n&apos;est pas lancé.
+</translation>
+    </message>
+    <message>
+        <source>skip needs one alarm id, as list shows it, and at most a count</source>
+        <translation>skip attend un identifiant d&apos;alarme, tel que list l&apos;affiche, et au plus un nombre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of times from 1 to %2</source>
+        <translation>« %1 » n&apos;est pas un nombre de fois entre 1 et %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date such as 2026-03-01 or 2026-03-01T08:00</source>
+        <translation>« %1 » n&apos;est pas une date comme 2026-03-01 ou 2026-03-01T08:00</translation>
+    </message>
+    <message>
+        <source>history takes only --json and --since DATE</source>
+        <translation>history n&apos;accepte que --json et --since DATE</translation>
+    </message>
+    <message>
+        <source>Alarm %1 skipped, next due %2
+</source>
+        <translation>Alarme %1 sautée, prévue ensuite le %2
+</translation>
+    </message>
+    <message>
+        <source>Alarm %1 no longer skipped, next due %2
+</source>
+        <translation>L&apos;alarme %1 n&apos;est plus sautée, prévue le %2
+</translation>
+    </message>
+    <message>
+        <source>DUE</source>
+        <translation>PRÉVUE</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>ISSUE</translation>
     </message>
 </context>
 <context>
@@ -401,6 +445,49 @@ d&apos;erreur, le code de sortie est 1 ; 2 signifie que Quorvel n&apos;est pas l
     </message>
 </context>
 <context>
+    <name>qv::RingEnd</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind in %1</source>
+        <translation>Rappel dans %1</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Fermée</translation>
+    </message>
+    <message>
+        <source>Closed by Quorvel</source>
+        <translation>Fermée par Quorvel</translation>
+    </message>
+    <message>
+        <source>Answered by a script</source>
+        <translation>Répondue par un script</translation>
+    </message>
+    <message>
+        <source>No message window</source>
+        <translation>Sans fenêtre de message</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Sautée</translation>
+    </message>
+    <message>
+        <source>Quorvel was not running</source>
+        <translation>Quorvel n&apos;était pas lancé</translation>
+    </message>
+    <message>
+        <source>Computer asleep</source>
+        <translation>Ordinateur en veille</translation>
+    </message>
+    <message>
+        <source>%1, late</source>
+        <translation>%1, en retard</translation>
+    </message>
+</context>
+<context>
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
@@ -461,6 +548,19 @@ d&apos;erreur, le code de sortie est 1 ; 2 signifie que Quorvel n&apos;est pas l
         <source>Incorrect time</source>
         <translation>Heure incorrecte</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n skipped)</source>
+        <comment>the next time, then how many times are skipped</comment>
+        <translation>
+            <numerusform>%1 (%n sauté)</numerusform>
+            <numerusform>%1 (%n sautés)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 skipped)</source>
+        <comment>the next time, then the day or time skipped</comment>
+        <translation>%1 (%2 sauté)</translation>
+    </message>
 </context>
 <context>
     <name>qv::TAlarmsPage</name>
@@ -487,6 +587,26 @@ d&apos;erreur, le code de sortie est 1 ; 2 signifie que Quorvel n&apos;est pas l
     <message>
         <source>Alarm message</source>
         <translation>Message d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>Sauter la prochaine fois</translation>
+    </message>
+    <message>
+        <source>Undo skip</source>
+        <translation>Annuler le saut</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; rings only once: there is no later time to skip to.</source>
+        <translation>« %1 » ne sonne qu&apos;une fois : il n&apos;y a pas de fois suivante à sauter.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no next time to skip.</source>
+        <translation>« %1 » n&apos;a pas de prochaine fois à sauter.</translation>
     </message>
 </context>
 <context>
@@ -529,7 +649,62 @@ d&apos;erreur, le code de sortie est 1 ; 2 signifie que Quorvel n&apos;est pas l
     </message>
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
-        <translation>L'alarme %1 a été supprimée après avoir sonné ; il n'y a pas d'alarme à rappeler</translation>
+        <translation>L&apos;alarme %1 a été supprimée après avoir sonné ; il n&apos;y a pas d&apos;alarme à rappeler</translation>
+    </message>
+    <message>
+        <source>Alarm %1 rings only once; there is no later time to skip to</source>
+        <translation>L&apos;alarme %1 ne sonne qu&apos;une fois ; il n&apos;y a pas de fois suivante à sauter</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no next time to skip</source>
+        <translation>L&apos;alarme %1 n&apos;a pas de prochaine fois à sauter</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no skipped time</source>
+        <translation>L&apos;alarme %1 n&apos;a pas de fois sautée</translation>
+    </message>
+    <message>
+        <source>The count must be from 1 to %1</source>
+        <translation>Le nombre doit être compris entre 1 et %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ISO 8601 date or date and time</source>
+        <translation>« %1 » n&apos;est ni une date ni une date et heure ISO 8601</translation>
+    </message>
+    <message>
+        <source>The history is not available</source>
+        <translation>L&apos;historique n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>L&apos;historique ne peut pas être lu : %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::THistoryModel</name>
+    <message>
+        <source>A reminder of alarm %1</source>
+        <translation>Un rappel de l&apos;alarme %1</translation>
+    </message>
+    <message>
+        <source>Shown: %1</source>
+        <translation>Affichée : %1</translation>
+    </message>
+    <message>
+        <source>Sound started: %1</source>
+        <translation>Son lancé : %1</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Prévue</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Issue</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1592,28 @@ Non utilisé&#x202f;: c&apos;est le thème du même nom dans %2 qui est affiché
     </message>
 </context>
 <context>
+    <name>qv::TfrmHistory</name>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>Toutes les alarmes</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>L&apos;historique ne peut pas être lu : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of the history file were left out.</source>
+        <translation>
+            <numerusform>%n ligne endommagée du fichier d&apos;historique a été ignorée.</numerusform>
+            <numerusform>%n lignes endommagées du fichier d&apos;historique ont été ignorées.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qv::TfrmOnAlarm</name>
     <message>
         <source>An alarm is ringing</source>
@@ -1622,7 +1819,7 @@ Non utilisé&#x202f;: c&apos;est le thème du même nom dans %2 qui est affiché
     </message>
     <message>
         <source>DateTime &quot;%1&quot; is too far ahead: a delay is at most %2 days (100 years)</source>
-        <translation>DateTime « %1 » est trop loin : un délai est d'au plus %2 jours (100 ans)</translation>
+        <translation>DateTime « %1 » est trop loin : un délai est d&apos;au plus %2 jours (100 ans)</translation>
     </message>
     <message>
         <source>%1 holds a line separator (U+%2)</source>

@@ -116,83 +116,6 @@
         <translation>Tipo di sveglia sconosciuto «%1» (vedi --help)</translation>
     </message>
     <message>
-        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
-
-Drives the running Quorvel alarm clock.
-
-Commands:
-  list [--json]                   show the alarms and when the computer wakes for the next
-                                  (--json: for scripts)
-  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
-  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
-  add daily TIME [--days DAYS] [MESSAGE]
-                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
-                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
-  add weekly|monthly|annualy TIME [MESSAGE]
-                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MESSAGE]     every hour at that minute
-  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
-    options for add:
-      --sound FILE                play this sound file
-      --no-message                show no message window
-      --disabled                  store the alarm switched off
-      --auto-delete               delete a one-off alarm once it has rung
-      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
-  enable ID | disable ID          switch an alarm on or off
-  delete ID                       delete an alarm
-  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
-  dismiss                         close the ringing alarm&apos;s window, as its OK button does
-  stop                            stop the alarm sound
-  show                            show the main window
-  calendar                        show the calendar
-  sync                            set the clock from a time server now
-  --help                          this text
-
-Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
-status 2 means Quorvel is not running.
-</source>
-        <translation>Uso: quorvel-ctl COMANDO [ARGOMENTI]
-
-Comanda la sveglia Quorvel in esecuzione.
-
-Comandi:
-  list [--json]                   mostra le sveglie e quando il computer si riattiverà per
-                                  la prossima (--json: per gli script)
-  add once DATA-ORA [MESSAGGIO]   una sveglia singola, p. es. add once 2026-12-24T07:30 &quot;Regali&quot;
-  add in RITARDO [MESSAGGIO]      una sveglia singola dopo un ritardo: 25m, 1h30m, 90s, 2d
-  add daily ORA [--days GIORNI] [MESSAGGIO]
-                                  p. es. add daily 07:00 --days mon-fri &quot;Alzarsi&quot;
-                                  GIORNI: mon-fri, sat,sun, mon,wed,fri, all (predefinito all)
-  add weekly|monthly|annualy ORA [MESSAGGIO]
-                                  con --set Week=1..7 (1 = domenica), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTO [MESSAGGIO]   ogni ora a quel minuto
-  add every INTERVALLO [MESSAGGIO]
-                                  ogni 45m, 2h, ... a partire da adesso
-    opzioni di add:
-      --sound FILE                riproduce questo file audio
-      --no-message                non mostra la finestra del messaggio
-      --disabled                  salva la sveglia disattivata
-      --auto-delete               elimina una sveglia singola appena ha suonato
-      --set CHIAVE=VALORE         qualsiasi chiave del file delle sveglie,
-                                  p. es. --set SoundTimes=3
-  enable ID | disable ID          attiva o disattiva una sveglia
-  delete ID                       elimina una sveglia
-  snooze [MINUTI]                 posticipa la sveglia che sta suonando (predefinito 5 minuti)
-  dismiss                         chiude la finestra della sveglia che sta suonando, come il
-                                  suo pulsante OK
-  stop                            ferma il suono della sveglia
-  show                            mostra la finestra principale
-  calendar                        mostra il calendario
-  sync                            regola subito l&apos;orologio con un server orario
-  --help                          questo testo
-
-Gli orari sono orari locali ISO 8601, salvo che indichino uno scostamento. In caso di errore
-lo stato di uscita è 1; lo stato 2 significa che Quorvel non è in esecuzione.
-</translation>
-    </message>
-    <message>
         <source>Quorvel is not running.</source>
         <translation>Quorvel non è in esecuzione.</translation>
     </message>
@@ -308,6 +231,127 @@ lo stato di uscita è 1; lo stato 2 significa che Quorvel non è in esecuzione.
         <source>the message &quot;%1&quot;</source>
         <translation>il messaggio «%1»</translation>
     </message>
+    <message>
+        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
+
+Drives the running Quorvel alarm clock.
+
+Commands:
+  list [--json]                   show the alarms and when the computer wakes for the next
+                                  (--json: for scripts)
+  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
+  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
+  add daily TIME [--days DAYS] [MESSAGE]
+                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
+                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
+  add weekly|monthly|annualy TIME [MESSAGE]
+                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     every hour at that minute
+  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
+    options for add:
+      --sound FILE                play this sound file
+      --no-message                show no message window
+      --disabled                  store the alarm switched off
+      --auto-delete               delete a one-off alarm once it has rung
+      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
+  enable ID | disable ID          switch an alarm on or off
+  delete ID                       delete an alarm
+  skip ID [COUNT]                 skip a repeating alarm&apos;s next time (or COUNT times)
+  unskip ID                       undo the skip: the first skipped time still ahead rings
+  history [--json] [--since DATE] the alarms that came due and how each ended
+                                  (DATE: 2026-03-01 or 2026-03-01T08:00)
+  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
+  dismiss                         close the ringing alarm&apos;s window, as its OK button does
+  stop                            stop the alarm sound
+  show                            show the main window
+  calendar                        show the calendar
+  sync                            set the clock from a time server now
+  --help                          this text
+
+Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
+status 2 means Quorvel is not running.
+</source>
+        <translation>Uso: quorvel-ctl COMANDO [ARGOMENTI]
+
+Comanda la sveglia Quorvel in esecuzione.
+
+Comandi:
+  list [--json]                   mostra le sveglie e quando il computer si riattiverà per
+                                  la prossima (--json: per gli script)
+  add once DATA-ORA [MESSAGGIO]   una sveglia singola, p. es. add once 2026-12-24T07:30 &quot;Regali&quot;
+  add in RITARDO [MESSAGGIO]      una sveglia singola dopo un ritardo: 25m, 1h30m, 90s, 2d
+  add daily ORA [--days GIORNI] [MESSAGGIO]
+                                  p. es. add daily 07:00 --days mon-fri &quot;Alzarsi&quot;
+                                  GIORNI: mon-fri, sat,sun, mon,wed,fri, all (predefinito all)
+  add weekly|monthly|annualy ORA [MESSAGGIO]
+                                  con --set Week=1..7 (1 = domenica), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTO [MESSAGGIO]   ogni ora a quel minuto
+  add every INTERVALLO [MESSAGGIO]
+                                  ogni 45m, 2h, ... a partire da adesso
+    opzioni di add:
+      --sound FILE                riproduce questo file audio
+      --no-message                non mostra la finestra del messaggio
+      --disabled                  salva la sveglia disattivata
+      --auto-delete               elimina una sveglia singola appena ha suonato
+      --set CHIAVE=VALORE         qualsiasi chiave del file delle sveglie,
+                                  p. es. --set SoundTimes=3
+  enable ID | disable ID          attiva o disattiva una sveglia
+  delete ID                       elimina una sveglia
+  skip ID [NUMERO]                salta la prossima volta di una sveglia ripetuta (o NUMERO volte)
+  unskip ID                       annulla il salto: suona la prima volta saltata ancora a venire
+  history [--json] [--since DATA] le sveglie giunte a scadenza e come è finita ciascuna
+                                  (DATA: 2026-03-01 o 2026-03-01T08:00)
+  snooze [MINUTI]                 posticipa la sveglia che sta suonando (predefinito 5 minuti)
+  dismiss                         chiude la finestra della sveglia che sta suonando, come il
+                                  suo pulsante OK
+  stop                            ferma il suono della sveglia
+  show                            mostra la finestra principale
+  calendar                        mostra il calendario
+  sync                            regola subito l&apos;orologio con un server orario
+  --help                          questo testo
+
+Gli orari sono orari locali ISO 8601, salvo che indichino uno scostamento. In caso di errore
+lo stato di uscita è 1; lo stato 2 significa che Quorvel non è in esecuzione.
+</translation>
+    </message>
+    <message>
+        <source>skip needs one alarm id, as list shows it, and at most a count</source>
+        <translation>skip richiede un ID di sveglia, come lo mostra list, e al massimo un numero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of times from 1 to %2</source>
+        <translation>«%1» non è un numero di volte tra 1 e %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date such as 2026-03-01 or 2026-03-01T08:00</source>
+        <translation>«%1» non è una data come 2026-03-01 o 2026-03-01T08:00</translation>
+    </message>
+    <message>
+        <source>history takes only --json and --since DATE</source>
+        <translation>history accetta solo --json e --since DATA</translation>
+    </message>
+    <message>
+        <source>Alarm %1 skipped, next due %2
+</source>
+        <translation>Sveglia %1 saltata, prevista ora per %2
+</translation>
+    </message>
+    <message>
+        <source>Alarm %1 no longer skipped, next due %2
+</source>
+        <translation>La sveglia %1 non è più saltata, prevista per %2
+</translation>
+    </message>
+    <message>
+        <source>DUE</source>
+        <translation>PREVISTA</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>ESITO</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -404,6 +448,49 @@ lo stato di uscita è 1; lo stato 2 significa che Quorvel non è in esecuzione.
     </message>
 </context>
 <context>
+    <name>qv::RingEnd</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind in %1</source>
+        <translation>Promemoria tra %1</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Chiusa</translation>
+    </message>
+    <message>
+        <source>Closed by Quorvel</source>
+        <translation>Chiusa da Quorvel</translation>
+    </message>
+    <message>
+        <source>Answered by a script</source>
+        <translation>Risposta da uno script</translation>
+    </message>
+    <message>
+        <source>No message window</source>
+        <translation>Senza finestra del messaggio</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltata</translation>
+    </message>
+    <message>
+        <source>Quorvel was not running</source>
+        <translation>Quorvel non era in esecuzione</translation>
+    </message>
+    <message>
+        <source>Computer asleep</source>
+        <translation>Computer in sospensione</translation>
+    </message>
+    <message>
+        <source>%1, late</source>
+        <translation>%1, in ritardo</translation>
+    </message>
+</context>
+<context>
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
@@ -464,6 +551,19 @@ lo stato di uscita è 1; lo stato 2 significa che Quorvel non è in esecuzione.
         <source>Incorrect time</source>
         <translation>Ora non valida</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n skipped)</source>
+        <comment>the next time, then how many times are skipped</comment>
+        <translation>
+            <numerusform>%1 (%n saltato)</numerusform>
+            <numerusform>%1 (%n saltati)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 skipped)</source>
+        <comment>the next time, then the day or time skipped</comment>
+        <translation>%1 (%2 saltato)</translation>
+    </message>
 </context>
 <context>
     <name>qv::TAlarmsPage</name>
@@ -490,6 +590,26 @@ lo stato di uscita è 1; lo stato 2 significa che Quorvel non è in esecuzione.
     <message>
         <source>Alarm message</source>
         <translation>Messaggio della sveglia</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>Salta la prossima volta</translation>
+    </message>
+    <message>
+        <source>Undo skip</source>
+        <translation>Annulla il salto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; rings only once: there is no later time to skip to.</source>
+        <translation>«%1» suona una sola volta: non c&apos;è una volta successiva da saltare.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no next time to skip.</source>
+        <translation>«%1» non ha una prossima volta da saltare.</translation>
     </message>
 </context>
 <context>
@@ -532,7 +652,62 @@ lo stato di uscita è 1; lo stato 2 significa che Quorvel non è in esecuzione.
     </message>
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
-        <translation>La sveglia %1 è stata eliminata dopo aver suonato; non c'è nessuna sveglia da posticipare</translation>
+        <translation>La sveglia %1 è stata eliminata dopo aver suonato; non c&apos;è nessuna sveglia da posticipare</translation>
+    </message>
+    <message>
+        <source>Alarm %1 rings only once; there is no later time to skip to</source>
+        <translation>La sveglia %1 suona una sola volta; non c&apos;è una volta successiva da saltare</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no next time to skip</source>
+        <translation>La sveglia %1 non ha una prossima volta da saltare</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no skipped time</source>
+        <translation>La sveglia %1 non ha volte saltate</translation>
+    </message>
+    <message>
+        <source>The count must be from 1 to %1</source>
+        <translation>Il numero deve essere compreso tra 1 e %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ISO 8601 date or date and time</source>
+        <translation>«%1» non è una data né una data e ora ISO 8601</translation>
+    </message>
+    <message>
+        <source>The history is not available</source>
+        <translation>La cronologia non è disponibile</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Impossibile leggere la cronologia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::THistoryModel</name>
+    <message>
+        <source>A reminder of alarm %1</source>
+        <translation>Un promemoria della sveglia %1</translation>
+    </message>
+    <message>
+        <source>Shown: %1</source>
+        <translation>Mostrata: %1</translation>
+    </message>
+    <message>
+        <source>Sound started: %1</source>
+        <translation>Suono avviato: %1</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Prevista</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Sveglia</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Esito</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1592,28 @@ Non usato: viene mostrato il tema con lo stesso nome in %2</translation>
     <message>
         <source>LONDON, MOSCOW, NEW YORK or PARIS</source>
         <translation>LONDRA, MOSCA, NEW YORK o PARIGI</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TfrmHistory</name>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>Tutte le sveglie</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Impossibile leggere la cronologia: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of the history file were left out.</source>
+        <translation>
+            <numerusform>%n riga danneggiata del file della cronologia è stata tralasciata.</numerusform>
+            <numerusform>%n righe danneggiate del file della cronologia sono state tralasciate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -114,80 +114,6 @@
         <translation>不明なアラームの種類「%1」(--help を参照)</translation>
     </message>
     <message>
-        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
-
-Drives the running Quorvel alarm clock.
-
-Commands:
-  list [--json]                   show the alarms and when the computer wakes for the next
-                                  (--json: for scripts)
-  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
-  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
-  add daily TIME [--days DAYS] [MESSAGE]
-                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
-                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
-  add weekly|monthly|annualy TIME [MESSAGE]
-                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MESSAGE]     every hour at that minute
-  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
-    options for add:
-      --sound FILE                play this sound file
-      --no-message                show no message window
-      --disabled                  store the alarm switched off
-      --auto-delete               delete a one-off alarm once it has rung
-      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
-  enable ID | disable ID          switch an alarm on or off
-  delete ID                       delete an alarm
-  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
-  dismiss                         close the ringing alarm&apos;s window, as its OK button does
-  stop                            stop the alarm sound
-  show                            show the main window
-  calendar                        show the calendar
-  sync                            set the clock from a time server now
-  --help                          this text
-
-Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
-status 2 means Quorvel is not running.
-</source>
-        <translation>使い方: quorvel-ctl コマンド [引数]
-
-実行中のアラーム時計 Quorvel を操作します。
-
-コマンド:
-  list [--json]                   アラームの一覧と、次のアラームのためにコンピューターが
-                                  スリープから復帰する時刻を表示 (--json: スクリプト用)
-  add once 日時 [メッセージ]      1 回限りのアラーム。例: add once 2026-12-24T07:30 &quot;プレゼント&quot;
-  add in 待ち時間 [メッセージ]    指定時間後に鳴る 1 回限りのアラーム: 25m、1h30m、90s、2d
-  add daily 時刻 [--days 曜日] [メッセージ]
-                                  例: add daily 07:00 --days mon-fri &quot;起床&quot;
-                                  曜日: mon-fri、sat,sun、mon,wed,fri、all (既定値: all)
-  add weekly|monthly|annualy 時刻 [メッセージ]
-                                  --set Week=1..7 (1 = 日曜日)、--set DayOfMonth=1..31、
-                                  --set Day=1..31 --set Month=1..12 と組み合わせて使用
-  add hourly 分 [メッセージ]      毎時、指定した分に鳴る
-  add every 間隔 [メッセージ]     今から 45m、2h などの間隔ごとに鳴る
-    add のオプション:
-      --sound ファイル            このサウンドファイルを再生
-      --no-message                メッセージウィンドウを表示しない
-      --disabled                  アラームを無効の状態で保存
-      --auto-delete               1 回限りのアラームを鳴った後に削除
-      --set キー=値               アラームファイルの任意のキー。例: --set SoundTimes=3
-  enable ID | disable ID          アラームを有効または無効にする
-  delete ID                       アラームを削除
-  snooze [分数]                   鳴っているアラームを再通知 (既定値: 5 分)
-  dismiss                         鳴っているアラームのウィンドウを閉じる (OK ボタンと同じ)
-  stop                            アラームのサウンドを停止
-  show                            メインウィンドウを表示
-  calendar                        カレンダーを表示
-  sync                            今すぐタイムサーバーで時刻合わせ
-  --help                          このヘルプを表示
-
-時刻は、オフセットが付いていない限り ISO 8601 形式のローカル時刻です。エラー時は
-終了ステータス 1 で終了します。ステータス 2 は Quorvel が実行されていないことを示します。
-</translation>
-    </message>
-    <message>
         <source>Quorvel is not running.</source>
         <translation>Quorvel は実行されていません。</translation>
     </message>
@@ -303,6 +229,124 @@ status 2 means Quorvel is not running.
         <source>the message &quot;%1&quot;</source>
         <translation>メッセージ「%1」</translation>
     </message>
+    <message>
+        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
+
+Drives the running Quorvel alarm clock.
+
+Commands:
+  list [--json]                   show the alarms and when the computer wakes for the next
+                                  (--json: for scripts)
+  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
+  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
+  add daily TIME [--days DAYS] [MESSAGE]
+                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
+                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
+  add weekly|monthly|annualy TIME [MESSAGE]
+                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     every hour at that minute
+  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
+    options for add:
+      --sound FILE                play this sound file
+      --no-message                show no message window
+      --disabled                  store the alarm switched off
+      --auto-delete               delete a one-off alarm once it has rung
+      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
+  enable ID | disable ID          switch an alarm on or off
+  delete ID                       delete an alarm
+  skip ID [COUNT]                 skip a repeating alarm&apos;s next time (or COUNT times)
+  unskip ID                       undo the skip: the first skipped time still ahead rings
+  history [--json] [--since DATE] the alarms that came due and how each ended
+                                  (DATE: 2026-03-01 or 2026-03-01T08:00)
+  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
+  dismiss                         close the ringing alarm&apos;s window, as its OK button does
+  stop                            stop the alarm sound
+  show                            show the main window
+  calendar                        show the calendar
+  sync                            set the clock from a time server now
+  --help                          this text
+
+Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
+status 2 means Quorvel is not running.
+</source>
+        <translation>使い方: quorvel-ctl コマンド [引数]
+
+実行中のアラーム時計 Quorvel を操作します。
+
+コマンド:
+  list [--json]                   アラームの一覧と、次のアラームのためにコンピューターが
+                                  スリープから復帰する時刻を表示 (--json: スクリプト用)
+  add once 日時 [メッセージ]      1 回限りのアラーム。例: add once 2026-12-24T07:30 &quot;プレゼント&quot;
+  add in 待ち時間 [メッセージ]    指定時間後に鳴る 1 回限りのアラーム: 25m、1h30m、90s、2d
+  add daily 時刻 [--days 曜日] [メッセージ]
+                                  例: add daily 07:00 --days mon-fri &quot;起床&quot;
+                                  曜日: mon-fri、sat,sun、mon,wed,fri、all (既定値: all)
+  add weekly|monthly|annualy 時刻 [メッセージ]
+                                  --set Week=1..7 (1 = 日曜日)、--set DayOfMonth=1..31、
+                                  --set Day=1..31 --set Month=1..12 と組み合わせて使用
+  add hourly 分 [メッセージ]      毎時、指定した分に鳴る
+  add every 間隔 [メッセージ]     今から 45m、2h などの間隔ごとに鳴る
+    add のオプション:
+      --sound ファイル            このサウンドファイルを再生
+      --no-message                メッセージウィンドウを表示しない
+      --disabled                  アラームを無効の状態で保存
+      --auto-delete               1 回限りのアラームを鳴った後に削除
+      --set キー=値               アラームファイルの任意のキー。例: --set SoundTimes=3
+  enable ID | disable ID          アラームを有効または無効にする
+  delete ID                       アラームを削除
+  skip ID [回数]                  繰り返しアラームの次回をスキップ (または 回数 回)
+  unskip ID                       スキップを取り消し、まだ来ていない最初のスキップ分を鳴らす
+  history [--json] [--since 日付] 予定時刻になったアラームとそれぞれの結果
+                                  (日付: 2026-03-01 または 2026-03-01T08:00)
+  snooze [分数]                   鳴っているアラームを再通知 (既定値: 5 分)
+  dismiss                         鳴っているアラームのウィンドウを閉じる (OK ボタンと同じ)
+  stop                            アラームのサウンドを停止
+  show                            メインウィンドウを表示
+  calendar                        カレンダーを表示
+  sync                            今すぐタイムサーバーで時刻合わせ
+  --help                          このヘルプを表示
+
+時刻は、オフセットが付いていない限り ISO 8601 形式のローカル時刻です。エラー時は
+終了ステータス 1 で終了します。ステータス 2 は Quorvel が実行されていないことを示します。
+</translation>
+    </message>
+    <message>
+        <source>skip needs one alarm id, as list shows it, and at most a count</source>
+        <translation>skip にはアラーム ID を 1 つ (list で表示される ID) と、必要なら回数を指定します</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of times from 1 to %2</source>
+        <translation>「%1」は 1 から %2 の回数ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date such as 2026-03-01 or 2026-03-01T08:00</source>
+        <translation>「%1」は 2026-03-01 や 2026-03-01T08:00 のような日付ではありません</translation>
+    </message>
+    <message>
+        <source>history takes only --json and --since DATE</source>
+        <translation>history に指定できるのは --json と --since 日付 だけです</translation>
+    </message>
+    <message>
+        <source>Alarm %1 skipped, next due %2
+</source>
+        <translation>アラーム %1 をスキップしました (次回: %2)
+</translation>
+    </message>
+    <message>
+        <source>Alarm %1 no longer skipped, next due %2
+</source>
+        <translation>アラーム %1 のスキップを取り消しました (次回: %2)
+</translation>
+    </message>
+    <message>
+        <source>DUE</source>
+        <translation>予定</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>結果</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -399,6 +443,49 @@ status 2 means Quorvel is not running.
     </message>
 </context>
 <context>
+    <name>qv::RingEnd</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind in %1</source>
+        <translation>%1後に再通知</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>閉じた</translation>
+    </message>
+    <message>
+        <source>Closed by Quorvel</source>
+        <translation>Quorvel が閉じた</translation>
+    </message>
+    <message>
+        <source>Answered by a script</source>
+        <translation>スクリプトが応答</translation>
+    </message>
+    <message>
+        <source>No message window</source>
+        <translation>メッセージウィンドウなし</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Quorvel was not running</source>
+        <translation>Quorvel は起動していなかった</translation>
+    </message>
+    <message>
+        <source>Computer asleep</source>
+        <translation>コンピューターはスリープ中だった</translation>
+    </message>
+    <message>
+        <source>%1, late</source>
+        <translation>%1 (遅れて)</translation>
+    </message>
+</context>
+<context>
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
@@ -459,6 +546,18 @@ status 2 means Quorvel is not running.
         <source>Incorrect time</source>
         <translation>時刻が正しくありません</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n skipped)</source>
+        <comment>the next time, then how many times are skipped</comment>
+        <translation>
+            <numerusform>%1 (%n 回スキップ)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 skipped)</source>
+        <comment>the next time, then the day or time skipped</comment>
+        <translation>%1 (%2 はスキップ)</translation>
+    </message>
 </context>
 <context>
     <name>qv::TAlarmsPage</name>
@@ -485,6 +584,26 @@ status 2 means Quorvel is not running.
     <message>
         <source>Alarm message</source>
         <translation>アラームメッセージ</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>次回をスキップ</translation>
+    </message>
+    <message>
+        <source>Undo skip</source>
+        <translation>スキップを取り消す</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; rings only once: there is no later time to skip to.</source>
+        <translation>「%1」は 1 回だけ鳴るため、スキップする次回はありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no next time to skip.</source>
+        <translation>「%1」にはスキップできる次回がありません。</translation>
     </message>
 </context>
 <context>
@@ -528,6 +647,61 @@ status 2 means Quorvel is not running.
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
         <translation>アラーム %1 は鳴った後に削除されました。再通知するアラームはありません</translation>
+    </message>
+    <message>
+        <source>Alarm %1 rings only once; there is no later time to skip to</source>
+        <translation>アラーム %1 は 1 回だけ鳴るため、スキップする次回はありません</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no next time to skip</source>
+        <translation>アラーム %1 にはスキップできる次回がありません</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no skipped time</source>
+        <translation>アラーム %1 にはスキップした回がありません</translation>
+    </message>
+    <message>
+        <source>The count must be from 1 to %1</source>
+        <translation>回数は 1 から %1 の範囲で指定してください</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ISO 8601 date or date and time</source>
+        <translation>「%1」は ISO 8601 の日付または日時ではありません</translation>
+    </message>
+    <message>
+        <source>The history is not available</source>
+        <translation>履歴は利用できません</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>履歴を読み込めません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::THistoryModel</name>
+    <message>
+        <source>A reminder of alarm %1</source>
+        <translation>アラーム %1 の再通知</translation>
+    </message>
+    <message>
+        <source>Shown: %1</source>
+        <translation>表示: %1</translation>
+    </message>
+    <message>
+        <source>Sound started: %1</source>
+        <translation>サウンド開始: %1</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>予定</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>結果</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1584,27 @@ Not used: the skin of the same name in %2 is drawn</source>
     <message>
         <source>LONDON, MOSCOW, NEW YORK or PARIS</source>
         <translation>ロンドン、モスクワ、ニューヨーク、パリ</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TfrmHistory</name>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>すべてのアラーム</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>履歴を読み込めません: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of the history file were left out.</source>
+        <translation>
+            <numerusform>履歴ファイルの破損した %n 行は無視されました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -116,80 +116,6 @@
         <translation>Onbekend soort alarm “%1” (zie --help)</translation>
     </message>
     <message>
-        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
-
-Drives the running Quorvel alarm clock.
-
-Commands:
-  list [--json]                   show the alarms and when the computer wakes for the next
-                                  (--json: for scripts)
-  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
-  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
-  add daily TIME [--days DAYS] [MESSAGE]
-                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
-                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
-  add weekly|monthly|annualy TIME [MESSAGE]
-                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MESSAGE]     every hour at that minute
-  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
-    options for add:
-      --sound FILE                play this sound file
-      --no-message                show no message window
-      --disabled                  store the alarm switched off
-      --auto-delete               delete a one-off alarm once it has rung
-      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
-  enable ID | disable ID          switch an alarm on or off
-  delete ID                       delete an alarm
-  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
-  dismiss                         close the ringing alarm&apos;s window, as its OK button does
-  stop                            stop the alarm sound
-  show                            show the main window
-  calendar                        show the calendar
-  sync                            set the clock from a time server now
-  --help                          this text
-
-Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
-status 2 means Quorvel is not running.
-</source>
-        <translation>Gebruik: quorvel-ctl OPDRACHT [ARGUMENTEN]
-
-Bestuurt de draaiende wekker Quorvel.
-
-Opdrachten:
-  list [--json]                   de alarmen tonen en wanneer de computer voor het
-                                  volgende alarm wordt gewekt (--json: voor scripts)
-  add once DATUM-TIJD [BERICHT]   een eenmalig alarm, bijv. add once 2026-12-24T07:30 &quot;Cadeaus&quot;
-  add in WACHTTIJD [BERICHT]      een eenmalig alarm na een wachttijd: 25m, 1h30m, 90s, 2d
-  add daily TIJD [--days DAGEN] [BERICHT]
-                                  bijv. add daily 07:00 --days mon-fri &quot;Opstaan&quot;
-                                  DAGEN: mon-fri, sat,sun, mon,wed,fri, all (standaard: all)
-  add weekly|monthly|annualy TIJD [BERICHT]
-                                  met --set Week=1..7 (1 = zondag), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUUT [BERICHT]     elk uur op die minuut
-  add every INTERVAL [BERICHT]    elke 45m, 2h, ... vanaf nu
-    opties voor add:
-      --sound BESTAND             dit geluidsbestand afspelen
-      --no-message                geen berichtvenster tonen
-      --disabled                  het alarm uitgeschakeld opslaan
-      --auto-delete               een eenmalig alarm wissen zodra het is afgegaan
-      --set SLEUTEL=WAARDE        een willekeurige sleutel van het alarmbestand, bijv. --set SoundTimes=3
-  enable ID | disable ID          een alarm in- of uitschakelen
-  delete ID                       een alarm wissen
-  snooze [MINUTEN]                opnieuw herinneren aan het afgaande alarm (standaard: 5 minuten)
-  dismiss                         het venster van het afgaande alarm sluiten, zoals de OK-knop doet
-  stop                            het alarmgeluid stoppen
-  show                            het hoofdvenster tonen
-  calendar                        de kalender tonen
-  sync                            de klok nu instellen volgens een tijdserver
-  --help                          deze tekst
-
-Tijden zijn lokale tijden volgens ISO 8601, tenzij ze een afwijking van UTC bevatten. Bij
-fouten is de afsluitstatus 1; 2 betekent dat Quorvel niet draait.
-</translation>
-    </message>
-    <message>
         <source>Quorvel is not running.</source>
         <translation>Quorvel draait niet.</translation>
     </message>
@@ -305,6 +231,125 @@ fouten is de afsluitstatus 1; 2 betekent dat Quorvel niet draait.
         <source>the message &quot;%1&quot;</source>
         <translation>het bericht “%1”</translation>
     </message>
+    <message>
+        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
+
+Drives the running Quorvel alarm clock.
+
+Commands:
+  list [--json]                   show the alarms and when the computer wakes for the next
+                                  (--json: for scripts)
+  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
+  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
+  add daily TIME [--days DAYS] [MESSAGE]
+                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
+                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
+  add weekly|monthly|annualy TIME [MESSAGE]
+                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     every hour at that minute
+  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
+    options for add:
+      --sound FILE                play this sound file
+      --no-message                show no message window
+      --disabled                  store the alarm switched off
+      --auto-delete               delete a one-off alarm once it has rung
+      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
+  enable ID | disable ID          switch an alarm on or off
+  delete ID                       delete an alarm
+  skip ID [COUNT]                 skip a repeating alarm&apos;s next time (or COUNT times)
+  unskip ID                       undo the skip: the first skipped time still ahead rings
+  history [--json] [--since DATE] the alarms that came due and how each ended
+                                  (DATE: 2026-03-01 or 2026-03-01T08:00)
+  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
+  dismiss                         close the ringing alarm&apos;s window, as its OK button does
+  stop                            stop the alarm sound
+  show                            show the main window
+  calendar                        show the calendar
+  sync                            set the clock from a time server now
+  --help                          this text
+
+Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
+status 2 means Quorvel is not running.
+</source>
+        <translation>Gebruik: quorvel-ctl OPDRACHT [ARGUMENTEN]
+
+Bestuurt de draaiende wekker Quorvel.
+
+Opdrachten:
+  list [--json]                   de alarmen tonen en wanneer de computer voor het
+                                  volgende alarm wordt gewekt (--json: voor scripts)
+  add once DATUM-TIJD [BERICHT]   een eenmalig alarm, bijv. add once 2026-12-24T07:30 &quot;Cadeaus&quot;
+  add in WACHTTIJD [BERICHT]      een eenmalig alarm na een wachttijd: 25m, 1h30m, 90s, 2d
+  add daily TIJD [--days DAGEN] [BERICHT]
+                                  bijv. add daily 07:00 --days mon-fri &quot;Opstaan&quot;
+                                  DAGEN: mon-fri, sat,sun, mon,wed,fri, all (standaard: all)
+  add weekly|monthly|annualy TIJD [BERICHT]
+                                  met --set Week=1..7 (1 = zondag), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUUT [BERICHT]     elk uur op die minuut
+  add every INTERVAL [BERICHT]    elke 45m, 2h, ... vanaf nu
+    opties voor add:
+      --sound BESTAND             dit geluidsbestand afspelen
+      --no-message                geen berichtvenster tonen
+      --disabled                  het alarm uitgeschakeld opslaan
+      --auto-delete               een eenmalig alarm wissen zodra het is afgegaan
+      --set SLEUTEL=WAARDE        een willekeurige sleutel van het alarmbestand, bijv. --set SoundTimes=3
+  enable ID | disable ID          een alarm in- of uitschakelen
+  delete ID                       een alarm wissen
+  skip ID [AANTAL]                de volgende keer van een herhalend alarm overslaan (of AANTAL keer)
+  unskip ID                       het overslaan ongedaan maken: de eerste overgeslagen keer die nog komt, gaat af
+  history [--json] [--since DATUM]
+                                  de alarmen die aan de beurt waren en hoe elk afliep
+                                  (DATUM: 2026-03-01 of 2026-03-01T08:00)
+  snooze [MINUTEN]                opnieuw herinneren aan het afgaande alarm (standaard: 5 minuten)
+  dismiss                         het venster van het afgaande alarm sluiten, zoals de OK-knop doet
+  stop                            het alarmgeluid stoppen
+  show                            het hoofdvenster tonen
+  calendar                        de kalender tonen
+  sync                            de klok nu instellen volgens een tijdserver
+  --help                          deze tekst
+
+Tijden zijn lokale tijden volgens ISO 8601, tenzij ze een afwijking van UTC bevatten. Bij
+fouten is de afsluitstatus 1; 2 betekent dat Quorvel niet draait.
+</translation>
+    </message>
+    <message>
+        <source>skip needs one alarm id, as list shows it, and at most a count</source>
+        <translation>skip vereist één alarm-ID, zoals list die toont, en hoogstens een aantal</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of times from 1 to %2</source>
+        <translation>“%1” is geen aantal keren van 1 tot %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date such as 2026-03-01 or 2026-03-01T08:00</source>
+        <translation>“%1” is geen datum zoals 2026-03-01 of 2026-03-01T08:00</translation>
+    </message>
+    <message>
+        <source>history takes only --json and --since DATE</source>
+        <translation>history accepteert alleen --json en --since DATUM</translation>
+    </message>
+    <message>
+        <source>Alarm %1 skipped, next due %2
+</source>
+        <translation>Alarm %1 overgeslagen, nu gepland voor %2
+</translation>
+    </message>
+    <message>
+        <source>Alarm %1 no longer skipped, next due %2
+</source>
+        <translation>Alarm %1 wordt niet meer overgeslagen, gepland voor %2
+</translation>
+    </message>
+    <message>
+        <source>DUE</source>
+        <translation>GEPLAND</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>AFLOOP</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -401,6 +446,49 @@ fouten is de afsluitstatus 1; 2 betekent dat Quorvel niet draait.
     </message>
 </context>
 <context>
+    <name>qv::RingEnd</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind in %1</source>
+        <translation>Herinnering over %1</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Gesloten</translation>
+    </message>
+    <message>
+        <source>Closed by Quorvel</source>
+        <translation>Gesloten door Quorvel</translation>
+    </message>
+    <message>
+        <source>Answered by a script</source>
+        <translation>Beantwoord door een script</translation>
+    </message>
+    <message>
+        <source>No message window</source>
+        <translation>Geen berichtvenster</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Overgeslagen</translation>
+    </message>
+    <message>
+        <source>Quorvel was not running</source>
+        <translation>Quorvel draaide niet</translation>
+    </message>
+    <message>
+        <source>Computer asleep</source>
+        <translation>Computer in slaapstand</translation>
+    </message>
+    <message>
+        <source>%1, late</source>
+        <translation>%1, te laat</translation>
+    </message>
+</context>
+<context>
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
@@ -461,6 +549,19 @@ fouten is de afsluitstatus 1; 2 betekent dat Quorvel niet draait.
         <source>Incorrect time</source>
         <translation>Ongeldige tijd</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n skipped)</source>
+        <comment>the next time, then how many times are skipped</comment>
+        <translation>
+            <numerusform>%1 (%n overgeslagen)</numerusform>
+            <numerusform>%1 (%n overgeslagen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 skipped)</source>
+        <comment>the next time, then the day or time skipped</comment>
+        <translation>%1 (%2 overgeslagen)</translation>
+    </message>
 </context>
 <context>
     <name>qv::TAlarmsPage</name>
@@ -487,6 +588,26 @@ fouten is de afsluitstatus 1; 2 betekent dat Quorvel niet draait.
     <message>
         <source>Alarm message</source>
         <translation>Alarmbericht</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>Volgende keer overslaan</translation>
+    </message>
+    <message>
+        <source>Undo skip</source>
+        <translation>Overslaan ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; rings only once: there is no later time to skip to.</source>
+        <translation>“%1” gaat maar één keer af: er is geen volgende keer om over te slaan.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no next time to skip.</source>
+        <translation>“%1” heeft geen volgende keer om over te slaan.</translation>
     </message>
 </context>
 <context>
@@ -530,6 +651,61 @@ fouten is de afsluitstatus 1; 2 betekent dat Quorvel niet draait.
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
         <translation>Alarm %1 is gewist nadat het afging; er is geen alarm om aan te herinneren</translation>
+    </message>
+    <message>
+        <source>Alarm %1 rings only once; there is no later time to skip to</source>
+        <translation>Alarm %1 gaat maar één keer af; er is geen volgende keer om over te slaan</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no next time to skip</source>
+        <translation>Alarm %1 heeft geen volgende keer om over te slaan</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no skipped time</source>
+        <translation>Alarm %1 heeft geen overgeslagen keer</translation>
+    </message>
+    <message>
+        <source>The count must be from 1 to %1</source>
+        <translation>Het aantal moet tussen 1 en %1 liggen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ISO 8601 date or date and time</source>
+        <translation>“%1” is geen datum of datum en tijd volgens ISO 8601</translation>
+    </message>
+    <message>
+        <source>The history is not available</source>
+        <translation>De historie is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>De historie kan niet worden gelezen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::THistoryModel</name>
+    <message>
+        <source>A reminder of alarm %1</source>
+        <translation>Een herinnering van alarm %1</translation>
+    </message>
+    <message>
+        <source>Shown: %1</source>
+        <translation>Getoond: %1</translation>
+    </message>
+    <message>
+        <source>Sound started: %1</source>
+        <translation>Geluid gestart: %1</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Gepland</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Afloop</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1590,28 @@ Niet gebruikt: het gelijknamige thema in %2 wordt getoond</translation>
     <message>
         <source>LONDON, MOSCOW, NEW YORK or PARIS</source>
         <translation>LONDEN, MOSKOU, NEW YORK of PARIJS</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TfrmHistory</name>
+    <message>
+        <source>History</source>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>Alle alarmen</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>De historie kan niet worden gelezen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of the history file were left out.</source>
+        <translation>
+            <numerusform>%n beschadigde regel van het historiebestand is weggelaten.</numerusform>
+            <numerusform>%n beschadigde regels van het historiebestand zijn weggelaten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -118,81 +118,6 @@
         <translation>Nieznany rodzaj alarmu „%1” (zob. --help)</translation>
     </message>
     <message>
-        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
-
-Drives the running Quorvel alarm clock.
-
-Commands:
-  list [--json]                   show the alarms and when the computer wakes for the next
-                                  (--json: for scripts)
-  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
-  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
-  add daily TIME [--days DAYS] [MESSAGE]
-                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
-                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
-  add weekly|monthly|annualy TIME [MESSAGE]
-                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MESSAGE]     every hour at that minute
-  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
-    options for add:
-      --sound FILE                play this sound file
-      --no-message                show no message window
-      --disabled                  store the alarm switched off
-      --auto-delete               delete a one-off alarm once it has rung
-      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
-  enable ID | disable ID          switch an alarm on or off
-  delete ID                       delete an alarm
-  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
-  dismiss                         close the ringing alarm&apos;s window, as its OK button does
-  stop                            stop the alarm sound
-  show                            show the main window
-  calendar                        show the calendar
-  sync                            set the clock from a time server now
-  --help                          this text
-
-Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
-status 2 means Quorvel is not running.
-</source>
-        <translation>Użycie: quorvel-ctl POLECENIE [ARGUMENTY]
-
-Steruje uruchomionym budzikiem Quorvel.
-
-Polecenia:
-  list [--json]                   pokazuje alarmy i to, kiedy komputer wybudzi się na następny
-                                  (--json: dla skryptów)
-  add once DATA-CZAS [KOMUNIKAT]  alarm jednorazowy, np. add once 2026-12-24T07:30 &quot;Prezenty&quot;
-  add in OPÓŹNIENIE [KOMUNIKAT]   alarm jednorazowy po upływie czasu: 25m, 1h30m, 90s, 2d
-  add daily CZAS [--days DNI] [KOMUNIKAT]
-                                  np. add daily 07:00 --days mon-fri &quot;Wstawaj&quot;
-                                  DNI: mon-fri, sat,sun, mon,wed,fri, all (domyślnie all)
-  add weekly|monthly|annualy CZAS [KOMUNIKAT]
-                                  z --set Week=1..7 (1 = niedziela), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTA [KOMUNIKAT]   co godzinę w tej minucie
-  add every INTERWAŁ [KOMUNIKAT]  co 45m, 2h, ... od teraz
-    opcje polecenia add:
-      --sound PLIK                odtwarza ten plik dźwiękowy
-      --no-message                nie pokazuje okna komunikatu
-      --disabled                  zapisuje alarm jako wyłączony
-      --auto-delete               usuwa alarm jednorazowy, gdy już zadzwoni
-      --set KLUCZ=WARTOŚĆ         dowolny klucz pliku alarmów, np. --set SoundTimes=3
-  enable ID | disable ID          włącza lub wyłącza alarm
-  delete ID                       usuwa alarm
-  snooze [MINUTY]                 ponownie przypomina o dzwoniącym alarmie
-                                  (domyślnie za 5 minut)
-  dismiss                         zamyka okno dzwoniącego alarmu, tak jak jego przycisk OK
-  stop                            zatrzymuje dźwięk alarmu
-  show                            pokazuje okno główne
-  calendar                        pokazuje kalendarz
-  sync                            ustawia teraz zegar według serwera czasu
-  --help                          ten tekst
-
-Czas podaje się jako lokalny w formacie ISO 8601, chyba że zawiera przesunięcie względem UTC.
-Przy błędzie kod wyjścia to 1; kod 2 oznacza, że Quorvel nie jest uruchomiony.
-</translation>
-    </message>
-    <message>
         <source>Quorvel is not running.</source>
         <translation>Quorvel nie jest uruchomiony.</translation>
     </message>
@@ -308,6 +233,125 @@ Przy błędzie kod wyjścia to 1; kod 2 oznacza, że Quorvel nie jest uruchomion
         <source>the message &quot;%1&quot;</source>
         <translation>komunikat „%1”</translation>
     </message>
+    <message>
+        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
+
+Drives the running Quorvel alarm clock.
+
+Commands:
+  list [--json]                   show the alarms and when the computer wakes for the next
+                                  (--json: for scripts)
+  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
+  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
+  add daily TIME [--days DAYS] [MESSAGE]
+                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
+                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
+  add weekly|monthly|annualy TIME [MESSAGE]
+                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     every hour at that minute
+  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
+    options for add:
+      --sound FILE                play this sound file
+      --no-message                show no message window
+      --disabled                  store the alarm switched off
+      --auto-delete               delete a one-off alarm once it has rung
+      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
+  enable ID | disable ID          switch an alarm on or off
+  delete ID                       delete an alarm
+  skip ID [COUNT]                 skip a repeating alarm&apos;s next time (or COUNT times)
+  unskip ID                       undo the skip: the first skipped time still ahead rings
+  history [--json] [--since DATE] the alarms that came due and how each ended
+                                  (DATE: 2026-03-01 or 2026-03-01T08:00)
+  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
+  dismiss                         close the ringing alarm&apos;s window, as its OK button does
+  stop                            stop the alarm sound
+  show                            show the main window
+  calendar                        show the calendar
+  sync                            set the clock from a time server now
+  --help                          this text
+
+Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
+status 2 means Quorvel is not running.
+</source>
+        <translation>Użycie: quorvel-ctl POLECENIE [ARGUMENTY]
+
+Steruje uruchomionym budzikiem Quorvel.
+
+Polecenia:
+  list [--json]                   pokazuje alarmy i to, kiedy komputer wybudzi się na następny
+                                  (--json: dla skryptów)
+  add once DATA-CZAS [KOMUNIKAT]  alarm jednorazowy, np. add once 2026-12-24T07:30 &quot;Prezenty&quot;
+  add in OPÓŹNIENIE [KOMUNIKAT]   alarm jednorazowy po upływie czasu: 25m, 1h30m, 90s, 2d
+  add daily CZAS [--days DNI] [KOMUNIKAT]
+                                  np. add daily 07:00 --days mon-fri &quot;Wstawaj&quot;
+                                  DNI: mon-fri, sat,sun, mon,wed,fri, all (domyślnie all)
+  add weekly|monthly|annualy CZAS [KOMUNIKAT]
+                                  z --set Week=1..7 (1 = niedziela), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTA [KOMUNIKAT]   co godzinę w tej minucie
+  add every INTERWAŁ [KOMUNIKAT]  co 45m, 2h, ... od teraz
+    opcje polecenia add:
+      --sound PLIK                odtwarza ten plik dźwiękowy
+      --no-message                nie pokazuje okna komunikatu
+      --disabled                  zapisuje alarm jako wyłączony
+      --auto-delete               usuwa alarm jednorazowy, gdy już zadzwoni
+      --set KLUCZ=WARTOŚĆ         dowolny klucz pliku alarmów, np. --set SoundTimes=3
+  enable ID | disable ID          włącza lub wyłącza alarm
+  delete ID                       usuwa alarm
+  skip ID [LICZBA]                pomija następny raz alarmu cyklicznego (lub LICZBA razy)
+  unskip ID                       cofa pominięcie: zadzwoni pierwszy pominięty termin, który jeszcze nie minął
+  history [--json] [--since DATA] alarmy, których termin nadszedł, i jak każdy się zakończył
+                                  (DATA: 2026-03-01 lub 2026-03-01T08:00)
+  snooze [MINUTY]                 ponownie przypomina o dzwoniącym alarmie
+                                  (domyślnie za 5 minut)
+  dismiss                         zamyka okno dzwoniącego alarmu, tak jak jego przycisk OK
+  stop                            zatrzymuje dźwięk alarmu
+  show                            pokazuje okno główne
+  calendar                        pokazuje kalendarz
+  sync                            ustawia teraz zegar według serwera czasu
+  --help                          ten tekst
+
+Czas podaje się jako lokalny w formacie ISO 8601, chyba że zawiera przesunięcie względem UTC.
+Przy błędzie kod wyjścia to 1; kod 2 oznacza, że Quorvel nie jest uruchomiony.
+</translation>
+    </message>
+    <message>
+        <source>skip needs one alarm id, as list shows it, and at most a count</source>
+        <translation>skip wymaga jednego ID alarmu, takiego jak w wyniku list, i co najwyżej liczby</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of times from 1 to %2</source>
+        <translation>„%1” nie jest liczbą od 1 do %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date such as 2026-03-01 or 2026-03-01T08:00</source>
+        <translation>„%1” nie jest datą, taką jak 2026-03-01 lub 2026-03-01T08:00</translation>
+    </message>
+    <message>
+        <source>history takes only --json and --since DATE</source>
+        <translation>history przyjmuje tylko --json i --since DATA</translation>
+    </message>
+    <message>
+        <source>Alarm %1 skipped, next due %2
+</source>
+        <translation>Pominięto alarm %1, następny termin: %2
+</translation>
+    </message>
+    <message>
+        <source>Alarm %1 no longer skipped, next due %2
+</source>
+        <translation>Alarm %1 nie jest już pomijany, termin: %2
+</translation>
+    </message>
+    <message>
+        <source>DUE</source>
+        <translation>TERMIN</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>WYNIK</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -404,6 +448,49 @@ Przy błędzie kod wyjścia to 1; kod 2 oznacza, że Quorvel nie jest uruchomion
     </message>
 </context>
 <context>
+    <name>qv::RingEnd</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind in %1</source>
+        <translation>Przypomnienie za %1</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Zamknięto</translation>
+    </message>
+    <message>
+        <source>Closed by Quorvel</source>
+        <translation>Zamknięto przez Quorvel</translation>
+    </message>
+    <message>
+        <source>Answered by a script</source>
+        <translation>Obsłużono przez skrypt</translation>
+    </message>
+    <message>
+        <source>No message window</source>
+        <translation>Bez okna komunikatu</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Pominięto</translation>
+    </message>
+    <message>
+        <source>Quorvel was not running</source>
+        <translation>Quorvel nie był uruchomiony</translation>
+    </message>
+    <message>
+        <source>Computer asleep</source>
+        <translation>Komputer uśpiony</translation>
+    </message>
+    <message>
+        <source>%1, late</source>
+        <translation>%1, z opóźnieniem</translation>
+    </message>
+</context>
+<context>
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
@@ -464,6 +551,20 @@ Przy błędzie kod wyjścia to 1; kod 2 oznacza, że Quorvel nie jest uruchomion
         <source>Incorrect time</source>
         <translation>Nieprawidłowy czas</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n skipped)</source>
+        <comment>the next time, then how many times are skipped</comment>
+        <translation>
+            <numerusform>%1 (pominięto %n)</numerusform>
+            <numerusform>%1 (pominięto %n)</numerusform>
+            <numerusform>%1 (pominięto %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 skipped)</source>
+        <comment>the next time, then the day or time skipped</comment>
+        <translation>%1 (pominięto %2)</translation>
+    </message>
 </context>
 <context>
     <name>qv::TAlarmsPage</name>
@@ -490,6 +591,26 @@ Przy błędzie kod wyjścia to 1; kod 2 oznacza, że Quorvel nie jest uruchomion
     <message>
         <source>Alarm message</source>
         <translation>Komunikat alarmu</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>Pomiń następny raz</translation>
+    </message>
+    <message>
+        <source>Undo skip</source>
+        <translation>Cofnij pominięcie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; rings only once: there is no later time to skip to.</source>
+        <translation>„%1” dzwoni tylko raz: nie ma następnego razu do pominięcia.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no next time to skip.</source>
+        <translation>„%1” nie ma następnego razu do pominięcia.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +654,61 @@ Przy błędzie kod wyjścia to 1; kod 2 oznacza, że Quorvel nie jest uruchomion
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
         <translation>Alarm %1 został usunięty po zadzwonieniu; nie ma alarmu, o którym można przypomnieć</translation>
+    </message>
+    <message>
+        <source>Alarm %1 rings only once; there is no later time to skip to</source>
+        <translation>Alarm %1 dzwoni tylko raz; nie ma następnego razu do pominięcia</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no next time to skip</source>
+        <translation>Alarm %1 nie ma następnego razu do pominięcia</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no skipped time</source>
+        <translation>Alarm %1 nie ma pominiętych terminów</translation>
+    </message>
+    <message>
+        <source>The count must be from 1 to %1</source>
+        <translation>Liczba musi wynosić od 1 do %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ISO 8601 date or date and time</source>
+        <translation>„%1” nie jest datą ani datą i godziną w formacie ISO 8601</translation>
+    </message>
+    <message>
+        <source>The history is not available</source>
+        <translation>Historia nie jest dostępna</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Nie można odczytać historii: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::THistoryModel</name>
+    <message>
+        <source>A reminder of alarm %1</source>
+        <translation>Przypomnienie alarmu %1</translation>
+    </message>
+    <message>
+        <source>Shown: %1</source>
+        <translation>Wyświetlono: %1</translation>
+    </message>
+    <message>
+        <source>Sound started: %1</source>
+        <translation>Dźwięk uruchomiono: %1</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Termin</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Wynik</translation>
     </message>
 </context>
 <context>
@@ -1419,6 +1595,29 @@ Nieużywana: wyświetlana jest skórka o tej samej nazwie z %2</translation>
     <message>
         <source>LONDON, MOSCOW, NEW YORK or PARIS</source>
         <translation>LONDYN, MOSKWA, NOWY JORK lub PARYŻ</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TfrmHistory</name>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>Wszystkie alarmy</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Nie można odczytać historii: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of the history file were left out.</source>
+        <translation>
+            <numerusform>Odrzucono %n uszkodzony wiersz pliku historii.</numerusform>
+            <numerusform>Odrzucono %n uszkodzone wiersze pliku historii.</numerusform>
+            <numerusform>Odrzucono %n uszkodzonych wierszy pliku historii.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

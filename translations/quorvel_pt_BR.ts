@@ -116,80 +116,6 @@
         <translation>Tipo de alarme desconhecido “%1” (veja --help)</translation>
     </message>
     <message>
-        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
-
-Drives the running Quorvel alarm clock.
-
-Commands:
-  list [--json]                   show the alarms and when the computer wakes for the next
-                                  (--json: for scripts)
-  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
-  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
-  add daily TIME [--days DAYS] [MESSAGE]
-                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
-                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
-  add weekly|monthly|annualy TIME [MESSAGE]
-                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MESSAGE]     every hour at that minute
-  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
-    options for add:
-      --sound FILE                play this sound file
-      --no-message                show no message window
-      --disabled                  store the alarm switched off
-      --auto-delete               delete a one-off alarm once it has rung
-      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
-  enable ID | disable ID          switch an alarm on or off
-  delete ID                       delete an alarm
-  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
-  dismiss                         close the ringing alarm&apos;s window, as its OK button does
-  stop                            stop the alarm sound
-  show                            show the main window
-  calendar                        show the calendar
-  sync                            set the clock from a time server now
-  --help                          this text
-
-Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
-status 2 means Quorvel is not running.
-</source>
-        <translation>Uso: quorvel-ctl COMANDO [ARGUMENTOS]
-
-Controla o despertador Quorvel em execução.
-
-Comandos:
-  list [--json]                   mostra os alarmes e quando o computador acorda para o
-                                  próximo (--json: para scripts)
-  add once DATA-HORA [MENSAGEM]   um alarme único, p. ex. add once 2026-12-24T07:30 &quot;Presentes&quot;
-  add in PRAZO [MENSAGEM]         um alarme único após um prazo: 25m, 1h30m, 90s, 2d
-  add daily HORA [--days DIAS] [MENSAGEM]
-                                  p. ex. add daily 07:00 --days mon-fri &quot;Levantar&quot;
-                                  DIAS: mon-fri, sat,sun, mon,wed,fri, all (padrão: all)
-  add weekly|monthly|annualy HORA [MENSAGEM]
-                                  com --set Week=1..7 (1 = domingo), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTO [MENSAGEM]    a cada hora, nesse minuto
-  add every INTERVALO [MENSAGEM]  a cada 45m, 2h, ... a partir de agora
-    opções de add:
-      --sound ARQUIVO             toca este arquivo de som
-      --no-message                não mostra a janela de mensagem
-      --disabled                  salva o alarme desativado
-      --auto-delete               exclui um alarme único depois que ele tocar
-      --set CHAVE=VALOR           qualquer chave do arquivo de alarmes, p. ex. --set SoundTimes=3
-  enable ID | disable ID          ativa ou desativa um alarme
-  delete ID                       exclui um alarme
-  snooze [MINUTOS]                adia o alarme que está tocando (padrão: 5 minutos)
-  dismiss                         fecha a janela do alarme que está tocando, como o botão OK dela
-  stop                            para o som do alarme
-  show                            mostra a janela principal
-  calendar                        mostra o calendário
-  sync                            ajusta o relógio agora por um servidor de horário
-  --help                          este texto
-
-Os horários são horas locais no formato ISO 8601, a menos que tragam um deslocamento de UTC.
-Em caso de erro, o código de saída é 1; 2 significa que o Quorvel não está em execução.
-</translation>
-    </message>
-    <message>
         <source>Quorvel is not running.</source>
         <translation>O Quorvel não está em execução.</translation>
     </message>
@@ -305,6 +231,124 @@ Em caso de erro, o código de saída é 1; 2 significa que o Quorvel não está 
         <source>the message &quot;%1&quot;</source>
         <translation>a mensagem “%1”</translation>
     </message>
+    <message>
+        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
+
+Drives the running Quorvel alarm clock.
+
+Commands:
+  list [--json]                   show the alarms and when the computer wakes for the next
+                                  (--json: for scripts)
+  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
+  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
+  add daily TIME [--days DAYS] [MESSAGE]
+                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
+                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
+  add weekly|monthly|annualy TIME [MESSAGE]
+                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     every hour at that minute
+  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
+    options for add:
+      --sound FILE                play this sound file
+      --no-message                show no message window
+      --disabled                  store the alarm switched off
+      --auto-delete               delete a one-off alarm once it has rung
+      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
+  enable ID | disable ID          switch an alarm on or off
+  delete ID                       delete an alarm
+  skip ID [COUNT]                 skip a repeating alarm&apos;s next time (or COUNT times)
+  unskip ID                       undo the skip: the first skipped time still ahead rings
+  history [--json] [--since DATE] the alarms that came due and how each ended
+                                  (DATE: 2026-03-01 or 2026-03-01T08:00)
+  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
+  dismiss                         close the ringing alarm&apos;s window, as its OK button does
+  stop                            stop the alarm sound
+  show                            show the main window
+  calendar                        show the calendar
+  sync                            set the clock from a time server now
+  --help                          this text
+
+Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
+status 2 means Quorvel is not running.
+</source>
+        <translation>Uso: quorvel-ctl COMANDO [ARGUMENTOS]
+
+Controla o despertador Quorvel em execução.
+
+Comandos:
+  list [--json]                   mostra os alarmes e quando o computador acorda para o
+                                  próximo (--json: para scripts)
+  add once DATA-HORA [MENSAGEM]   um alarme único, p. ex. add once 2026-12-24T07:30 &quot;Presentes&quot;
+  add in PRAZO [MENSAGEM]         um alarme único após um prazo: 25m, 1h30m, 90s, 2d
+  add daily HORA [--days DIAS] [MENSAGEM]
+                                  p. ex. add daily 07:00 --days mon-fri &quot;Levantar&quot;
+                                  DIAS: mon-fri, sat,sun, mon,wed,fri, all (padrão: all)
+  add weekly|monthly|annualy HORA [MENSAGEM]
+                                  com --set Week=1..7 (1 = domingo), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTO [MENSAGEM]    a cada hora, nesse minuto
+  add every INTERVALO [MENSAGEM]  a cada 45m, 2h, ... a partir de agora
+    opções de add:
+      --sound ARQUIVO             toca este arquivo de som
+      --no-message                não mostra a janela de mensagem
+      --disabled                  salva o alarme desativado
+      --auto-delete               exclui um alarme único depois que ele tocar
+      --set CHAVE=VALOR           qualquer chave do arquivo de alarmes, p. ex. --set SoundTimes=3
+  enable ID | disable ID          ativa ou desativa um alarme
+  delete ID                       exclui um alarme
+  skip ID [NÚMERO]                pula a próxima vez de um alarme repetido (ou NÚMERO vezes)
+  unskip ID                       desfaz o pulo: toca a primeira vez pulada que ainda está por vir
+  history [--json] [--since DATA] os alarmes que venceram e como cada um terminou
+                                  (DATA: 2026-03-01 ou 2026-03-01T08:00)
+  snooze [MINUTOS]                adia o alarme que está tocando (padrão: 5 minutos)
+  dismiss                         fecha a janela do alarme que está tocando, como o botão OK dela
+  stop                            para o som do alarme
+  show                            mostra a janela principal
+  calendar                        mostra o calendário
+  sync                            ajusta o relógio agora por um servidor de horário
+  --help                          este texto
+
+Os horários são horas locais no formato ISO 8601, a menos que tragam um deslocamento de UTC.
+Em caso de erro, o código de saída é 1; 2 significa que o Quorvel não está em execução.
+</translation>
+    </message>
+    <message>
+        <source>skip needs one alarm id, as list shows it, and at most a count</source>
+        <translation>skip requer um ID de alarme, como list o mostra, e no máximo um número</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of times from 1 to %2</source>
+        <translation>“%1” não é um número de vezes entre 1 e %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date such as 2026-03-01 or 2026-03-01T08:00</source>
+        <translation>“%1” não é uma data como 2026-03-01 ou 2026-03-01T08:00</translation>
+    </message>
+    <message>
+        <source>history takes only --json and --since DATE</source>
+        <translation>history aceita apenas --json e --since DATA</translation>
+    </message>
+    <message>
+        <source>Alarm %1 skipped, next due %2
+</source>
+        <translation>Alarme %1 pulado, previsto agora para %2
+</translation>
+    </message>
+    <message>
+        <source>Alarm %1 no longer skipped, next due %2
+</source>
+        <translation>O alarme %1 não é mais pulado, previsto para %2
+</translation>
+    </message>
+    <message>
+        <source>DUE</source>
+        <translation>PREVISTO</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>RESULTADO</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -401,6 +445,49 @@ Em caso de erro, o código de saída é 1; 2 significa que o Quorvel não está 
     </message>
 </context>
 <context>
+    <name>qv::RingEnd</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind in %1</source>
+        <translation>Lembrete em %1</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Fechado</translation>
+    </message>
+    <message>
+        <source>Closed by Quorvel</source>
+        <translation>Fechado pelo Quorvel</translation>
+    </message>
+    <message>
+        <source>Answered by a script</source>
+        <translation>Respondido por um script</translation>
+    </message>
+    <message>
+        <source>No message window</source>
+        <translation>Sem janela de mensagem</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Pulado</translation>
+    </message>
+    <message>
+        <source>Quorvel was not running</source>
+        <translation>O Quorvel não estava em execução</translation>
+    </message>
+    <message>
+        <source>Computer asleep</source>
+        <translation>Computador suspenso</translation>
+    </message>
+    <message>
+        <source>%1, late</source>
+        <translation>%1, atrasado</translation>
+    </message>
+</context>
+<context>
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
@@ -461,6 +548,19 @@ Em caso de erro, o código de saída é 1; 2 significa que o Quorvel não está 
         <source>Incorrect time</source>
         <translation>Hora inválida</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n skipped)</source>
+        <comment>the next time, then how many times are skipped</comment>
+        <translation>
+            <numerusform>%1 (%n pulado)</numerusform>
+            <numerusform>%1 (%n pulados)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 skipped)</source>
+        <comment>the next time, then the day or time skipped</comment>
+        <translation>%1 (%2 pulado)</translation>
+    </message>
 </context>
 <context>
     <name>qv::TAlarmsPage</name>
@@ -487,6 +587,26 @@ Em caso de erro, o código de saída é 1; 2 significa que o Quorvel não está 
     <message>
         <source>Alarm message</source>
         <translation>Mensagem do alarme</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>Pular a próxima vez</translation>
+    </message>
+    <message>
+        <source>Undo skip</source>
+        <translation>Desfazer o pulo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; rings only once: there is no later time to skip to.</source>
+        <translation>“%1” toca só uma vez: não há próxima vez para pular.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no next time to skip.</source>
+        <translation>“%1” não tem próxima vez para pular.</translation>
     </message>
 </context>
 <context>
@@ -530,6 +650,61 @@ Em caso de erro, o código de saída é 1; 2 significa que o Quorvel não está 
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
         <translation>O alarme %1 foi excluído depois de tocar; não há alarme para lembrar de novo</translation>
+    </message>
+    <message>
+        <source>Alarm %1 rings only once; there is no later time to skip to</source>
+        <translation>O alarme %1 toca só uma vez; não há próxima vez para pular</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no next time to skip</source>
+        <translation>O alarme %1 não tem próxima vez para pular</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no skipped time</source>
+        <translation>O alarme %1 não tem nenhuma vez pulada</translation>
+    </message>
+    <message>
+        <source>The count must be from 1 to %1</source>
+        <translation>O número deve estar entre 1 e %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ISO 8601 date or date and time</source>
+        <translation>“%1” não é uma data nem uma data e hora ISO 8601</translation>
+    </message>
+    <message>
+        <source>The history is not available</source>
+        <translation>O histórico não está disponível</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Não é possível ler o histórico: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::THistoryModel</name>
+    <message>
+        <source>A reminder of alarm %1</source>
+        <translation>Um lembrete do alarme %1</translation>
+    </message>
+    <message>
+        <source>Shown: %1</source>
+        <translation>Mostrado: %1</translation>
+    </message>
+    <message>
+        <source>Sound started: %1</source>
+        <translation>Som iniciado: %1</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1589,28 @@ Não usado: é mostrado o tema de mesmo nome em %2</translation>
     <message>
         <source>LONDON, MOSCOW, NEW YORK or PARIS</source>
         <translation>LONDRES, MOSCOU, NOVA YORK ou PARIS</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TfrmHistory</name>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>Todos os alarmes</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Não é possível ler o histórico: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of the history file were left out.</source>
+        <translation>
+            <numerusform>%n linha danificada do arquivo de histórico foi ignorada.</numerusform>
+            <numerusform>%n linhas danificadas do arquivo de histórico foram ignoradas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

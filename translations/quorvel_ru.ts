@@ -118,81 +118,6 @@
         <translation>Неизвестный вид будильника «%1» (см. --help)</translation>
     </message>
     <message>
-        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
-
-Drives the running Quorvel alarm clock.
-
-Commands:
-  list [--json]                   show the alarms and when the computer wakes for the next
-                                  (--json: for scripts)
-  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
-  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
-  add daily TIME [--days DAYS] [MESSAGE]
-                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
-                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
-  add weekly|monthly|annualy TIME [MESSAGE]
-                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MESSAGE]     every hour at that minute
-  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
-    options for add:
-      --sound FILE                play this sound file
-      --no-message                show no message window
-      --disabled                  store the alarm switched off
-      --auto-delete               delete a one-off alarm once it has rung
-      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
-  enable ID | disable ID          switch an alarm on or off
-  delete ID                       delete an alarm
-  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
-  dismiss                         close the ringing alarm&apos;s window, as its OK button does
-  stop                            stop the alarm sound
-  show                            show the main window
-  calendar                        show the calendar
-  sync                            set the clock from a time server now
-  --help                          this text
-
-Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
-status 2 means Quorvel is not running.
-</source>
-        <translation>Использование: quorvel-ctl КОМАНДА [АРГУМЕНТЫ]
-
-Управляет запущенным будильником Quorvel.
-
-Команды:
-  list [--json]                   показать будильники и время, когда компьютер проснётся для
-                                  ближайшего (--json: для скриптов)
-  add once ДАТА-ВРЕМЯ [СООБЩЕНИЕ] разовый будильник, напр. add once 2026-12-24T07:30 &quot;Подарки&quot;
-  add in ЗАДЕРЖКА [СООБЩЕНИЕ]     разовый будильник через заданное время: 25m, 1h30m, 90s, 2d
-  add daily ВРЕМЯ [--days ДНИ] [СООБЩЕНИЕ]
-                                  напр. add daily 07:00 --days mon-fri &quot;Подъём&quot;
-                                  ДНИ: mon-fri, sat,sun, mon,wed,fri, all (по умолчанию all)
-  add weekly|monthly|annualy ВРЕМЯ [СООБЩЕНИЕ]
-                                  с --set Week=1..7 (1 = воскресенье), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly МИНУТА [СООБЩЕНИЕ]   каждый час в эту минуту
-  add every ИНТЕРВАЛ [СООБЩЕНИЕ]  каждые 45m, 2h, ... начиная с текущего момента
-    параметры для add:
-      --sound ФАЙЛ                воспроизвести этот звуковой файл
-      --no-message                не показывать окно сообщения
-      --disabled                  сохранить будильник выключенным
-      --auto-delete               удалить разовый будильник после срабатывания
-      --set КЛЮЧ=ЗНАЧЕНИЕ         любой ключ файла будильников, напр. --set SoundTimes=3
-  enable ID | disable ID          включить или выключить будильник
-  delete ID                       удалить будильник
-  snooze [МИНУТЫ]                 напомнить о звонящем будильнике ещё раз
-                                  (по умолчанию через 5 минут)
-  dismiss                         закрыть окно звонящего будильника (как кнопка OK в нём)
-  stop                            остановить звук будильника
-  show                            показать главное окно
-  calendar                        показать календарь
-  sync                            сейчас установить время по серверу времени
-  --help                          эта справка
-
-Время указывается как местное в формате ISO 8601, если в нём нет смещения. При ошибке
-код выхода 1; код 2 означает, что Quorvel не запущен.
-</translation>
-    </message>
-    <message>
         <source>Quorvel is not running.</source>
         <translation>Quorvel не запущен.</translation>
     </message>
@@ -308,6 +233,125 @@ status 2 means Quorvel is not running.
         <source>the message &quot;%1&quot;</source>
         <translation>сообщение «%1»</translation>
     </message>
+    <message>
+        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
+
+Drives the running Quorvel alarm clock.
+
+Commands:
+  list [--json]                   show the alarms and when the computer wakes for the next
+                                  (--json: for scripts)
+  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
+  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
+  add daily TIME [--days DAYS] [MESSAGE]
+                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
+                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
+  add weekly|monthly|annualy TIME [MESSAGE]
+                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     every hour at that minute
+  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
+    options for add:
+      --sound FILE                play this sound file
+      --no-message                show no message window
+      --disabled                  store the alarm switched off
+      --auto-delete               delete a one-off alarm once it has rung
+      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
+  enable ID | disable ID          switch an alarm on or off
+  delete ID                       delete an alarm
+  skip ID [COUNT]                 skip a repeating alarm&apos;s next time (or COUNT times)
+  unskip ID                       undo the skip: the first skipped time still ahead rings
+  history [--json] [--since DATE] the alarms that came due and how each ended
+                                  (DATE: 2026-03-01 or 2026-03-01T08:00)
+  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
+  dismiss                         close the ringing alarm&apos;s window, as its OK button does
+  stop                            stop the alarm sound
+  show                            show the main window
+  calendar                        show the calendar
+  sync                            set the clock from a time server now
+  --help                          this text
+
+Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
+status 2 means Quorvel is not running.
+</source>
+        <translation>Использование: quorvel-ctl КОМАНДА [АРГУМЕНТЫ]
+
+Управляет запущенным будильником Quorvel.
+
+Команды:
+  list [--json]                   показать будильники и время, когда компьютер проснётся для
+                                  ближайшего (--json: для скриптов)
+  add once ДАТА-ВРЕМЯ [СООБЩЕНИЕ] разовый будильник, напр. add once 2026-12-24T07:30 &quot;Подарки&quot;
+  add in ЗАДЕРЖКА [СООБЩЕНИЕ]     разовый будильник через заданное время: 25m, 1h30m, 90s, 2d
+  add daily ВРЕМЯ [--days ДНИ] [СООБЩЕНИЕ]
+                                  напр. add daily 07:00 --days mon-fri &quot;Подъём&quot;
+                                  ДНИ: mon-fri, sat,sun, mon,wed,fri, all (по умолчанию all)
+  add weekly|monthly|annualy ВРЕМЯ [СООБЩЕНИЕ]
+                                  с --set Week=1..7 (1 = воскресенье), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly МИНУТА [СООБЩЕНИЕ]   каждый час в эту минуту
+  add every ИНТЕРВАЛ [СООБЩЕНИЕ]  каждые 45m, 2h, ... начиная с текущего момента
+    параметры для add:
+      --sound ФАЙЛ                воспроизвести этот звуковой файл
+      --no-message                не показывать окно сообщения
+      --disabled                  сохранить будильник выключенным
+      --auto-delete               удалить разовый будильник после срабатывания
+      --set КЛЮЧ=ЗНАЧЕНИЕ         любой ключ файла будильников, напр. --set SoundTimes=3
+  enable ID | disable ID          включить или выключить будильник
+  delete ID                       удалить будильник
+  skip ID [ЧИСЛО]                 пропустить следующее срабатывание повторяющегося будильника (или ЧИСЛО раз)
+  unskip ID                       отменить пропуск: сработает первый пропущенный срок, который ещё впереди
+  history [--json] [--since ДАТА] сработавшие будильники и чем закончилось каждое срабатывание
+                                  (ДАТА: 2026-03-01 или 2026-03-01T08:00)
+  snooze [МИНУТЫ]                 напомнить о звонящем будильнике ещё раз
+                                  (по умолчанию через 5 минут)
+  dismiss                         закрыть окно звонящего будильника (как кнопка OK в нём)
+  stop                            остановить звук будильника
+  show                            показать главное окно
+  calendar                        показать календарь
+  sync                            сейчас установить время по серверу времени
+  --help                          эта справка
+
+Время указывается как местное в формате ISO 8601, если в нём нет смещения. При ошибке
+код выхода 1; код 2 означает, что Quorvel не запущен.
+</translation>
+    </message>
+    <message>
+        <source>skip needs one alarm id, as list shows it, and at most a count</source>
+        <translation>для skip нужен один ID будильника (как в выводе list) и не более одного числа</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of times from 1 to %2</source>
+        <translation>«%1» — не число от 1 до %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date such as 2026-03-01 or 2026-03-01T08:00</source>
+        <translation>«%1» — не дата вида 2026-03-01 или 2026-03-01T08:00</translation>
+    </message>
+    <message>
+        <source>history takes only --json and --since DATE</source>
+        <translation>history принимает только --json и --since ДАТА</translation>
+    </message>
+    <message>
+        <source>Alarm %1 skipped, next due %2
+</source>
+        <translation>Будильник %1 пропущен, сработает %2
+</translation>
+    </message>
+    <message>
+        <source>Alarm %1 no longer skipped, next due %2
+</source>
+        <translation>Будильник %1 больше не пропускается, сработает %2
+</translation>
+    </message>
+    <message>
+        <source>DUE</source>
+        <translation>СРОК</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>ИТОГ</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -404,6 +448,49 @@ status 2 means Quorvel is not running.
     </message>
 </context>
 <context>
+    <name>qv::RingEnd</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remind in %1</source>
+        <translation>Напоминание через %1</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Закрыто</translation>
+    </message>
+    <message>
+        <source>Closed by Quorvel</source>
+        <translation>Закрыто программой Quorvel</translation>
+    </message>
+    <message>
+        <source>Answered by a script</source>
+        <translation>Отвечено скриптом</translation>
+    </message>
+    <message>
+        <source>No message window</source>
+        <translation>Без окна сообщения</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Пропущено</translation>
+    </message>
+    <message>
+        <source>Quorvel was not running</source>
+        <translation>Quorvel не был запущен</translation>
+    </message>
+    <message>
+        <source>Computer asleep</source>
+        <translation>Компьютер спал</translation>
+    </message>
+    <message>
+        <source>%1, late</source>
+        <translation>%1, с опозданием</translation>
+    </message>
+</context>
+<context>
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
@@ -464,6 +551,20 @@ status 2 means Quorvel is not running.
         <source>Incorrect time</source>
         <translation>Неверное время</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n skipped)</source>
+        <comment>the next time, then how many times are skipped</comment>
+        <translation>
+            <numerusform>%1 (пропущено: %n)</numerusform>
+            <numerusform>%1 (пропущено: %n)</numerusform>
+            <numerusform>%1 (пропущено: %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 skipped)</source>
+        <comment>the next time, then the day or time skipped</comment>
+        <translation>%1 (пропуск: %2)</translation>
+    </message>
 </context>
 <context>
     <name>qv::TAlarmsPage</name>
@@ -490,6 +591,26 @@ status 2 means Quorvel is not running.
     <message>
         <source>Alarm message</source>
         <translation>Сообщение будильника</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>Пропустить следующий раз</translation>
+    </message>
+    <message>
+        <source>Undo skip</source>
+        <translation>Отменить пропуск</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; rings only once: there is no later time to skip to.</source>
+        <translation>«%1» срабатывает только один раз: пропускать нечего.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no next time to skip.</source>
+        <translation>У «%1» нет следующего срабатывания, которое можно пропустить.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +654,61 @@ status 2 means Quorvel is not running.
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
         <translation>Будильник %1 удалён после срабатывания; напоминать не о чем</translation>
+    </message>
+    <message>
+        <source>Alarm %1 rings only once; there is no later time to skip to</source>
+        <translation>Будильник %1 срабатывает только один раз; пропускать нечего</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no next time to skip</source>
+        <translation>У будильника %1 нет следующего срабатывания для пропуска</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no skipped time</source>
+        <translation>У будильника %1 нет пропущенных срабатываний</translation>
+    </message>
+    <message>
+        <source>The count must be from 1 to %1</source>
+        <translation>Число должно быть от 1 до %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ISO 8601 date or date and time</source>
+        <translation>«%1» — не дата и не дата со временем в формате ISO 8601</translation>
+    </message>
+    <message>
+        <source>The history is not available</source>
+        <translation>История недоступна</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Не удаётся прочитать историю: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::THistoryModel</name>
+    <message>
+        <source>A reminder of alarm %1</source>
+        <translation>Напоминание будильника %1</translation>
+    </message>
+    <message>
+        <source>Shown: %1</source>
+        <translation>Показан: %1</translation>
+    </message>
+    <message>
+        <source>Sound started: %1</source>
+        <translation>Звук запущен: %1</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Срок</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Будильник</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Итог</translation>
     </message>
 </context>
 <context>
@@ -1419,6 +1595,29 @@ Not used: the skin of the same name in %2 is drawn</source>
     <message>
         <source>LONDON, MOSCOW, NEW YORK or PARIS</source>
         <translation>ЛОНДОН, МОСКВА, НЬЮ-ЙОРК или ПАРИЖ</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TfrmHistory</name>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>Все будильники</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Не удаётся прочитать историю: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of the history file were left out.</source>
+        <translation>
+            <numerusform>%n повреждённая строка файла истории не учтена.</numerusform>
+            <numerusform>%n повреждённые строки файла истории не учтены.</numerusform>
+            <numerusform>%n повреждённых строк файла истории не учтено.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

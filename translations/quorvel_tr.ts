@@ -114,80 +114,6 @@
         <translation>Bilinmeyen alarm türü “%1” (bkz. --help)</translation>
     </message>
     <message>
-        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
-
-Drives the running Quorvel alarm clock.
-
-Commands:
-  list [--json]                   show the alarms and when the computer wakes for the next
-                                  (--json: for scripts)
-  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
-  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
-  add daily TIME [--days DAYS] [MESSAGE]
-                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
-                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
-  add weekly|monthly|annualy TIME [MESSAGE]
-                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MESSAGE]     every hour at that minute
-  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
-    options for add:
-      --sound FILE                play this sound file
-      --no-message                show no message window
-      --disabled                  store the alarm switched off
-      --auto-delete               delete a one-off alarm once it has rung
-      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
-  enable ID | disable ID          switch an alarm on or off
-  delete ID                       delete an alarm
-  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
-  dismiss                         close the ringing alarm&apos;s window, as its OK button does
-  stop                            stop the alarm sound
-  show                            show the main window
-  calendar                        show the calendar
-  sync                            set the clock from a time server now
-  --help                          this text
-
-Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
-status 2 means Quorvel is not running.
-</source>
-        <translation>Kullanım: quorvel-ctl KOMUT [ARGÜMANLAR]
-
-Çalışan Quorvel çalar saatini yönetir.
-
-Komutlar:
-  list [--json]                   alarmları ve bilgisayarın bir sonraki alarm için ne
-                                  zaman uyanacağını gösterir (--json: betikler için)
-  add once TARİH-SAAT [MESAJ]     tek seferlik alarm, örn. add once 2026-12-24T07:30 &quot;Hediyeler&quot;
-  add in SÜRE [MESAJ]             bir süre sonra çalan tek seferlik alarm: 25m, 1h30m, 90s, 2d
-  add daily SAAT [--days GÜNLER] [MESAJ]
-                                  örn. add daily 07:00 --days mon-fri &quot;Kalk&quot;
-                                  GÜNLER: mon-fri, sat,sun, mon,wed,fri, all (varsayılan: all)
-  add weekly|monthly|annualy SAAT [MESAJ]
-                                  --set Week=1..7 (1 = pazar), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12 ile
-  add hourly DAKİKA [MESAJ]       her saat, o dakikada
-  add every ARALIK [MESAJ]        şu andan itibaren her 45m, 2h, ...
-    add seçenekleri:
-      --sound DOSYA               bu ses dosyasını çal
-      --no-message                mesaj penceresi gösterme
-      --disabled                  alarmı kapalı olarak kaydet
-      --auto-delete               tek seferlik alarmı çaldıktan sonra sil
-      --set ANAHTAR=DEĞER         alarm dosyasının herhangi bir anahtarı, örn. --set SoundTimes=3
-  enable ID | disable ID          bir alarmı aç veya kapat
-  delete ID                       bir alarmı sil
-  snooze [DAKİKA]                 çalan alarmı tekrar hatırlat (varsayılan: 5 dakika)
-  dismiss                         çalan alarmın penceresini, Tamam düğmesinin yaptığı gibi kapat
-  stop                            alarm sesini durdur
-  show                            ana pencereyi göster
-  calendar                        takvimi göster
-  sync                            saati şimdi bir zaman sunucusuna göre ayarla
-  --help                          bu metin
-
-Zamanlar, UTC farkı içermedikçe ISO 8601 biçiminde yerel saattir. Hatalarda çıkış durumu
-1&apos;dir; 2, Quorvel&apos;in çalışmadığı anlamına gelir.
-</translation>
-    </message>
-    <message>
         <source>Quorvel is not running.</source>
         <translation>Quorvel çalışmıyor.</translation>
     </message>
@@ -303,6 +229,125 @@ Zamanlar, UTC farkı içermedikçe ISO 8601 biçiminde yerel saattir. Hatalarda 
         <source>the message &quot;%1&quot;</source>
         <translation>“%1” mesajı</translation>
     </message>
+    <message>
+        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
+
+Drives the running Quorvel alarm clock.
+
+Commands:
+  list [--json]                   show the alarms and when the computer wakes for the next
+                                  (--json: for scripts)
+  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
+  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
+  add daily TIME [--days DAYS] [MESSAGE]
+                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
+                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
+  add weekly|monthly|annualy TIME [MESSAGE]
+                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     every hour at that minute
+  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
+    options for add:
+      --sound FILE                play this sound file
+      --no-message                show no message window
+      --disabled                  store the alarm switched off
+      --auto-delete               delete a one-off alarm once it has rung
+      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
+  enable ID | disable ID          switch an alarm on or off
+  delete ID                       delete an alarm
+  skip ID [COUNT]                 skip a repeating alarm&apos;s next time (or COUNT times)
+  unskip ID                       undo the skip: the first skipped time still ahead rings
+  history [--json] [--since DATE] the alarms that came due and how each ended
+                                  (DATE: 2026-03-01 or 2026-03-01T08:00)
+  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
+  dismiss                         close the ringing alarm&apos;s window, as its OK button does
+  stop                            stop the alarm sound
+  show                            show the main window
+  calendar                        show the calendar
+  sync                            set the clock from a time server now
+  --help                          this text
+
+Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
+status 2 means Quorvel is not running.
+</source>
+        <translation>Kullanım: quorvel-ctl KOMUT [ARGÜMANLAR]
+
+Çalışan Quorvel çalar saatini yönetir.
+
+Komutlar:
+  list [--json]                   alarmları ve bilgisayarın bir sonraki alarm için ne
+                                  zaman uyanacağını gösterir (--json: betikler için)
+  add once TARİH-SAAT [MESAJ]     tek seferlik alarm, örn. add once 2026-12-24T07:30 &quot;Hediyeler&quot;
+  add in SÜRE [MESAJ]             bir süre sonra çalan tek seferlik alarm: 25m, 1h30m, 90s, 2d
+  add daily SAAT [--days GÜNLER] [MESAJ]
+                                  örn. add daily 07:00 --days mon-fri &quot;Kalk&quot;
+                                  GÜNLER: mon-fri, sat,sun, mon,wed,fri, all (varsayılan: all)
+  add weekly|monthly|annualy SAAT [MESAJ]
+                                  --set Week=1..7 (1 = pazar), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12 ile
+  add hourly DAKİKA [MESAJ]       her saat, o dakikada
+  add every ARALIK [MESAJ]        şu andan itibaren her 45m, 2h, ...
+    add seçenekleri:
+      --sound DOSYA               bu ses dosyasını çal
+      --no-message                mesaj penceresi gösterme
+      --disabled                  alarmı kapalı olarak kaydet
+      --auto-delete               tek seferlik alarmı çaldıktan sonra sil
+      --set ANAHTAR=DEĞER         alarm dosyasının herhangi bir anahtarı, örn. --set SoundTimes=3
+  enable ID | disable ID          bir alarmı aç veya kapat
+  delete ID                       bir alarmı sil
+  skip ID [SAYI]                  tekrarlanan bir alarmın sonraki zamanını atla (veya SAYI kez)
+  unskip ID                       atlamayı geri al: henüz gelmemiş ilk atlanan zaman çalar
+  history [--json] [--since TARİH]
+                                  zamanı gelen alarmlar ve her birinin nasıl sonuçlandığı
+                                  (TARİH: 2026-03-01 veya 2026-03-01T08:00)
+  snooze [DAKİKA]                 çalan alarmı tekrar hatırlat (varsayılan: 5 dakika)
+  dismiss                         çalan alarmın penceresini, Tamam düğmesinin yaptığı gibi kapat
+  stop                            alarm sesini durdur
+  show                            ana pencereyi göster
+  calendar                        takvimi göster
+  sync                            saati şimdi bir zaman sunucusuna göre ayarla
+  --help                          bu metin
+
+Zamanlar, UTC farkı içermedikçe ISO 8601 biçiminde yerel saattir. Hatalarda çıkış durumu
+1&apos;dir; 2, Quorvel&apos;in çalışmadığı anlamına gelir.
+</translation>
+    </message>
+    <message>
+        <source>skip needs one alarm id, as list shows it, and at most a count</source>
+        <translation>skip, list çıktısındaki gibi bir alarm kimliği ve en fazla bir sayı gerektirir</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of times from 1 to %2</source>
+        <translation>“%1”, 1 ile %2 arasında bir sayı değil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date such as 2026-03-01 or 2026-03-01T08:00</source>
+        <translation>“%1”, 2026-03-01 veya 2026-03-01T08:00 gibi bir tarih değil</translation>
+    </message>
+    <message>
+        <source>history takes only --json and --since DATE</source>
+        <translation>history yalnızca --json ve --since TARİH alır</translation>
+    </message>
+    <message>
+        <source>Alarm %1 skipped, next due %2
+</source>
+        <translation>Alarm %1 atlandı, sonraki zamanı: %2
+</translation>
+    </message>
+    <message>
+        <source>Alarm %1 no longer skipped, next due %2
+</source>
+        <translation>Alarm %1 artık atlanmıyor, zamanı: %2
+</translation>
+    </message>
+    <message>
+        <source>DUE</source>
+        <translation>ZAMAN</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>SONUÇ</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -399,6 +444,49 @@ Zamanlar, UTC farkı içermedikçe ISO 8601 biçiminde yerel saattir. Hatalarda 
     </message>
 </context>
 <context>
+    <name>qv::RingEnd</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Remind in %1</source>
+        <translation>%1 sonra hatırlatma</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Kapatıldı</translation>
+    </message>
+    <message>
+        <source>Closed by Quorvel</source>
+        <translation>Quorvel tarafından kapatıldı</translation>
+    </message>
+    <message>
+        <source>Answered by a script</source>
+        <translation>Bir betik yanıtladı</translation>
+    </message>
+    <message>
+        <source>No message window</source>
+        <translation>Mesaj penceresi yok</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Atlandı</translation>
+    </message>
+    <message>
+        <source>Quorvel was not running</source>
+        <translation>Quorvel çalışmıyordu</translation>
+    </message>
+    <message>
+        <source>Computer asleep</source>
+        <translation>Bilgisayar uykudaydı</translation>
+    </message>
+    <message>
+        <source>%1, late</source>
+        <translation>%1, geç</translation>
+    </message>
+</context>
+<context>
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
@@ -459,6 +547,18 @@ Zamanlar, UTC farkı içermedikçe ISO 8601 biçiminde yerel saattir. Hatalarda 
         <source>Incorrect time</source>
         <translation>Geçersiz saat</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n skipped)</source>
+        <comment>the next time, then how many times are skipped</comment>
+        <translation>
+            <numerusform>%1 (%n atlandı)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 skipped)</source>
+        <comment>the next time, then the day or time skipped</comment>
+        <translation>%1 (%2 atlandı)</translation>
+    </message>
 </context>
 <context>
     <name>qv::TAlarmsPage</name>
@@ -485,6 +585,26 @@ Zamanlar, UTC farkı içermedikçe ISO 8601 biçiminde yerel saattir. Hatalarda 
     <message>
         <source>Alarm message</source>
         <translation>Alarm mesajı</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geçmiş</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>Sonrakini atla</translation>
+    </message>
+    <message>
+        <source>Undo skip</source>
+        <translation>Atlamayı geri al</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; rings only once: there is no later time to skip to.</source>
+        <translation>“%1” yalnızca bir kez çalar: atlanacak sonraki bir zaman yok.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no next time to skip.</source>
+        <translation>“%1” için atlanacak sonraki bir zaman yok.</translation>
     </message>
 </context>
 <context>
@@ -528,6 +648,61 @@ Zamanlar, UTC farkı içermedikçe ISO 8601 biçiminde yerel saattir. Hatalarda 
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
         <translation>%1 numaralı alarm çaldıktan sonra silindi; hatırlatılacak alarm yok</translation>
+    </message>
+    <message>
+        <source>Alarm %1 rings only once; there is no later time to skip to</source>
+        <translation>Alarm %1 yalnızca bir kez çalar; atlanacak sonraki bir zaman yok</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no next time to skip</source>
+        <translation>Alarm %1 için atlanacak sonraki bir zaman yok</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no skipped time</source>
+        <translation>Alarm %1 için atlanmış bir zaman yok</translation>
+    </message>
+    <message>
+        <source>The count must be from 1 to %1</source>
+        <translation>Sayı 1 ile %1 arasında olmalı</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ISO 8601 date or date and time</source>
+        <translation>“%1” bir ISO 8601 tarihi veya tarih ve saati değil</translation>
+    </message>
+    <message>
+        <source>The history is not available</source>
+        <translation>Geçmiş kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Geçmiş okunamıyor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::THistoryModel</name>
+    <message>
+        <source>A reminder of alarm %1</source>
+        <translation>Alarm %1 için bir hatırlatma</translation>
+    </message>
+    <message>
+        <source>Shown: %1</source>
+        <translation>Gösterildi: %1</translation>
+    </message>
+    <message>
+        <source>Sound started: %1</source>
+        <translation>Ses başladı: %1</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Zaman</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Sonuç</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1585,27 @@ Kullanılmıyor: %2 içindeki aynı adlı tema gösteriliyor</translation>
     <message>
         <source>LONDON, MOSCOW, NEW YORK or PARIS</source>
         <translation>LONDRA, MOSKOVA, NEW YORK veya PARİS</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TfrmHistory</name>
+    <message>
+        <source>History</source>
+        <translation>Geçmiş</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>Tüm alarmlar</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Geçmiş okunamıyor: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of the history file were left out.</source>
+        <translation>
+            <numerusform>Geçmiş dosyasının %n bozuk satırı yok sayıldı.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -118,84 +118,6 @@
         <translation>Невідомий вид будильника «%1» (див. --help)</translation>
     </message>
     <message>
-        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
-
-Drives the running Quorvel alarm clock.
-
-Commands:
-  list [--json]                   show the alarms and when the computer wakes for the next
-                                  (--json: for scripts)
-  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
-  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
-  add daily TIME [--days DAYS] [MESSAGE]
-                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
-                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
-  add weekly|monthly|annualy TIME [MESSAGE]
-                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MESSAGE]     every hour at that minute
-  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
-    options for add:
-      --sound FILE                play this sound file
-      --no-message                show no message window
-      --disabled                  store the alarm switched off
-      --auto-delete               delete a one-off alarm once it has rung
-      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
-  enable ID | disable ID          switch an alarm on or off
-  delete ID                       delete an alarm
-  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
-  dismiss                         close the ringing alarm&apos;s window, as its OK button does
-  stop                            stop the alarm sound
-  show                            show the main window
-  calendar                        show the calendar
-  sync                            set the clock from a time server now
-  --help                          this text
-
-Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
-status 2 means Quorvel is not running.
-</source>
-        <translation>Використання: quorvel-ctl КОМАНДА [АРГУМЕНТИ]
-
-Керує запущеним будильником Quorvel.
-
-Команди:
-  list [--json]                   показати будильники і час, коли комп’ютер прокинеться для
-                                  найближчого (--json: для скриптів)
-  add once ДАТА-ЧАС [ПОВІДОМЛЕННЯ]
-                                  одноразовий будильник, напр. add once 2026-12-24T07:30 &quot;Подарунки&quot;
-  add in ЗАТРИМКА [ПОВІДОМЛЕННЯ]  одноразовий будильник через заданий час: 25m, 1h30m, 90s, 2d
-  add daily ЧАС [--days ДНІ] [ПОВІДОМЛЕННЯ]
-                                  напр. add daily 07:00 --days mon-fri &quot;Підйом&quot;
-                                  ДНІ: mon-fri, sat,sun, mon,wed,fri, all (типово all)
-  add weekly|monthly|annualy ЧАС [ПОВІДОМЛЕННЯ]
-                                  з --set Week=1..7 (1 = неділя), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly ХВИЛИНА [ПОВІДОМЛЕННЯ]
-                                  щогодини в цю хвилину
-  add every ІНТЕРВАЛ [ПОВІДОМЛЕННЯ]
-                                  кожні 45m, 2h, ... починаючи з цього моменту
-    параметри для add:
-      --sound ФАЙЛ                відтворити цей звуковий файл
-      --no-message                не показувати вікно повідомлення
-      --disabled                  зберегти будильник вимкненим
-      --auto-delete               видалити одноразовий будильник після спрацювання
-      --set КЛЮЧ=ЗНАЧЕННЯ         будь-який ключ файлу будильників, напр. --set SoundTimes=3
-  enable ID | disable ID          увімкнути або вимкнути будильник
-  delete ID                       видалити будильник
-  snooze [ХВИЛИНИ]                ще раз нагадати про будильник, що дзвонить
-                                  (типово за 5 хвилин)
-  dismiss                         закрити вікно будильника, що дзвонить (як кнопка «Гаразд»)
-  stop                            зупинити звук будильника
-  show                            показати головне вікно
-  calendar                        показати календар
-  sync                            зараз встановити час за сервером часу
-  --help                          ця довідка
-
-Час задається як місцевий у форматі ISO 8601, якщо в ньому немає зсуву. У разі помилки
-код виходу 1; код 2 означає, що Quorvel не запущено.
-</translation>
-    </message>
-    <message>
         <source>Quorvel is not running.</source>
         <translation>Quorvel не запущено.</translation>
     </message>
@@ -311,6 +233,128 @@ status 2 means Quorvel is not running.
         <source>the message &quot;%1&quot;</source>
         <translation>повідомлення «%1»</translation>
     </message>
+    <message>
+        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
+
+Drives the running Quorvel alarm clock.
+
+Commands:
+  list [--json]                   show the alarms and when the computer wakes for the next
+                                  (--json: for scripts)
+  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
+  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
+  add daily TIME [--days DAYS] [MESSAGE]
+                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
+                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
+  add weekly|monthly|annualy TIME [MESSAGE]
+                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     every hour at that minute
+  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
+    options for add:
+      --sound FILE                play this sound file
+      --no-message                show no message window
+      --disabled                  store the alarm switched off
+      --auto-delete               delete a one-off alarm once it has rung
+      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
+  enable ID | disable ID          switch an alarm on or off
+  delete ID                       delete an alarm
+  skip ID [COUNT]                 skip a repeating alarm&apos;s next time (or COUNT times)
+  unskip ID                       undo the skip: the first skipped time still ahead rings
+  history [--json] [--since DATE] the alarms that came due and how each ended
+                                  (DATE: 2026-03-01 or 2026-03-01T08:00)
+  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
+  dismiss                         close the ringing alarm&apos;s window, as its OK button does
+  stop                            stop the alarm sound
+  show                            show the main window
+  calendar                        show the calendar
+  sync                            set the clock from a time server now
+  --help                          this text
+
+Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
+status 2 means Quorvel is not running.
+</source>
+        <translation>Використання: quorvel-ctl КОМАНДА [АРГУМЕНТИ]
+
+Керує запущеним будильником Quorvel.
+
+Команди:
+  list [--json]                   показати будильники і час, коли комп’ютер прокинеться для
+                                  найближчого (--json: для скриптів)
+  add once ДАТА-ЧАС [ПОВІДОМЛЕННЯ]
+                                  одноразовий будильник, напр. add once 2026-12-24T07:30 &quot;Подарунки&quot;
+  add in ЗАТРИМКА [ПОВІДОМЛЕННЯ]  одноразовий будильник через заданий час: 25m, 1h30m, 90s, 2d
+  add daily ЧАС [--days ДНІ] [ПОВІДОМЛЕННЯ]
+                                  напр. add daily 07:00 --days mon-fri &quot;Підйом&quot;
+                                  ДНІ: mon-fri, sat,sun, mon,wed,fri, all (типово all)
+  add weekly|monthly|annualy ЧАС [ПОВІДОМЛЕННЯ]
+                                  з --set Week=1..7 (1 = неділя), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly ХВИЛИНА [ПОВІДОМЛЕННЯ]
+                                  щогодини в цю хвилину
+  add every ІНТЕРВАЛ [ПОВІДОМЛЕННЯ]
+                                  кожні 45m, 2h, ... починаючи з цього моменту
+    параметри для add:
+      --sound ФАЙЛ                відтворити цей звуковий файл
+      --no-message                не показувати вікно повідомлення
+      --disabled                  зберегти будильник вимкненим
+      --auto-delete               видалити одноразовий будильник після спрацювання
+      --set КЛЮЧ=ЗНАЧЕННЯ         будь-який ключ файлу будильників, напр. --set SoundTimes=3
+  enable ID | disable ID          увімкнути або вимкнути будильник
+  delete ID                       видалити будильник
+  skip ID [ЧИСЛО]                 пропустити наступне спрацювання повторюваного будильника (або ЧИСЛО разів)
+  unskip ID                       скасувати пропуск: спрацює перший пропущений термін, що ще попереду
+  history [--json] [--since ДАТА] будильники, що спрацювали, і чим закінчилося кожне спрацювання
+                                  (ДАТА: 2026-03-01 або 2026-03-01T08:00)
+  snooze [ХВИЛИНИ]                ще раз нагадати про будильник, що дзвонить
+                                  (типово за 5 хвилин)
+  dismiss                         закрити вікно будильника, що дзвонить (як кнопка «Гаразд»)
+  stop                            зупинити звук будильника
+  show                            показати головне вікно
+  calendar                        показати календар
+  sync                            зараз встановити час за сервером часу
+  --help                          ця довідка
+
+Час задається як місцевий у форматі ISO 8601, якщо в ньому немає зсуву. У разі помилки
+код виходу 1; код 2 означає, що Quorvel не запущено.
+</translation>
+    </message>
+    <message>
+        <source>skip needs one alarm id, as list shows it, and at most a count</source>
+        <translation>для skip потрібен один ID будильника (як у виводі list) і щонайбільше одне число</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of times from 1 to %2</source>
+        <translation>«%1» — не число від 1 до %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date such as 2026-03-01 or 2026-03-01T08:00</source>
+        <translation>«%1» — не дата на зразок 2026-03-01 або 2026-03-01T08:00</translation>
+    </message>
+    <message>
+        <source>history takes only --json and --since DATE</source>
+        <translation>history приймає лише --json і --since ДАТА</translation>
+    </message>
+    <message>
+        <source>Alarm %1 skipped, next due %2
+</source>
+        <translation>Будильник %1 пропущено, спрацює %2
+</translation>
+    </message>
+    <message>
+        <source>Alarm %1 no longer skipped, next due %2
+</source>
+        <translation>Будильник %1 більше не пропускається, спрацює %2
+</translation>
+    </message>
+    <message>
+        <source>DUE</source>
+        <translation>ТЕРМІН</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>ПІДСУМОК</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -407,6 +451,49 @@ status 2 means Quorvel is not running.
     </message>
 </context>
 <context>
+    <name>qv::RingEnd</name>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Remind in %1</source>
+        <translation>Нагадування через %1</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Закрито</translation>
+    </message>
+    <message>
+        <source>Closed by Quorvel</source>
+        <translation>Закрито програмою Quorvel</translation>
+    </message>
+    <message>
+        <source>Answered by a script</source>
+        <translation>Відповів скрипт</translation>
+    </message>
+    <message>
+        <source>No message window</source>
+        <translation>Без вікна повідомлення</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Пропущено</translation>
+    </message>
+    <message>
+        <source>Quorvel was not running</source>
+        <translation>Quorvel не було запущено</translation>
+    </message>
+    <message>
+        <source>Computer asleep</source>
+        <translation>Комп&apos;ютер спав</translation>
+    </message>
+    <message>
+        <source>%1, late</source>
+        <translation>%1, із запізненням</translation>
+    </message>
+</context>
+<context>
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
@@ -467,6 +554,20 @@ status 2 means Quorvel is not running.
         <source>Incorrect time</source>
         <translation>Неправильний час</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n skipped)</source>
+        <comment>the next time, then how many times are skipped</comment>
+        <translation>
+            <numerusform>%1 (пропущено: %n)</numerusform>
+            <numerusform>%1 (пропущено: %n)</numerusform>
+            <numerusform>%1 (пропущено: %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 skipped)</source>
+        <comment>the next time, then the day or time skipped</comment>
+        <translation>%1 (пропуск: %2)</translation>
+    </message>
 </context>
 <context>
     <name>qv::TAlarmsPage</name>
@@ -493,6 +594,26 @@ status 2 means Quorvel is not running.
     <message>
         <source>Alarm message</source>
         <translation>Повідомлення будильника</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Історія</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>Пропустити наступний раз</translation>
+    </message>
+    <message>
+        <source>Undo skip</source>
+        <translation>Скасувати пропуск</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; rings only once: there is no later time to skip to.</source>
+        <translation>«%1» спрацьовує лише один раз: пропускати нічого.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no next time to skip.</source>
+        <translation>У «%1» немає наступного спрацювання, яке можна пропустити.</translation>
     </message>
 </context>
 <context>
@@ -536,6 +657,61 @@ status 2 means Quorvel is not running.
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
         <translation>Будильник %1 видалено після спрацювання; нема про що нагадувати</translation>
+    </message>
+    <message>
+        <source>Alarm %1 rings only once; there is no later time to skip to</source>
+        <translation>Будильник %1 спрацьовує лише один раз; пропускати нічого</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no next time to skip</source>
+        <translation>У будильника %1 немає наступного спрацювання для пропуску</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no skipped time</source>
+        <translation>У будильника %1 немає пропущених спрацювань</translation>
+    </message>
+    <message>
+        <source>The count must be from 1 to %1</source>
+        <translation>Кількість має бути від 1 до %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ISO 8601 date or date and time</source>
+        <translation>«%1» — не дата й не дата з часом у форматі ISO 8601</translation>
+    </message>
+    <message>
+        <source>The history is not available</source>
+        <translation>Історія недоступна</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Не вдається прочитати історію: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::THistoryModel</name>
+    <message>
+        <source>A reminder of alarm %1</source>
+        <translation>Нагадування будильника %1</translation>
+    </message>
+    <message>
+        <source>Shown: %1</source>
+        <translation>Показано: %1</translation>
+    </message>
+    <message>
+        <source>Sound started: %1</source>
+        <translation>Звук запущено: %1</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Термін</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Будильник</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Підсумок</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1598,29 @@ Not used: the skin of the same name in %2 is drawn</source>
     <message>
         <source>LONDON, MOSCOW, NEW YORK or PARIS</source>
         <translation>ЛОНДОН, МОСКВА, НЬЮ-ЙОРК або ПАРИЖ</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TfrmHistory</name>
+    <message>
+        <source>History</source>
+        <translation>Історія</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>Усі будильники</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Не вдається прочитати історію: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of the history file were left out.</source>
+        <translation>
+            <numerusform>%n пошкоджений рядок файлу історії не враховано.</numerusform>
+            <numerusform>%n пошкоджені рядки файлу історії не враховано.</numerusform>
+            <numerusform>%n пошкоджених рядків файлу історії не враховано.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -114,80 +114,6 @@
         <translation>未知的闹钟类型“%1”（参见 --help）</translation>
     </message>
     <message>
-        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
-
-Drives the running Quorvel alarm clock.
-
-Commands:
-  list [--json]                   show the alarms and when the computer wakes for the next
-                                  (--json: for scripts)
-  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
-  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
-  add daily TIME [--days DAYS] [MESSAGE]
-                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
-                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
-  add weekly|monthly|annualy TIME [MESSAGE]
-                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
-                                  --set Day=1..31 --set Month=1..12
-  add hourly MINUTE [MESSAGE]     every hour at that minute
-  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
-    options for add:
-      --sound FILE                play this sound file
-      --no-message                show no message window
-      --disabled                  store the alarm switched off
-      --auto-delete               delete a one-off alarm once it has rung
-      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
-  enable ID | disable ID          switch an alarm on or off
-  delete ID                       delete an alarm
-  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
-  dismiss                         close the ringing alarm&apos;s window, as its OK button does
-  stop                            stop the alarm sound
-  show                            show the main window
-  calendar                        show the calendar
-  sync                            set the clock from a time server now
-  --help                          this text
-
-Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
-status 2 means Quorvel is not running.
-</source>
-        <translation>用法: quorvel-ctl 命令 [参数]
-
-控制正在运行的 Quorvel 闹钟。
-
-命令:
-  list [--json]                   显示闹钟列表，以及计算机为下一个闹钟唤醒的时间
-                                  （--json：供脚本使用）
-  add once 日期时间 [消息]        一次性闹钟，例如 add once 2026-12-24T07:30 &quot;礼物&quot;
-  add in 延迟 [消息]              延迟一段时间后响铃的一次性闹钟：25m、1h30m、90s、2d
-  add daily 时间 [--days 星期] [消息]
-                                  例如 add daily 07:00 --days mon-fri &quot;起床&quot;
-                                  星期：mon-fri、sat,sun、mon,wed,fri、all（默认为 all）
-  add weekly|monthly|annualy 时间 [消息]
-                                  配合 --set Week=1..7（1 = 星期日）、--set DayOfMonth=1..31、
-                                  --set Day=1..31 --set Month=1..12 使用
-  add hourly 分钟 [消息]          每小时在该分钟响铃
-  add every 间隔 [消息]           从现在起每隔 45m、2h 等时间响铃
-    add 的选项:
-      --sound 文件                播放此声音文件
-      --no-message                不显示消息窗口
-      --disabled                  以停用状态保存闹钟
-      --auto-delete               一次性闹钟响铃后将其删除
-      --set 键=值                 闹钟文件中的任意键，例如 --set SoundTimes=3
-  enable ID | disable ID          启用或停用闹钟
-  delete ID                       删除闹钟
-  snooze [分钟数]                 让正在响铃的闹钟稍后再次提醒（默认 5 分钟）
-  dismiss                         关闭正在响铃的闹钟窗口，与窗口中的“确定”按钮作用相同
-  stop                            停止闹钟声音
-  show                            显示主窗口
-  calendar                        显示日历
-  sync                            立即通过时间服务器校准时间
-  --help                          显示此帮助
-
-除非带有时区偏移，时间均为 ISO 8601 格式的本地时间。出错时退出状态为 1；
-退出状态为 2 表示 Quorvel 未运行。
-</translation>
-    </message>
-    <message>
         <source>Quorvel is not running.</source>
         <translation>Quorvel 未运行。</translation>
     </message>
@@ -303,6 +229,124 @@ status 2 means Quorvel is not running.
         <source>the message &quot;%1&quot;</source>
         <translation>消息“%1”</translation>
     </message>
+    <message>
+        <source>Usage: quorvel-ctl COMMAND [ARGUMENTS]
+
+Drives the running Quorvel alarm clock.
+
+Commands:
+  list [--json]                   show the alarms and when the computer wakes for the next
+                                  (--json: for scripts)
+  add once DATE-TIME [MESSAGE]    a one-off alarm, e.g. add once 2026-12-24T07:30 &quot;Presents&quot;
+  add in DELAY [MESSAGE]          a one-off alarm after a delay: 25m, 1h30m, 90s, 2d
+  add daily TIME [--days DAYS] [MESSAGE]
+                                  e.g. add daily 07:00 --days mon-fri &quot;Get up&quot;
+                                  DAYS: mon-fri, sat,sun, mon,wed,fri, all (default all)
+  add weekly|monthly|annualy TIME [MESSAGE]
+                                  with --set Week=1..7 (1 = Sunday), --set DayOfMonth=1..31,
+                                  --set Day=1..31 --set Month=1..12
+  add hourly MINUTE [MESSAGE]     every hour at that minute
+  add every INTERVAL [MESSAGE]    every 45m, 2h, ... from now
+    options for add:
+      --sound FILE                play this sound file
+      --no-message                show no message window
+      --disabled                  store the alarm switched off
+      --auto-delete               delete a one-off alarm once it has rung
+      --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
+  enable ID | disable ID          switch an alarm on or off
+  delete ID                       delete an alarm
+  skip ID [COUNT]                 skip a repeating alarm&apos;s next time (or COUNT times)
+  unskip ID                       undo the skip: the first skipped time still ahead rings
+  history [--json] [--since DATE] the alarms that came due and how each ended
+                                  (DATE: 2026-03-01 or 2026-03-01T08:00)
+  snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
+  dismiss                         close the ringing alarm&apos;s window, as its OK button does
+  stop                            stop the alarm sound
+  show                            show the main window
+  calendar                        show the calendar
+  sync                            set the clock from a time server now
+  --help                          this text
+
+Times are ISO 8601 local times unless they carry an offset. Errors exit with status 1;
+status 2 means Quorvel is not running.
+</source>
+        <translation>用法: quorvel-ctl 命令 [参数]
+
+控制正在运行的 Quorvel 闹钟。
+
+命令:
+  list [--json]                   显示闹钟列表，以及计算机为下一个闹钟唤醒的时间
+                                  （--json：供脚本使用）
+  add once 日期时间 [消息]        一次性闹钟，例如 add once 2026-12-24T07:30 &quot;礼物&quot;
+  add in 延迟 [消息]              延迟一段时间后响铃的一次性闹钟：25m、1h30m、90s、2d
+  add daily 时间 [--days 星期] [消息]
+                                  例如 add daily 07:00 --days mon-fri &quot;起床&quot;
+                                  星期：mon-fri、sat,sun、mon,wed,fri、all（默认为 all）
+  add weekly|monthly|annualy 时间 [消息]
+                                  配合 --set Week=1..7（1 = 星期日）、--set DayOfMonth=1..31、
+                                  --set Day=1..31 --set Month=1..12 使用
+  add hourly 分钟 [消息]          每小时在该分钟响铃
+  add every 间隔 [消息]           从现在起每隔 45m、2h 等时间响铃
+    add 的选项:
+      --sound 文件                播放此声音文件
+      --no-message                不显示消息窗口
+      --disabled                  以停用状态保存闹钟
+      --auto-delete               一次性闹钟响铃后将其删除
+      --set 键=值                 闹钟文件中的任意键，例如 --set SoundTimes=3
+  enable ID | disable ID          启用或停用闹钟
+  delete ID                       删除闹钟
+  skip ID [次数]                  跳过重复闹钟的下一次 (或跳过 次数 次)
+  unskip ID                       撤销跳过：仍未到来的第一个被跳过的时间将响铃
+  history [--json] [--since 日期] 到期的闹钟及各自的结果
+                                  (日期：2026-03-01 或 2026-03-01T08:00)
+  snooze [分钟数]                 让正在响铃的闹钟稍后再次提醒（默认 5 分钟）
+  dismiss                         关闭正在响铃的闹钟窗口，与窗口中的“确定”按钮作用相同
+  stop                            停止闹钟声音
+  show                            显示主窗口
+  calendar                        显示日历
+  sync                            立即通过时间服务器校准时间
+  --help                          显示此帮助
+
+除非带有时区偏移，时间均为 ISO 8601 格式的本地时间。出错时退出状态为 1；
+退出状态为 2 表示 Quorvel 未运行。
+</translation>
+    </message>
+    <message>
+        <source>skip needs one alarm id, as list shows it, and at most a count</source>
+        <translation>skip 需要一个闹钟 ID (即 list 显示的 ID)，最多再加一个次数</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of times from 1 to %2</source>
+        <translation>“%1”不是 1 到 %2 之间的次数</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date such as 2026-03-01 or 2026-03-01T08:00</source>
+        <translation>“%1”不是有效的日期，应类似 2026-03-01 或 2026-03-01T08:00</translation>
+    </message>
+    <message>
+        <source>history takes only --json and --since DATE</source>
+        <translation>history 只接受 --json 和 --since 日期</translation>
+    </message>
+    <message>
+        <source>Alarm %1 skipped, next due %2
+</source>
+        <translation>已跳过闹钟 %1，下次响铃时间 %2
+</translation>
+    </message>
+    <message>
+        <source>Alarm %1 no longer skipped, next due %2
+</source>
+        <translation>闹钟 %1 不再跳过，下次响铃时间 %2
+</translation>
+    </message>
+    <message>
+        <source>DUE</source>
+        <translation>响铃时间</translation>
+    </message>
+    <message>
+        <source>OUTCOME</source>
+        <translation>结果</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-sntp</name>
@@ -399,6 +443,49 @@ status 2 means Quorvel is not running.
     </message>
 </context>
 <context>
+    <name>qv::RingEnd</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Remind in %1</source>
+        <translation>%1后再次提醒</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>Closed by Quorvel</source>
+        <translation>已被 Quorvel 关闭</translation>
+    </message>
+    <message>
+        <source>Answered by a script</source>
+        <translation>由脚本响应</translation>
+    </message>
+    <message>
+        <source>No message window</source>
+        <translation>无消息窗口</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>已跳过</translation>
+    </message>
+    <message>
+        <source>Quorvel was not running</source>
+        <translation>Quorvel 未在运行</translation>
+    </message>
+    <message>
+        <source>Computer asleep</source>
+        <translation>计算机处于睡眠状态</translation>
+    </message>
+    <message>
+        <source>%1, late</source>
+        <translation>%1（延迟）</translation>
+    </message>
+</context>
+<context>
     <name>qv::TAlarmSoundEngine</name>
     <message>
         <source>SetMasterMuteValue failure, multimedia system error #%1</source>
@@ -459,6 +546,18 @@ status 2 means Quorvel is not running.
         <source>Incorrect time</source>
         <translation>时间不正确</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n skipped)</source>
+        <comment>the next time, then how many times are skipped</comment>
+        <translation>
+            <numerusform>%1（已跳过 %n 次）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 skipped)</source>
+        <comment>the next time, then the day or time skipped</comment>
+        <translation>%1（跳过 %2）</translation>
+    </message>
 </context>
 <context>
     <name>qv::TAlarmsPage</name>
@@ -485,6 +584,26 @@ status 2 means Quorvel is not running.
     <message>
         <source>Alarm message</source>
         <translation>闹钟消息</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>跳过下一次</translation>
+    </message>
+    <message>
+        <source>Undo skip</source>
+        <translation>撤销跳过</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; rings only once: there is no later time to skip to.</source>
+        <translation>“%1”只响一次，没有可跳过的下一次。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no next time to skip.</source>
+        <translation>“%1”没有可跳过的下一次。</translation>
     </message>
 </context>
 <context>
@@ -528,6 +647,61 @@ status 2 means Quorvel is not running.
     <message>
         <source>Alarm %1 was deleted after it rang; there is no alarm to remind of</source>
         <translation>闹钟 %1 响铃后已被删除；没有可提醒的闹钟</translation>
+    </message>
+    <message>
+        <source>Alarm %1 rings only once; there is no later time to skip to</source>
+        <translation>闹钟 %1 只响一次，没有可跳过的下一次</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no next time to skip</source>
+        <translation>闹钟 %1 没有可跳过的下一次</translation>
+    </message>
+    <message>
+        <source>Alarm %1 has no skipped time</source>
+        <translation>闹钟 %1 没有被跳过的时间</translation>
+    </message>
+    <message>
+        <source>The count must be from 1 to %1</source>
+        <translation>次数必须在 1 到 %1 之间</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ISO 8601 date or date and time</source>
+        <translation>“%1”不是 ISO 8601 日期或日期时间</translation>
+    </message>
+    <message>
+        <source>The history is not available</source>
+        <translation>历史记录不可用</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>无法读取历史记录：%1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::THistoryModel</name>
+    <message>
+        <source>A reminder of alarm %1</source>
+        <translation>闹钟 %1 的再次提醒</translation>
+    </message>
+    <message>
+        <source>Shown: %1</source>
+        <translation>显示于：%1</translation>
+    </message>
+    <message>
+        <source>Sound started: %1</source>
+        <translation>声音开始于：%1</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>响铃时间</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>闹钟</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>结果</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1584,27 @@ Not used: the skin of the same name in %2 is drawn</source>
     <message>
         <source>LONDON, MOSCOW, NEW YORK or PARIS</source>
         <translation>伦敦、莫斯科、纽约或巴黎</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TfrmHistory</name>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>All alarms</source>
+        <translation>所有闹钟</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>无法读取历史记录：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of the history file were left out.</source>
+        <translation>
+            <numerusform>已忽略历史记录文件中 %n 个损坏的行。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

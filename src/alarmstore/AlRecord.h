@@ -48,6 +48,7 @@ struct TAlRecord
     bool OpenfileEn = false;
     bool ShutdownEn = false;
     bool Missed = false;     // never stored: set by the alarm check for a late alarm
+    bool Reminder = false;   // never stored: set by the alarm check for a reminder that rings
     bool ActiveTime = false; // Hourly: ring only between AfterTime and BeforeTime
     bool ForceClose = false;
     bool AutoDelete = false;

@@ -60,6 +60,9 @@ QVariant TAlarmListModel::data(const QModelIndex& index, int role) const
         if (role == Qt::DisplayRole) {
             return row.dateText;
         }
+        if (role == Qt::ToolTipRole && !row.dateTip.isEmpty()) {
+            return row.dateTip;
+        }
         if (role == SortRole) {
             return row.due;
         }

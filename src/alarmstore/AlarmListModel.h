@@ -23,7 +23,11 @@ struct TAlarmListRow
     // sorts before every dated one.
     double due = 0;
     QString dateText;
+    // The date column's tip: the full due time where the text gives it short (a skipped alarm).
+    QString dateTip;
     QString type;
+    // Its next times are skipped (the date column says so).
+    bool skipped = false;
 };
 
 class TAlarmListModel : public QAbstractTableModel

@@ -81,7 +81,11 @@ int TAlarms::SectionNumber(const QString& section)
 
 TAlRecord TAlarms::NextAlarmTime(const TAlRecord& alarm)
 {
-    const Instant nowInstant = CurrentMSecsSinceEpoch();
+    return NextAlarmTime(alarm, CurrentMSecsSinceEpoch());
+}
+
+TAlRecord TAlarms::NextAlarmTime(const TAlRecord& alarm, Instant nowInstant)
+{
     const TDateTime now = WallOf(nowInstant);
     TAlRecord next = alarm;
     const QString& type = alarm.Type;
@@ -205,6 +209,7 @@ void TAlarms::ProcessDueReminder(const TAlRecord& alarm)
     TAlRecord fired = alarm;
     fired.DateTime = alarm.RDateTime;
     fired.DateTimePin = alarm.RDateTimePin;
+    fired.Reminder = true;
     RingThenStore(fired, true);
 }
 
@@ -216,12 +221,16 @@ void TAlarms::RingThenStore(const TAlRecord& fired, bool reminder)
     // never lost. Until the table changes, the pass leaves the entry alone (it is stuck), so
     // nothing rings twice meanwhile.
     const TAlRecord next = reminder ? fired : NextAlarmTime(fired);
+    const bool rings = reminder || AlarmRings(fired);
+    // A skip that ends with this occurrence is gone once the next time is stored.
+    const std::optional<TSkip> skip =
+        !reminder && OnPassed ? SkipOf(*m_file->Read(), fired.id) : std::nullopt;
     const auto store = [&] {
         StoreRung(fired, reminder ? nullptr : &next);
         RefreshList();
     };
     try {
-        if ((reminder || AlarmRings(fired)) && OnAlarm) {
+        if (rings && OnAlarm) {
             OnAlarm(this, fired);
         }
     } catch (...) {
@@ -230,6 +239,18 @@ void TAlarms::RingThenStore(const TAlRecord& fired, bool reminder)
         throw;
     }
     store();
+    // Told after the ring and the write, which must not wait for it.
+    if (skip) {
+        ReportPassed(fired, skip->first, skip->until, true);
+    }
+    if (!reminder && fired.Missed) {
+        // A late alarm is handed over once; what else came due behind it passed unheard, as did
+        // the alarm itself where its rules leave a late one silent.
+        const TAlRecord after = OccurrenceAfter(fired);
+        const Instant from =
+            !rings ? fired.DueInstant() : (after.Enabled ? after.DueInstant() : kNeverInstant);
+        ReportPassed(fired, from, std::min(next.DueInstant(), CurrentMSecsSinceEpoch()), false);
+    }
 }
 
 void TAlarms::PostponeAlarm(int id, int minutes, bool clear)

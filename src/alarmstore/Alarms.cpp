@@ -1,6 +1,7 @@
 #include "Alarms.h"
 
 #include "common/DateTimeText.h"
+#include "common/Now.h"
 #include "platform/FreedMemory.h"
 
 #include <QHash>
@@ -42,6 +43,7 @@ double DateTimeOr(const IniDocument::SectionView& values, const QString& key, co
 }
 
 const QString kDateTimeInstant = QStringLiteral("DateTimeInstant");
+const QString kSkipped = QStringLiteral("Skipped");
 const QString kRDateTimeInstant = QStringLiteral("RDateTimeInstant");
 
 Instant PinOf(const IniDocument::SectionView& values, const QString& key, TDateTime wall)
@@ -62,10 +64,15 @@ void WritePin(IniDocument& doc, const QString& section, const QString& key, TDat
 }
 
 // The keys go out in this order; other readers of the file have always found them so.
-void WriteRecord(IniDocument& doc, const QString& section, const TAlRecord& r)
+void WriteDue(IniDocument& doc, const QString& section, const TAlRecord& r)
 {
     doc.SetValue(section, QStringLiteral("DateTime"), FloatToIniText(r.DateTime));
     WritePin(doc, section, kDateTimeInstant, r.DateTime, r.DateTimePin);
+}
+
+void WriteRecord(IniDocument& doc, const QString& section, const TAlRecord& r)
+{
+    WriteDue(doc, section, r);
     doc.SetValue(section, QStringLiteral("AfterTime"), FloatToIniText(r.AfterTime));
     doc.SetValue(section, QStringLiteral("BeforeTime"), FloatToIniText(r.BeforeTime));
     doc.SetValue(section, QStringLiteral("Type"), r.Type);
@@ -107,6 +114,27 @@ void PutReminder(IniDocument& doc, const QString& section, TDateTime wall, Insta
     WritePin(doc, section, kRDateTimeInstant, wall, pin);
 }
 
+// A date or time format without one of its fields (the year, the seconds) and the separator
+// that joined it to the rest: "dd.MM.yyyy" gives "dd.MM", "h:mm:ss AP" gives "h:mm AP".
+QString WithoutField(QString format, char16_t field)
+{
+    const qsizetype start = format.indexOf(QChar(field));
+    if (start < 0) {
+        return format;
+    }
+    qsizetype end = start;
+    while (end < format.size() && format.at(end) == QChar(field)) {
+        ++end;
+    }
+    if (start > 0 && !format.at(start - 1).isLetter() && format.at(start - 1) != u'\'') {
+        return format.remove(start - 1, end - start + 1);
+    }
+    if (end < format.size() && !format.at(end).isLetter() && format.at(end) != u'\'') {
+        return format.remove(start, end - start + 1);
+    }
+    return format.remove(start, end - start);
+}
+
 // Lowest N >= 1 whose section holds no key. A bare header left behind counts as free; its
 // keys then go under that header.
 int FreeSectionNumber(const IniDocument& doc)
@@ -120,7 +148,8 @@ int FreeSectionNumber(const IniDocument& doc)
 
 } // namespace
 
-TAlarms::TAlarms(IniFile* alarmFile, QObject* parent) : QObject(parent), m_file(alarmFile)
+TAlarms::TAlarms(IniFile* alarmFile, QObject* parent)
+    : QObject(parent), m_file(alarmFile), m_startedAt(CurrentMSecsSinceEpoch())
 {
     m_model.SetHeaders({tr("Alarm"), tr("Date / Time"), tr("Frequency")});
     m_alarmTimer.setInterval(900);
@@ -195,6 +224,19 @@ void TAlarms::RefreshList()
         row.caption = MessageCaption(values.ReadString(QStringLiteral("Message"), kListNoMessage));
         row.due = due ? *due : -std::numeric_limits<double>::infinity();
         row.dateText = due ? DateText(*due, dateTexts) : QString();
+        // A skip shows until its time has come; one the file holds for another time is over.
+        if (const std::optional<QString> skipped = values.Value(kSkipped);
+            due && skipped && !skipped->isEmpty()) {
+            const std::optional<TSkip> skip = TSkip::FromText(*skipped);
+            if (skip && skip->until == entry.due &&
+                values.ReadString(QStringLiteral("Type"), QString()) != QLatin1String("Once")) {
+                // Cut in a narrow column, the short text is whole in the tip, with the date.
+                const QString full = row.dateText;
+                row.dateText = SkippedDateText(*skip);
+                row.dateTip = row.dateText + u'\n' + full;
+                row.skipped = true;
+            }
+        }
         row.type = values.ReadString(QStringLiteral("Type"), kListNoType);
     }
 
@@ -282,7 +324,16 @@ void TAlarms::AddAlarm(TAlRecord& record)
 
 void TAlarms::UpdateAlarm(const TAlRecord& record)
 {
-    m_file->Update([&](IniDocument& doc) { WriteRecord(doc, SectionName(record.id), record); });
+    m_file->Update([&](IniDocument& doc) {
+        TAlRecord stored = record;
+        KeepSkip(doc, record.id, stored);
+        WriteRecord(doc, SectionName(record.id), stored);
+    });
+}
+
+void TAlarms::WriteDueTime(IniDocument& doc, const QString& section, const TAlRecord& record)
+{
+    WriteDue(doc, section, record);
 }
 
 void TAlarms::StoreRung(const TAlRecord& fired, const TAlRecord* next)
@@ -299,7 +350,9 @@ void TAlarms::StoreRung(const TAlRecord& fired, const TAlRecord* next)
             return;
         }
         if (next) {
-            WriteRecord(doc, s, *next);
+            TAlRecord stored = *next;
+            KeepSkip(doc, fired.id, stored);
+            WriteRecord(doc, s, stored);
         } else {
             PutReminder(doc, s, 0, kNoPin);
         }
@@ -334,7 +387,9 @@ void TAlarms::StoreRecords(const std::vector<TAlRecord>& records)
             if (!doc.SectionExists(s)) {
                 continue;
             }
-            WriteRecord(doc, s, r);
+            TAlRecord stored = r;
+            KeepSkip(doc, r.id, stored);
+            WriteRecord(doc, s, stored);
             const IniDocument::SectionView values = doc.View(s);
             const TDateTime reminder =
                 DateTimeOr(values, QStringLiteral("RDateTime"), QStringLiteral("0"));
@@ -364,6 +419,33 @@ void TAlarms::SetAlarmEnabled(int id, bool enabled)
 QString TAlarms::NewSectionName() const
 {
     return SectionName(FreeSectionNumber(*m_file->Read()));
+}
+
+QString TAlarms::SkippedDateText(const TSkip& skip)
+{
+    // Short, as "Tue 07:00 (Mon skipped)": within the coming week a day is named by its weekday,
+    // within the year ahead by its date without the year, further off in full; a skipped time
+    // on the day the alarm next rings is named by its time. The tip has the next time in full.
+    const QLocale locale;
+    const QDate today = ToQDateTime(Now()).date();
+    const QString timeFormat = WithoutField(locale.timeFormat(QLocale::ShortFormat), u's');
+    const auto dayText = [&](const QDate& day) {
+        if (day >= today && day < today.addDays(7)) {
+            return locale.dayName(day.dayOfWeek(), QLocale::ShortFormat);
+        }
+        return locale.toString(day, day < today.addYears(1) ? WithoutField(ShortDateFormat(), u'y')
+                                                            : ShortDateFormat());
+    };
+    const QDateTime until = ToQDateTime(WallOf(skip.until));
+    const QDateTime first = ToQDateTime(WallOf(skip.first));
+    const QString next = dayText(until.date()) + u' ' + locale.toString(until.time(), timeFormat);
+    if (skip.count > 1) {
+        return tr("%1 (%n skipped)", "the next time, then how many times are skipped", skip.count)
+            .arg(next);
+    }
+    const QString skipped = first.date() == until.date() ? locale.toString(first.time(), timeFormat)
+                                                         : dayText(first.date());
+    return tr("%1 (%2 skipped)", "the next time, then the day or time skipped").arg(next, skipped);
 }
 
 QString TAlarms::SectionName(int id)

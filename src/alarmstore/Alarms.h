@@ -12,9 +12,34 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace qv {
+
+// Occurrences of a repeating alarm that the user chose not to hear: the alarm stays silent until
+// the instant until, which its due time then holds; first is the first occurrence left out and
+// count how many were. Kept in the alarm's section under the key "Skipped", as
+// "<count>,<first>,<until>" with both instants in ISO 8601 with milliseconds and the offset.
+struct TSkip
+{
+    int count = 0;
+    Instant first = kNeverInstant;
+    Instant until = kNeverInstant;
+
+    bool operator==(const TSkip&) const = default;
+    QString Text() const;
+    // Nothing for text that is not a skip as written here (a hand-edit, a damaged line).
+    static std::optional<TSkip> FromText(const QString& text);
+};
+
+// How an occurrence that came due without ringing passed.
+enum class TPassedBy
+{
+    Skipped,    // the user skipped it beforehand
+    NotRunning, // it came due while the program was not running
+    Unseen,     // it came due while the program could not ring it (the computer slept)
+};
 
 class TAlarms : public QObject
 {
@@ -71,6 +96,14 @@ public:
     // A copy of the alarm with its next due time; an alarm that has no next due time (a broken
     // hand-edited entry) comes back switched off with its DateTime kept.
     static TAlRecord NextAlarmTime(const TAlRecord& alarm);
+    // The same, as the rules give it at the instant now.
+    static TAlRecord NextAlarmTime(const TAlRecord& alarm, Instant now);
+    // The alarm at the occurrence after its current due time, by the same rules applied as if it
+    // had rung right at that time; switched off when there is none.
+    static TAlRecord OccurrenceAfter(const TAlRecord& alarm);
+    // The alarm at the next occurrence after its current one that rings by the rules of its type
+    // (an hourly alarm passes the hours outside its active period); nothing when there is none.
+    static std::optional<TAlRecord> NextRingingOccurrence(const TAlRecord& alarm);
     // Whether an alarm that came due rings, by the rules of its type applied to the day of the
     // occurrence that came due.
     static bool AlarmRings(const TAlRecord& fired);
@@ -91,6 +124,26 @@ public:
     // keep the real time they had left, hourly alarms take the next hour of the corrected clock,
     // and the other alarms keep their times, so none rings twice. The caller refreshes.
     void KeepAlarmsAcrossOwnStep(qint64 stepMs);
+
+    // Skipping: the alarm's next count occurrences that ring are left out, on top of any skipped
+    // already, and its due time moves to the one after them; UndoSkip puts back the first that
+    // is still ahead. Each writes once and refreshes; nextDue gets the new due instant.
+    enum class SkipResult
+    {
+        Done,
+        UnknownAlarm,
+        OneOff,         // a one-off alarm has no later time to move to
+        NoNextTime,     // a broken or never-ringing schedule
+        NothingSkipped, // UndoSkip of an alarm without a skip in force
+    };
+    static constexpr int kMaxSkipCount = 1000;
+    SkipResult SkipOccurrences(int id, int count, Instant* nextDue = nullptr);
+    SkipResult UndoSkip(int id, Instant* nextDue = nullptr);
+    // The skip in force for an alarm of the file: written as TSkip says, and the alarm still due
+    // at its end. A skip whose end has come, or whose alarm changed its schedule, is no longer.
+    static std::optional<TSkip> SkipOf(const IniDocument& file, int id);
+    // What the list's date column shows for an alarm under a skip.
+    static QString SkippedDateText(const TSkip& skip);
 
     // The master switch of the alarm check.
     void SetAlarmsEnabled(bool enabled);
@@ -117,6 +170,12 @@ public:
 
     // Raised with the fired alarm when a due alarm rings.
     std::function<void(QObject* sender, const TAlRecord& alarm)> OnAlarm;
+    // Raised for each occurrence that came due without ringing: one skipped, and those a late
+    // pass finds behind an alarm it hands over (the days a program that was not running, or a
+    // sleeping computer, let pass), the earliest first. A one-minute alarm left for months
+    // reports only its last kMaxPassedReported.
+    std::function<void(const TAlRecord& alarm, Instant due, TPassedBy how)> OnPassed;
+    static constexpr int kMaxPassedReported = 1000;
 
 signals:
     // After every RefreshList, so the page re-applies its sort.
@@ -148,6 +207,17 @@ private:
     void SetNextDue(qint64 instant, int alarm);
     // Rings the alarm, then stores its next due time; or rings its reminder, then clears it.
     void RingThenStore(const TAlRecord& fired, bool reminder);
+    // Tells OnPassed of the occurrences of alarm from first (one of them) up to, not including,
+    // end that ring by its rules, at most the last kMaxPassedReported: as skipped, or by whether
+    // they came due before this store began.
+    void ReportPassed(const TAlRecord& alarm, Instant first, Instant end, bool skipped) const;
+    // Keeps the skip of alarm id in force through a write of record (moving its due time to the
+    // skip's end), or ends it where the write is about another schedule or a later time.
+    static void KeepSkip(IniDocument& doc, int id, TAlRecord& record);
+    // Writes only the due time and its pin.
+    static void WriteDueTime(IniDocument& doc, const QString& section, const TAlRecord& record);
+    // When this store began: what came due before it came due while the program was not running.
+    Instant m_startedAt = 0;
     // Writes the next due time of an alarm that has rung (next), or clears the reminder that
     // has rung (no next), unless the ring deleted the alarm or changed that time.
     void StoreRung(const TAlRecord& fired, const TAlRecord* next);

@@ -8,6 +8,7 @@
 #include "editor/AlarmSound.h"
 #include "firing/AlarmActions.h"
 #include "firing/OnAlarmWindow.h"
+#include "history/RingLog.h"
 #include "platform/ClockChangeWatcher.h"
 
 #include <QCheckBox>
@@ -62,6 +63,7 @@ void RunPowerAction(const QString& action, bool forceAction)
 
 void TfrmClock::AlarmFired(QObject*, const TAlRecord& alarm)
 {
+    const int ring = RingLog().Rang(alarm);
     const bool oneOff = alarm.Type == QLatin1String("Once");
     if (oneOff && alarm.AutoDelete && !alarm.MessageEn && m_alarmStore) {
         m_alarmStore->DeleteAlarm(alarm.id);
@@ -95,6 +97,7 @@ void TfrmClock::AlarmFired(QObject*, const TAlRecord& alarm)
         }
         window.show();
         window.AdjustScrollBars();
+        RingLog().Shown(ring);
         AlarmActions().AlarmOnScreen();
     }
 
@@ -105,6 +108,11 @@ void TfrmClock::AlarmFired(QObject*, const TAlRecord& alarm)
             m_frmOnAlarm->ShowSoundNotice(QString());
         }
         AlarmSound().PlayAlarmSound(alarm);
+        RingLog().SoundStarted(ring);
+    }
+    // Without a window there is nothing to answer: the ring is over as it starts.
+    if (!alarm.MessageEn || !m_frmOnAlarm) {
+        RingLog().Ended(ring, TRingEnd::NoWindow);
     }
 
     // A missed alarm is reported, but it never opens files or powers the computer down late.

@@ -21,6 +21,8 @@
 #include "firing/AlarmsPage.h"
 #include "firing/OnAlarmWindow.h"
 #include "firing/SoundAhead.h"
+#include "history/HistoryWindow.h"
+#include "history/RingLog.h"
 #include "platform/Application.h"
 #include "platform/ClockChangeWatcher.h"
 #include "platform/ClockLibrary.h"
@@ -127,7 +129,7 @@ int RunProgram(int argc, char** argv)
     // A copy killed in the middle of a write left its temporary file; with the lock held no
     // other copy can be writing now.
     if (lock == SingleInstance::Result::Acquired) {
-        for (const char* name : {kAlarmFileName, kSettingsFileName}) {
+        for (const char* name : {kAlarmFileName, kSettingsFileName, kHistoryFileName}) {
             RemoveLeftoverTemporaries(DataFolder() + QLatin1String(name));
         }
     }
@@ -182,6 +184,27 @@ int RunProgram(int argc, char** argv)
     buffers.Fill(SkinsFolder());
     auto alarmStore = std::make_unique<TAlarms>(alarmFile.get());
     frmClock->BindAlarmStore(alarmStore.get(), frmOnAlarm.get());
+    // Every ring goes into the history, and so does what came due without ringing: skipped,
+    // or while the program was not running (found by the first pass over the alarms).
+    THistoryFile historyFile(DataFolder() + QLatin1String(kHistoryFileName));
+    TRingRecorder ringRecorder(&historyFile);
+    SetRingLog(&ringRecorder);
+    alarmStore->OnPassed = [](const TAlRecord& alarm, Instant due, TPassedBy how) {
+        RingLog().Passed(alarm, due,
+                         how == TPassedBy::Skipped      ? TRingEnd::Skipped
+                         : how == TPassedBy::NotRunning ? TRingEnd::NotRunning
+                                                        : TRingEnd::Unseen);
+    };
+    // The history window is made when first asked for, and follows new rings while it is open.
+    std::unique_ptr<TfrmHistory> frmHistory;
+    frmClock->AlarmsPage()->ShowHistory = [&frmHistory, &historyFile, &ringRecorder](int id) {
+        if (!frmHistory) {
+            frmHistory = std::make_unique<TfrmHistory>(&historyFile);
+            QObject::connect(&ringRecorder, &TRingRecorder::Recorded, frmHistory.get(),
+                             &TfrmHistory::AddEntry);
+        }
+        frmHistory->ShowHistory(id);
+    };
     const auto editor = [&frmAlarm, &frmClock, &alarmStore, &soundEngine]() -> TfrmAlarm& {
         if (!frmAlarm) {
             // It belongs to the main window, whose alarms page must not change the alarms under
@@ -318,6 +341,7 @@ int RunProgram(int argc, char** argv)
         return TControlService::WakeUp{wakeForAlarms.WakeAt(), wakeForAlarms.WakeFor(),
                                        wakeForAlarms.WakeForAlarm()};
     };
+    control->HistoryHook = [&historyFile] { return historyFile.Load(); };
     control->AdjustClockNowHook = [&frmClock](TControlService::AdjustDone done) {
         TTimePage* page = frmClock->TimePage();
         if (page->SNTP()->Busy()) {
@@ -354,6 +378,10 @@ int RunProgram(int argc, char** argv)
     control.reset();
     frmCalendar2.reset();
     soundEngine.OnAlarmSoundFailed = nullptr;
+    // A window still ringing goes with the program.
+    ringRecorder.Finish();
+    SetRingLog(nullptr);
+    frmHistory.reset();
     frmOnAlarm.reset();
     frmAlarm.reset();
     alarmStore.reset();

@@ -44,5 +44,7 @@ QString DataFolder();
 
 inline constexpr const char* kSettingsFileName = "Quorvel.ini";
 inline constexpr const char* kAlarmFileName = "alarms.ini";
+// The history of rings: appended to, one line per ring (src/history).
+inline constexpr const char* kHistoryFileName = "history.log";
 
 } // namespace qv

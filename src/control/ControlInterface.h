@@ -57,7 +57,49 @@ inline const QDBusArgument& operator>>(const QDBusArgument& arg, AlarmInfo& a)
 
 using AlarmInfoList = QList<AlarmInfo>;
 
+// One ring of the history as History reports it, D-Bus signature (isbsssbsis). Times are ISO
+// 8601 with the UTC offset; shown and sound are empty when it never was.
+struct HistoryInfo
+{
+    int id = 0;
+    QString message; // as it was when it rang, line breaks as LF
+    bool reminder = false;
+    QString due;
+    QString shown;
+    QString sound;
+    bool missed = false;
+    QString end;     // "ok", "reminder", "closed", "autoclosed", "bus", "nowindow", "skipped",
+                     // "notrunning", "unseen"
+    int minutes = 0; // for "reminder": the delay chosen
+    QString ended;
+};
+
+inline QDBusArgument& operator<<(QDBusArgument& arg, const HistoryInfo& h)
+{
+    arg.beginStructure();
+    arg << h.id << h.message << h.reminder << h.due << h.shown << h.sound << h.missed << h.end
+        << h.minutes << h.ended;
+    arg.endStructure();
+    return arg;
+}
+
+inline const QDBusArgument& operator>>(const QDBusArgument& arg, HistoryInfo& h)
+{
+    arg.beginStructure();
+    arg >> h.id >> h.message >> h.reminder >> h.due >> h.shown >> h.sound >> h.missed >> h.end >>
+        h.minutes >> h.ended;
+    arg.endStructure();
+    return arg;
+}
+
+using HistoryInfoList = QList<HistoryInfo>;
+
+// The most times of an alarm one call skips, as the alarm store allows.
+inline constexpr int kMaxSkipCount = 1000;
+
 } // namespace qv::control
 
 Q_DECLARE_METATYPE(qv::control::AlarmInfo)
 Q_DECLARE_METATYPE(qv::control::AlarmInfoList)
+Q_DECLARE_METATYPE(qv::control::HistoryInfo)
+Q_DECLARE_METATYPE(qv::control::HistoryInfoList)

@@ -5,6 +5,7 @@
 #include "common/Now.h"
 #include "editor/AlarmSound.h"
 #include "firing/OnAlarmWindow.h"
+#include "history/RingLog.h"
 #include "platform/FreedMemory.h"
 
 #include <QCheckBox>
@@ -27,6 +28,8 @@ TControlService::TControlService(TAlarms* store, TfrmOnAlarm* notificationWindow
 {
     qDBusRegisterMetaType<control::AlarmInfo>();
     qDBusRegisterMetaType<control::AlarmInfoList>();
+    qDBusRegisterMetaType<control::HistoryInfo>();
+    qDBusRegisterMetaType<control::HistoryInfoList>();
 
     m_changed.setSingleShot(true);
     m_changed.setInterval(0);
@@ -234,7 +237,7 @@ void TControlService::Snooze(int minutes)
         deleted();
         return;
     }
-    Dismiss();
+    PressWindowOK();
 }
 
 void TControlService::Dismiss()
@@ -242,6 +245,13 @@ void TControlService::Dismiss()
     if (!AlarmShowing()) {
         return;
     }
+    // The history tells a script's answer from the user's own.
+    RingLog().WindowAnswered(TRingEnd::Bus);
+    PressWindowOK();
+}
+
+void TControlService::PressWindowOK()
+{
     // With Delete ticked OK asks first; the question must not hold up the caller's reply.
     if (m_window->DeleteCheckBox()->isChecked()) {
         QTimer::singleShot(0, m_window, [window = QPointer<TfrmOnAlarm>(m_window)] {
@@ -252,6 +262,102 @@ void TControlService::Dismiss()
         return;
     }
     Guarded([&] { m_window->PressOK(); });
+}
+
+QString TControlService::SkipAnswer(int id, int result, qint64 nextDue)
+{
+    switch (TAlarms::SkipResult(result)) {
+    case TAlarms::SkipResult::Done:
+        return control::InstantIsoText(nextDue);
+    case TAlarms::SkipResult::UnknownAlarm:
+        Fail(control::kErrorUnknownAlarm, tr("There is no alarm %1").arg(id));
+        break;
+    case TAlarms::SkipResult::OneOff:
+        Fail(control::kErrorRefused,
+             tr("Alarm %1 rings only once; there is no later time to skip to").arg(id));
+        break;
+    case TAlarms::SkipResult::NoNextTime:
+        Fail(control::kErrorRefused, tr("Alarm %1 has no next time to skip").arg(id));
+        break;
+    case TAlarms::SkipResult::NothingSkipped:
+        Fail(control::kErrorRefused, tr("Alarm %1 has no skipped time").arg(id));
+        break;
+    }
+    return {};
+}
+
+QString TControlService::Skip(int id, int count)
+{
+    if (count < 1 || count > control::kMaxSkipCount) {
+        Fail(control::kErrorInvalidArgument,
+             tr("The count must be from 1 to %1").arg(control::kMaxSkipCount));
+        return {};
+    }
+    if (!KnownAlarm(id)) {
+        return {};
+    }
+    Instant next = kNeverInstant;
+    TAlarms::SkipResult result = TAlarms::SkipResult::Done;
+    if (!Guarded([&] { result = m_store->SkipOccurrences(id, count, &next); })) {
+        return {};
+    }
+    return SkipAnswer(id, int(result), next);
+}
+
+QString TControlService::UndoSkip(int id)
+{
+    if (!KnownAlarm(id)) {
+        return {};
+    }
+    Instant next = kNeverInstant;
+    TAlarms::SkipResult result = TAlarms::SkipResult::Done;
+    if (!Guarded([&] { result = m_store->UndoSkip(id, &next); })) {
+        return {};
+    }
+    return SkipAnswer(id, int(result), next);
+}
+
+control::HistoryInfoList TControlService::History(const QString& since)
+{
+    control::HistoryInfoList list;
+    Instant from = -kNeverInstant;
+    if (!since.isEmpty()) {
+        // A bare date is its local midnight; a time without an offset is local.
+        const QDate day = QDate::fromString(since, Qt::ISODate);
+        const QDateTime at =
+            day.isValid() ? QDateTime(day, QTime(0, 0)) : QDateTime::fromString(since, Qt::ISODate);
+        if (!at.isValid()) {
+            Fail(control::kErrorInvalidArgument,
+                 tr("\"%1\" is not an ISO 8601 date or date and time").arg(since));
+            return list;
+        }
+        from = at.toMSecsSinceEpoch();
+    }
+    if (!HistoryHook) {
+        Fail(control::kErrorNotAvailable, tr("The history is not available"));
+        return list;
+    }
+    THistoryLoad load = HistoryHook();
+    if (!load.error.isEmpty()) {
+        Fail(control::kErrorFailed, tr("The history cannot be read: %1").arg(load.error));
+        return list;
+    }
+    std::stable_sort(load.entries.begin(), load.entries.end(),
+                     [](const THistoryEntry& a, const THistoryEntry& b) { return a.due < b.due; });
+    // With milliseconds: the window showed and the sound started moments apart.
+    const auto text = [](Instant at) {
+        return at < kNeverInstant ? HistoryInstantText(at) : QString();
+    };
+    list.reserve(qsizetype(load.entries.size()));
+    for (const THistoryEntry& e : load.entries) {
+        if (e.due < from) {
+            continue;
+        }
+        list.append({e.id, e.message, e.reminder, text(e.due), text(e.shown), text(e.sound),
+                     e.missed, RingEndName(e.end), e.minutes, text(e.ended)});
+    }
+    ReturnFreedMemorySoon();
+    return list;
 }
 
 void TControlService::StopSound()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ControlInterface.h"
+#include "history/RingHistory.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -50,6 +51,8 @@ public:
         int alarm = 0;
     };
     std::function<std::optional<WakeUp>()> WakeUpHook;
+    // The history of rings as the file holds it; unset, History is answered "not available".
+    std::function<THistoryLoad()> HistoryHook;
 
 public slots:
     control::AlarmInfoList ListAlarms();
@@ -58,6 +61,13 @@ public slots:
     int AddAlarm(const QVariantMap& fields);
     void SetAlarmEnabled(int id, bool on);
     void DeleteAlarm(int id);
+    // Skips the alarm's next count times; returns its new next due time (ISO 8601).
+    QString Skip(int id, int count);
+    // Puts back the first skipped time still ahead; returns the next due time.
+    QString UndoSkip(int id);
+    // The rings of the history that came due from since on (ISO 8601 date or date and time;
+    // empty for all), oldest first.
+    control::HistoryInfoList History(const QString& since);
     void Snooze(int minutes);
     void Dismiss();
     void StopSound();
@@ -78,6 +88,10 @@ private:
     bool KnownAlarm(int id);
     static control::AlarmInfo InfoOf(const TAlRecord& record, int id);
     bool AlarmShowing();
+    // Presses the showing window's OK, after a question if it asks one.
+    void PressWindowOK();
+    // Answers a skip call: the new due time, or the error the store's result stands for.
+    QString SkipAnswer(int id, int result, qint64 nextDue);
     void Fail(const char* errorName, const QString& text);
 
     TAlarms* m_store;

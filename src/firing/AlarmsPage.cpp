@@ -4,6 +4,7 @@
 #include "alarmstore/Alarms.h"
 #include "common/DateTime.h"
 #include "common/DateTimeText.h"
+#include "common/Now.h"
 #include "editor/AlarmSound.h"
 #include "firing/AlarmActions.h"
 #include "firing/OnAlarmWindow.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr int kColumnCount = 3;
 constexpr std::array<int, kColumnCount> kColumnWidths = {125, 125, 90};
+// The captions keep this much beside a skipped alarm's date text: a word or two.
+constexpr int kReadableCaptionWidth = 96;
 
 // The column image list: the alarm icons at 16 x 16, then the two sort arrows.
 QPixmap ColumnImage(int index)
@@ -62,6 +65,13 @@ QPixmap ColumnImage(int index)
     return icon.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+// The width a column needs for texts, with the view's margins.
+int ColumnWidthFor(const QTreeView* view, int textWidth)
+{
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return std::max(kColumnWidths[1], textWidth + 2 * margin + 6);
+}
+
 // Wide enough for the longest date-time text of the year in the user's locale: month names
 // differ in length, and a late evening time has the widest digits.
 int DateTimeColumnWidth(const QTreeView* view)
@@ -72,8 +82,24 @@ int DateTimeColumnWidth(const QTreeView* view)
         const QString text = DateTimeToText(EncodeDateTime(2028, month, 28, 23, 58, 58));
         widest = std::max(widest, metrics.horizontalAdvance(text));
     }
-    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    return std::max(kColumnWidths[1], widest + 2 * margin + 6);
+    return ColumnWidthFor(view, widest);
+}
+
+// What a skipped alarm's short text takes in its usual forms, over the week ahead. Rarer, longer
+// ones (a next time further off) may be cut, and their tip has them in full.
+int SkippedColumnWidth(const QTreeView* view)
+{
+    const QFontMetrics metrics(view->font());
+    int widest = 0;
+    const TDateTime today = DateOf(Now());
+    for (int day = 0; day < 5; ++day) {
+        const Instant first = InstantOf(today + day + EncodeTime(23, 58));
+        for (const TSkip& skip :
+             {TSkip{1, first, first + 86400000}, TSkip{2, first, first + 2 * 86400000}}) {
+            widest = std::max(widest, metrics.horizontalAdvance(TAlarms::SkippedDateText(skip)));
+        }
+    }
+    return ColumnWidthFor(view, widest);
 }
 
 template <typename T> int Compare(const T& a, const T& b)
@@ -249,6 +275,8 @@ void TAlarmsPage::EnsureControls()
     connect(m_bEdit, &QPushButton::clicked, this, &TAlarmsPage::bEditClick);
     connect(m_bDelete, &QPushButton::clicked, this, &TAlarmsPage::bDeleteClick);
     connect(m_bTest, &QPushButton::clicked, this, &TAlarmsPage::bTestClick);
+    m_bHistory = makeButton(tr("History"), "bHistory");
+    connect(m_bHistory, &QPushButton::clicked, this, &TAlarmsPage::bHistoryClick);
 
     m_pmAlarms = new QMenu(this);
     m_pmAlarms->setObjectName(QStringLiteral("pmAlarms"));
@@ -268,12 +296,22 @@ void TAlarmsPage::EnsureControls()
     m_pmiDelete = makeItem(tr("Delete"), "pmiDelete", QKeySequence(Qt::Key_Delete),
                            &TAlarmsPage::bDeleteClick);
     m_pmiTest = makeItem(tr("Test"), "pmiTest", QKeySequence(Qt::Key_T), &TAlarmsPage::bTestClick);
+    m_pmiSkip =
+        makeItem(tr("Skip next time"), "pmiSkip", QKeySequence(Qt::Key_S), &TAlarmsPage::SkipClick);
+    m_pmiUndoSkip = makeItem(tr("Undo skip"), "pmiUndoSkip", QKeySequence(Qt::SHIFT | Qt::Key_S),
+                             &TAlarmsPage::UndoSkipClick);
+    m_pmiHistory = makeItem(tr("History"), "pmiHistory", QKeySequence(Qt::Key_H),
+                            &TAlarmsPage::HistoryItemClick);
     m_pmAlarms->addAction(m_pmiEdit);
     m_pmAlarms->setDefaultAction(m_pmiEdit);
     m_pmAlarms->addAction(m_pmiNew);
     m_pmAlarms->addAction(m_pmiDelete);
     m_pmAlarms->addSeparator();
     m_pmAlarms->addAction(m_pmiTest);
+    m_pmAlarms->addSeparator();
+    m_pmAlarms->addAction(m_pmiSkip);
+    m_pmAlarms->addAction(m_pmiUndoSkip);
+    m_pmAlarms->addAction(m_pmiHistory);
     connect(m_lvAlarms, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         m_pmAlarms->popup(m_lvAlarms->viewport()->mapToGlobal(at));
     });
@@ -289,6 +327,8 @@ void TAlarmsPage::EnsureControls()
         buttons->addWidget(button);
     }
     buttons->addStretch();
+    m_bHistory->setFixedWidth(75);
+    buttons->addWidget(m_bHistory);
     layout->addLayout(buttons);
     UpdateButtons();
     if (m_store) {
@@ -316,10 +356,13 @@ void TAlarmsPage::ShowStore()
         m_header->resizeSection(i, kColumnWidths[size_t(i)]);
     }
     // The captions give up what the due time needs, so the columns still fit the list.
-    const int dateWidth = DateTimeColumnWidth(m_lvAlarms);
+    m_dateWidth = DateTimeColumnWidth(m_lvAlarms);
+    m_skippedWidth = SkippedColumnWidth(m_lvAlarms);
     m_header->resizeSection(
-        0, std::max(kColumnWidths[0] / 2, kColumnWidths[0] - (dateWidth - kColumnWidths[1])));
-    m_header->resizeSection(1, dateWidth);
+        0, std::max(kColumnWidths[0] / 2, kColumnWidths[0] - (m_dateWidth - kColumnWidths[1])));
+    m_header->resizeSection(1, m_dateWidth);
+    FitCaptionColumn();
+    m_lvAlarms->viewport()->installEventFilter(this);
     connect(m_lvAlarms->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TAlarmsPage::UpdateButtons);
     connect(store, &TAlarms::ListRefreshed, this, [this] {
@@ -328,6 +371,31 @@ void TAlarmsPage::ShowStore()
     });
     ApplyAlarmSort(AColumn, false);
     UpdateButtons();
+}
+
+void TAlarmsPage::FitCaptionColumn()
+{
+    // Before the list is laid out its width says nothing.
+    if (!m_lvAlarms->isVisible()) {
+        return;
+    }
+    // The date column takes what a skipped alarm's text needs only as far as the captions keep
+    // a readable width; the captions take the rest.
+    const int width = m_lvAlarms->viewport()->width() - m_header->sectionSize(2);
+    const int date = std::max(m_dateWidth, std::min(m_skippedWidth, width - kReadableCaptionWidth));
+    const int caption = width - date;
+    if (caption >= kColumnWidths[0] / 2) {
+        m_header->resizeSection(1, date);
+        m_header->resizeSection(0, caption);
+    }
+}
+
+bool TAlarmsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_lvAlarms && watched == m_lvAlarms->viewport() && event->type() == QEvent::Resize) {
+        FitCaptionColumn();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TAlarmListModel* TAlarmsPage::Model() const
@@ -364,6 +432,7 @@ void TAlarmsPage::SetAlarmsEnabled(bool enabled)
 {
     EnsureControls();
     m_lvAlarms->setEnabled(enabled);
+    // The history button is left alone: what rang is there to look at whatever the switch.
     for (QPushButton* button : {m_bNew, m_bEdit, m_bDelete, m_bTest}) {
         button->setEnabled(enabled);
     }
@@ -382,9 +451,14 @@ void TAlarmsPage::UpdateButtons()
     for (QPushButton* button : {m_bEdit, m_bDelete, m_bTest}) {
         button->setEnabled(selected);
     }
-    for (QAction* item : {m_pmiEdit, m_pmiDelete, m_pmiTest}) {
+    for (QAction* item : {m_pmiEdit, m_pmiDelete, m_pmiTest, m_pmiHistory}) {
         item->setEnabled(selected);
     }
+    // Only a repeating alarm has a next time to skip, and only a skipped one a skip to undo.
+    const int row = SelectedRow();
+    const bool repeating = selected && Model()->Row(row).type != QLatin1String("Once");
+    m_pmiSkip->setEnabled(repeating);
+    m_pmiUndoSkip->setEnabled(repeating && Model()->Row(row).skipped);
 }
 
 void TAlarmsPage::CheckMarkChanged(int id, bool checked)
@@ -474,6 +548,65 @@ void TAlarmsPage::bTestClick()
     }
     if (r.OpenfileEn) {
         AlarmActions().OpenAlarmFile(r.OpenFile, r.ParamFile, r.WindowStyle);
+    }
+}
+
+void TAlarmsPage::SkipClick()
+{
+    const int row = SelectedRow();
+    if (row < 0 || !m_store) {
+        return;
+    }
+    const TAlarmListRow alarm = Model()->Row(row);
+    const TAlarms::SkipResult result = m_store->SkipOccurrences(alarm.id, 1);
+    if (result == TAlarms::SkipResult::OneOff) {
+        ShowMessage(
+            window(),
+            tr("\"%1\" rings only once: there is no later time to skip to.").arg(alarm.caption),
+            tr("Skip next time"), QMessageBox::Information);
+    } else if (result == TAlarms::SkipResult::NoNextTime) {
+        ShowMessage(window(), tr("\"%1\" has no next time to skip.").arg(alarm.caption),
+                    tr("Skip next time"), QMessageBox::Information);
+    }
+    SelectAlarm(alarm.id);
+}
+
+void TAlarmsPage::UndoSkipClick()
+{
+    const int row = SelectedRow();
+    if (row < 0 || !m_store) {
+        return;
+    }
+    const int id = RowId(row);
+    m_store->UndoSkip(id);
+    SelectAlarm(id);
+}
+
+void TAlarmsPage::SelectAlarm(int id)
+{
+    const int row = RowOf(id);
+    if (row < 0 || !m_lvAlarms) {
+        return;
+    }
+    const QModelIndex index = Model()->index(row, 0);
+    m_lvAlarms->setCurrentIndex(index);
+    m_lvAlarms->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect |
+                                                    QItemSelectionModel::Rows);
+    UpdateButtons();
+}
+
+void TAlarmsPage::bHistoryClick()
+{
+    if (ShowHistory) {
+        ShowHistory(0);
+    }
+}
+
+void TAlarmsPage::HistoryItemClick()
+{
+    const int row = SelectedRow();
+    if (row >= 0 && ShowHistory) {
+        ShowHistory(RowId(row));
     }
 }
 

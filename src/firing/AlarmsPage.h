@@ -55,22 +55,37 @@ public:
     void bEditClick();
     void bDeleteClick();
     void bTestClick();
+    // The selected alarm's next time is skipped (once more), or the skip undone.
+    void SkipClick();
+    void UndoSkipClick();
+    // The history window: for all alarms from the button, for the selected one from the menu.
+    void bHistoryClick();
+    void HistoryItemClick();
 
     // Opens the alarm editor: (true, 0) for a new alarm, (false, id) for a stored one.
     std::function<void(bool isNew, int alarmId)> ShowAlarmEditor;
+    // Opens the history window for one alarm, or all with 0.
+    std::function<void(int alarmId)> ShowHistory;
 
     // The row's check state just before the user changed it.
     bool PrevChecked = false;
 
     QTreeView* List() const { return m_lvAlarms; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The captions take what the other columns leave of the list's width.
+    void FitCaptionColumn();
     void CheckMarkChanged(int id, bool checked);
     void ShowStore();
     int SelectedRow() const;
     int RowId(int row) const;
     // The row that shows alarm id, -1 for none.
     int RowOf(int id) const;
+    // Selects the row of alarm id, wherever a refill put it.
+    void SelectAlarm(int id);
     void ColumnClicked(int column);
     TAlarmListModel* Model() const;
 
@@ -78,15 +93,22 @@ private:
     TfrmOnAlarm* m_frmOnAlarm = nullptr;
     QTreeView* m_lvAlarms = nullptr;
     TAlarmsHeader* m_header = nullptr;
+    // What the date column needs for dates, and for a skipped alarm's short text.
+    int m_dateWidth = 0;
+    int m_skippedWidth = 0;
     QPushButton* m_bNew = nullptr;
     QPushButton* m_bEdit = nullptr;
     QPushButton* m_bDelete = nullptr;
     QPushButton* m_bTest = nullptr;
+    QPushButton* m_bHistory = nullptr;
     QMenu* m_pmAlarms = nullptr;
     QAction* m_pmiEdit = nullptr;
     QAction* m_pmiNew = nullptr;
     QAction* m_pmiDelete = nullptr;
     QAction* m_pmiTest = nullptr;
+    QAction* m_pmiSkip = nullptr;
+    QAction* m_pmiUndoSkip = nullptr;
+    QAction* m_pmiHistory = nullptr;
 };
 
 } // namespace qv

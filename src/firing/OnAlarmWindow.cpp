@@ -7,6 +7,7 @@
 #include "WindowDragger.h"
 #include "alarmstore/Alarms.h"
 #include "editor/AlarmSound.h"
+#include "history/RingLog.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "widgets/AlarmIcons.h"
@@ -392,6 +393,15 @@ void TfrmOnAlarm::closeEvent(QCloseEvent* event)
     if (!m_silenced && isVisible()) {
         StopSound();
     }
+    if (isVisible()) {
+        // A reminder chosen is stored at once, whichever way the window then goes.
+        RingLog().WindowAnswered(m_reminderMinutes > 0 ? TRingEnd::Reminder
+                                 : m_okPressed         ? TRingEnd::Ok
+                                                       : TRingEnd::Closed,
+                                 m_reminderMinutes);
+    }
+    m_okPressed = false;
+    m_reminderMinutes = 0;
     if (m_bRemind) {
         m_bRemind->setVisible(true);
     }
@@ -440,6 +450,7 @@ void TfrmOnAlarm::CloseSilenced()
 
 void TfrmOnAlarm::bOKClick()
 {
+    m_okPressed = true;
     StopSound();
     const TAlRecord alarm = m_store ? m_store->ReadAlarm(m_tag) : TAlRecord{};
     if (m_chbDelete->isChecked()) {
@@ -475,11 +486,13 @@ void TfrmOnAlarm::ReminderChosen(int minutes, const QString& buttonCaption)
         if (HasAlarm()) {
             m_store->PostponeAlarm(m_tag, 0, true);
         }
+        m_reminderMinutes = 0;
         return;
     }
     if (HasAlarm()) {
         m_bOK->setText(tr("Postpone"));
         m_store->PostponeAlarm(m_tag, minutes, false);
+        m_reminderMinutes = minutes;
     }
 }
 

@@ -105,6 +105,10 @@ private:
     bool m_placed = false;
     // Set while one of the window's own commands closes it, the sound stopped already.
     bool m_silenced = false;
+    // How the rings on the window are being answered, for the history: OK pressed, and the
+    // reminder chosen (minutes; 0 for none).
+    bool m_okPressed = false;
+    int m_reminderMinutes = 0;
 
     TGradientPanel* m_grpnMessage = nullptr;
     TCaptionPicture* m_Image2 = nullptr;

@@ -428,6 +428,12 @@ private slots:
                                 << "Delete" << QKeySequence(Qt::Key_Delete);
         QTest::addRow("test") << "pmiTest"
                               << "Test" << QKeySequence(Qt::Key_T);
+        QTest::addRow("skip") << "pmiSkip"
+                              << "Skip next time" << QKeySequence(Qt::Key_S);
+        QTest::addRow("undo skip") << "pmiUndoSkip"
+                                   << "Undo skip" << QKeySequence(Qt::SHIFT | Qt::Key_S);
+        QTest::addRow("history") << "pmiHistory"
+                                 << "History" << QKeySequence(Qt::Key_H);
     }
 
     void contextMenuItemsAndKeys()
@@ -464,6 +470,101 @@ private slots:
         MessageBoxHook::QueueAnswer(QMessageBox::No);
         QTest::keyClick(f.List(), Qt::Key_Delete);
         QCOMPARE(MessageBoxHook::History().size(), size_t(1));
+    }
+
+    void skipAndUndoFromTheList_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("skippable");
+        QTest::addRow("daily") << "Daily" << true;
+        QTest::addRow("weekly") << "Weekly" << true;
+        QTest::addRow("regular") << "Regular" << true;
+        QTest::addRow("once") << "Once" << false;
+    }
+
+    void skipAndUndoFromTheList()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, skippable);
+        Fixture f;
+        TAlRecord r;
+        r.Type = type;
+        r.Weeks = QStringLiteral("1111111");
+        r.Week = 3; // Tuesday, the day after the pinned Monday
+        r.Min = 30;
+        r.DateTime = FromQDateTime(QDateTime(kNow.date().addDays(1), QTime(7, 0)));
+        r.Enabled = true;
+        r.Message = QStringLiteral("Get up");
+        r.MessageEn = true;
+        f.store.AddAlarm(r);
+        const QString before = f.store.ListModel()->Row(0).dateText;
+        f.Show();
+        f.main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.main));
+        f.List()->setFocus();
+        f.SelectRow(0);
+        auto* skip = f.main.findChild<QAction*>(QStringLiteral("pmiSkip"));
+        auto* undo = f.main.findChild<QAction*>(QStringLiteral("pmiUndoSkip"));
+        QCOMPARE(skip->isEnabled(), skippable);
+        QVERIFY(!undo->isEnabled());
+
+        QTest::keyClick(f.List(), Qt::Key_S);
+        const TAlarmListRow& row = f.store.ListModel()->Row(0);
+        QCOMPARE(row.skipped, skippable);
+        QCOMPARE(row.dateText != before, skippable);
+        QCOMPARE(bool(TAlarms::SkipOf(*f.file.Read(), r.id)), skippable);
+        QCOMPARE(undo->isEnabled(), skippable);
+        // The row stays selected for the next key.
+        QCOMPARE(f.IdAt(f.List()->currentIndex().row()), r.id);
+
+        QTest::keyClick(f.List(), Qt::Key_S, Qt::ShiftModifier);
+        QVERIFY(!f.store.ListModel()->Row(0).skipped);
+        QCOMPARE(f.store.ListModel()->Row(0).dateText, before);
+        QVERIFY(!undo->isEnabled());
+    }
+
+    void aOneOffAlarmCannotBeSkipped()
+    {
+        Fixture f;
+        const int id = f.Add(QStringLiteral("Presents"), 2, QStringLiteral("Once"));
+        const QByteArray before = ReadFile(f.file.FileName());
+        f.SelectRow(0);
+        f.main.AlarmsPage()->SkipClick();
+        QCOMPARE(MessageBoxHook::History().size(), size_t(1));
+        QCOMPARE(MessageBoxHook::History()[0].icon, QMessageBox::Information);
+        QVERIFY(MessageBoxHook::History()[0].text.contains(QStringLiteral("Presents")));
+        QCOMPARE(ReadFile(f.file.FileName()), before);
+        QVERIFY(!TAlarms::SkipOf(*f.file.Read(), id));
+    }
+
+    void skippedRowScreenshot()
+    {
+        Fixture f;
+        f.AddFour();
+        TAlRecord r;
+        r.Type = QStringLiteral("Daily");
+        r.Weeks = QStringLiteral("0111110");
+        r.DateTime = FromQDateTime(QDateTime(kNow.date().addDays(1), QTime(7, 0)));
+        r.Enabled = true;
+        r.Message = QStringLiteral("Get up");
+        r.MessageEn = true;
+        f.store.AddAlarm(r);
+        QCOMPARE(f.store.SkipOccurrences(r.id, 1), TAlarms::SkipResult::Done);
+        f.main.AlarmsPage()->ApplyAlarmSort(1, true);
+        f.Show();
+        for (int row = 0; row < f.store.ListModel()->rowCount(); ++row) {
+            if (f.IdAt(row) == r.id) {
+                f.SelectRow(row);
+                // The short text fits its column whole.
+                const QModelIndex date = f.List()->model()->index(row, 1);
+                QVERIFY2(f.List()->header()->sectionSize(1) >=
+                             f.List()->sizeHintForIndex(date).width(),
+                         qPrintable(date.data().toString()));
+            }
+        }
+        QDir().mkpath(qv::test::BinDir() + QStringLiteral("/../screenshots"));
+        QVERIFY(f.main.grab().save(qv::test::BinDir() +
+                                   QStringLiteral("/../screenshots/skip-row.png")));
     }
 
     void screenshot()

@@ -9,6 +9,7 @@
 #include "control/ControlService.h"
 #include "firing/AlarmsPage.h"
 #include "firing/OnAlarmWindow.h"
+#include "history/RingLog.h"
 #include "platform/MessageBox.h"
 #include "support/AlarmWindows.h"
 #include "support/Fakes.h"
@@ -309,6 +310,20 @@ private slots:
             {{"ParamFile", QStringLiteral("--one\u2029--two")}}, "InvalidArgument",
             {"ParamFile", "U+2029"});
 
+        // Skipping: the fixture's alarms ring only once.
+        const auto call = [](const char* name, const char* method, const QVariantList& args,
+                             const char* error, const QStringList& mentions = {}) {
+            QTest::addRow("%s", name) << QString::fromLatin1(method) << args << QString()
+                                      << QString::fromLatin1(error) << mentions;
+        };
+        call("skip a one-off alarm", "Skip", {1, 1}, "Refused", {"1"});
+        call("skip no times", "Skip", {1, 0}, "InvalidArgument", {"1000"});
+        call("skip too many times", "Skip", {1, 1001}, "InvalidArgument", {"1000"});
+        call("skip an alarm there is not", "Skip", {99, 1}, "UnknownAlarm", {"99"});
+        call("undo a skip of a one-off alarm", "UndoSkip", {2}, "Refused", {"2"});
+        call("history since no date", "History", {QStringLiteral("yesterday")}, "InvalidArgument",
+             {"\"yesterday\""});
+
         QTest::addRow("snooze an alarm deleted after it rang")
             << QStringLiteral("Snooze") << QVariantList{5}
             << QStringLiteral("ringing, then deleted") << QStringLiteral("NoAlarmShowing")
@@ -409,6 +424,14 @@ private slots:
             << QStringList{"--set Message=Coffee", "\"Tea\""};
         QTest::addRow("delay beyond 100 years")
             << QStringList{"add", "in", "99999d"} << QStringList{"\"99999d\"", "36600 days"};
+        QTest::addRow("skip no times")
+            << QStringList{"skip", "1", "0"} << QStringList{"\"0\"", "1000"};
+        QTest::addRow("skip without an id") << QStringList{"skip"} << QStringList{"skip"};
+        QTest::addRow("unskip two") << QStringList{"unskip", "1", "2"} << QStringList{"unskip"};
+        QTest::addRow("history since no date")
+            << QStringList{"history", "--since", "banana"} << QStringList{"\"banana\""};
+        QTest::addRow("history with a stray word")
+            << QStringList{"history", "all"} << QStringList{"--since"};
     }
 
     void ctlRefusesBeforeAddingAnything()
@@ -477,6 +500,190 @@ private slots:
                 QVERIFY(wakeAt.isNull());
             }
         }
+    }
+
+    void skipAndUndoOverTheBusAndFromQuorvelCtl()
+    {
+        test::TimeZone zone("Europe/Berlin");
+        Fixture f(*m_bus);
+        QVERIFY(f.registered);
+        // Every day at 07:00: due tomorrow, Tuesday.
+        const int id = f.Add({{"Type", "Daily"}, {"DateTime", "07:00"}, {"Message", "Get up"}});
+        QVERIFY(id > 0);
+
+        QDBusMessage reply = f.Call(QStringLiteral("Skip"), {id, 2});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(reply.arguments().value(0).toString(),
+                 QStringLiteral("2026-12-17T07:00:00+01:00"));
+        QVERIFY(TAlarms::SkipOf(*f.file.Read(), id));
+        // The page shows it at once.
+        QVERIFY(f.store.ListModel()->Row(0).skipped);
+        reply = f.Call(QStringLiteral("UndoSkip"), {id});
+        QCOMPARE(reply.arguments().value(0).toString(),
+                 QStringLiteral("2026-12-15T07:00:00+01:00"));
+        QVERIFY(!f.store.ListModel()->Row(0).skipped);
+
+        // The same from the command line, in the user's words.
+        const CtlResult skipped = RunCtl(*m_bus, {"skip", QString::number(id)});
+        QCOMPARE(skipped.exitCode, 0);
+        QCOMPARE(skipped.out, QByteArray("Alarm 1 skipped, next due 16 Dec 2026 07:00:00\n"));
+        const CtlResult undone = RunCtl(*m_bus, {"unskip", QString::number(id)});
+        QCOMPARE(undone.exitCode, 0);
+        QCOMPARE(undone.out,
+                 QByteArray("Alarm 1 no longer skipped, next due 15 Dec 2026 07:00:00\n"));
+        const CtlResult again = RunCtl(*m_bus, {"unskip", QString::number(id)});
+        QCOMPARE(again.exitCode, 1);
+        QVERIFY2(again.err.contains("no skipped time"), again.err.constData());
+
+        const int once = f.Add({{"DateTime", "PT1H"}, {"Message", "Tea"}});
+        const CtlResult refused = RunCtl(*m_bus, {"skip", QString::number(once)});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains("rings only once"), refused.err.constData());
+    }
+
+    void eachAnswerIsRecorded_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("messageWindow");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("minutes");
+        QTest::addRow("OK") << "ok" << true << "ok" << 0;
+        QTest::addRow("a reminder, then OK") << "remind" << true << "reminder" << 10;
+        QTest::addRow("Esc") << "esc" << true << "closed" << 0;
+        QTest::addRow("closed by the window manager") << "close" << true << "closed" << 0;
+        QTest::addRow("snoozed over the bus") << "bus snooze" << true << "reminder" << 5;
+        QTest::addRow("dismissed over the bus") << "bus dismiss" << true << "bus" << 0;
+        QTest::addRow("still ringing when the program ends") << "end" << true << "autoclosed" << 0;
+        QTest::addRow("no message window") << "" << false << "nowindow" << 0;
+    }
+
+    void eachAnswerIsRecorded()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, messageWindow);
+        QFETCH(QString, end);
+        QFETCH(int, minutes);
+        Fixture f(*m_bus);
+        QVERIFY(f.registered);
+        THistoryFile history(f.home.DataFolder() + QStringLiteral("history.log"));
+        TRingRecorder recorder(&history);
+        SetRingLog(&recorder);
+        const auto uninstall = qScopeGuard([] { SetRingLog(nullptr); });
+        f.service->HistoryHook = [&history] { return history.Load(); };
+
+        QVariantMap fields{{"DateTime", "PT1M"}, {"Message", "Tea"}};
+        if (!messageWindow) {
+            fields.insert(QStringLiteral("MessageEn"), false);
+            fields.insert(QStringLiteral("SoundEn"), true);
+            fields.insert(QStringLiteral("SoundFile"), QStringLiteral("/tmp/tea.wav"));
+        }
+        const int id = f.Add(fields);
+        QVERIFY(id > 0);
+        const Instant due = f.store.ReadAlarm(id).DueInstant();
+        f.clock.Advance(61 * 1000);
+        f.store.CheckAlarms();
+        QCOMPARE(f.window.isVisible(), messageWindow);
+        f.clock.Advance(7000);
+
+        if (answer == QLatin1String("ok")) {
+            f.window.PressOK();
+        } else if (answer == QLatin1String("remind")) {
+            f.window.ChooseReminder(10);
+            f.window.PressOK();
+        } else if (answer == QLatin1String("esc")) {
+            QTest::keyClick(&f.window, Qt::Key_Escape);
+        } else if (answer == QLatin1String("close")) {
+            f.window.close();
+        } else if (answer == QLatin1String("bus snooze")) {
+            QCOMPARE(f.Call(QStringLiteral("Snooze"), {5}).type(), QDBusMessage::ReplyMessage);
+        } else if (answer == QLatin1String("bus dismiss")) {
+            QCOMPARE(f.Call(QStringLiteral("Dismiss")).type(), QDBusMessage::ReplyMessage);
+        } else if (answer == QLatin1String("end")) {
+            recorder.Finish();
+        }
+        QTRY_VERIFY(!f.window.isVisible() || answer == QLatin1String("end"));
+
+        // One entry, as the bus gives it.
+        const QDBusMessage reply = f.Call(QStringLiteral("History"), {QString()});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        const auto entries =
+            qdbus_cast<control::HistoryInfoList>(reply.arguments().value(0).value<QDBusArgument>());
+        QCOMPARE(entries.size(), 1);
+        const control::HistoryInfo& e = entries[0];
+        QCOMPARE(e.id, id);
+        QCOMPARE(e.message, QStringLiteral("Tea"));
+        QCOMPARE(e.end, end);
+        QCOMPARE(e.minutes, minutes);
+        QCOMPARE(e.missed, false);
+        QCOMPARE(e.reminder, false);
+        QCOMPARE(QDateTime::fromString(e.due, Qt::ISODateWithMs).toMSecsSinceEpoch(), due);
+        QCOMPARE(e.shown.isEmpty(), !messageWindow);
+        QCOMPARE(e.sound.isEmpty(), messageWindow);
+        QVERIFY(!e.ended.isEmpty());
+    }
+
+    void historyOverTheBusAndFromQuorvelCtl()
+    {
+        test::TimeZone zone("Europe/Berlin");
+        Fixture f(*m_bus);
+        QVERIFY(f.registered);
+        const QString path = f.home.DataFolder() + QStringLiteral("history.log");
+        THistoryFile history(path);
+        const Instant now = CurrentMSecsSinceEpoch();
+        const Instant day = 86400000;
+        // Out of order, as rings end in another order than they came due.
+        for (const auto& [id, due, end] : {std::tuple{2, now - day, TRingEnd::Ok},
+                                           std::tuple{1, now - 3 * day, TRingEnd::NotRunning},
+                                           std::tuple{1, now - 2 * day, TRingEnd::Skipped}}) {
+            THistoryEntry e;
+            e.id = id;
+            e.message = id == 1 ? QStringLiteral("Get up") : QStringLiteral("Say \"hi\"\nto all");
+            e.due = due;
+            e.ended = due + 1000;
+            e.end = end;
+            QVERIFY(history.Append(e));
+        }
+        f.service->HistoryHook = [&history] { return history.Load(); };
+
+        // Oldest first, from a day on.
+        const auto dues = [](const control::HistoryInfoList& list) {
+            QStringList out;
+            for (const control::HistoryInfo& e : list) {
+                out << e.due.left(10) + u' ' + e.end;
+            }
+            return out;
+        };
+        QDBusMessage reply = f.Call(QStringLiteral("History"), {QString()});
+        QCOMPARE(dues(qdbus_cast<control::HistoryInfoList>(
+                     reply.arguments().value(0).value<QDBusArgument>())),
+                 QStringList({"2026-12-11 notrunning", "2026-12-12 skipped", "2026-12-13 ok"}));
+        reply = f.Call(QStringLiteral("History"), {QStringLiteral("2026-12-12")});
+        QCOMPARE(dues(qdbus_cast<control::HistoryInfoList>(
+                     reply.arguments().value(0).value<QDBusArgument>())),
+                 QStringList({"2026-12-12 skipped", "2026-12-13 ok"}));
+
+        const CtlResult json = RunCtl(*m_bus, {"history", "--json", "--since", "2026-12-12"});
+        QCOMPARE(json.exitCode, 0);
+        QJsonParseError error{};
+        const QJsonArray array = QJsonDocument::fromJson(json.out, &error).array();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(array.size(), 2);
+        const QJsonObject last = array.last().toObject();
+        QCOMPARE(last.keys(), QStringList({"due", "end", "ended", "id", "message", "minutes",
+                                           "missed", "reminder", "shown", "sound"}));
+        QCOMPARE(last.value(QStringLiteral("message")).toString(),
+                 QStringLiteral("Say \"hi\"\nto all"));
+        QCOMPARE(last.value(QStringLiteral("end")).toString(), QStringLiteral("ok"));
+        QVERIFY(last.value(QStringLiteral("shown")).isNull());
+
+        // For people: the words of the history window, one line each.
+        const CtlResult table = RunCtl(*m_bus, {"history"});
+        QCOMPARE(table.exitCode, 0);
+        const QList<QByteArray> lines = table.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines[0].startsWith("DUE"));
+        QVERIFY2(lines[1].contains("Quorvel was not running"), lines[1].constData());
+        QVERIFY2(lines[3].contains("Say \"hi\" to all"), lines[3].constData());
     }
 };
 

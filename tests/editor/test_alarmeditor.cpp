@@ -1,6 +1,7 @@
 // The alarm editor driven as a user drives it, over a real alarm file, with the clock pinned and
 // message boxes answered.
 #include "alarmstore/Alarms.h"
+#include "alarmstore/NewAlarm.h"
 #include "common/Folders.h"
 #include "common/IniFile.h"
 #include "common/Now.h"
@@ -851,6 +852,44 @@ private slots:
         QVERIFY(!f.dialog.isVisible());
         QVERIFY(!QFile::exists(f.file.FileName()));
         QCOMPARE(stops, 1);
+    }
+
+    // The editor's OK stores the alarm anew, with its first time from now: a skip stays while
+    // the schedule does, and ends with another one.
+    void okKeepsASkipWhileTheScheduleStays_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QDateTime>("due");
+        QTest::addRow("the message")
+            << "message" << true << QDateTime(QDate(2024, 3, 19), QTime(7, 0));
+        QTest::addRow("the time of day")
+            << "time" << false << QDateTime(QDate(2024, 3, 18), QTime(8, 0));
+    }
+
+    void okKeepsASkipWhileTheScheduleStays()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        QFETCH(QDateTime, due);
+        Fixture f;
+        TAlRecord r = NewAlarmRecord();
+        r.Type = QStringLiteral("Daily");
+        r.Weeks = QStringLiteral("0111110");
+        r.DateTime = FromQDateTime(QDateTime(QDate(2024, 3, 18), QTime(7, 0))); // Monday
+        f.store.AddAlarm(r);
+        QCOMPARE(f.store.SkipOccurrences(r.id, 1), TAlarms::SkipResult::Done);
+
+        f.Open(false, r.id);
+        if (change == QLatin1String("message")) {
+            f.W<QPlainTextEdit>("mmMessage")->setPlainText(QStringLiteral("Get up, really"));
+        } else {
+            f.SetTime(QTime(8, 0));
+        }
+        f.ClickOK();
+        QVERIFY(!f.dialog.isVisible());
+        QCOMPARE(bool(TAlarms::SkipOf(*f.file.Read(), r.id)), kept);
+        QCOMPARE(ToQDateTime(f.store.ReadAlarm(r.id).DateTime), due);
     }
 
     void screenshots()

@@ -11,6 +11,8 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusReply>
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -51,6 +53,10 @@ Commands:
       --set KEY=VALUE             any key of the alarm file, e.g. --set SoundTimes=3
   enable ID | disable ID          switch an alarm on or off
   delete ID                       delete an alarm
+  skip ID [COUNT]                 skip a repeating alarm's next time (or COUNT times)
+  unskip ID                       undo the skip: the first skipped time still ahead rings
+  history [--json] [--since DATE] the alarms that came due and how each ended
+                                  (DATE: 2026-03-01 or 2026-03-01T08:00)
   snooze [MINUTES]                remind again of the ringing alarm (default 5 minutes)
   dismiss                         close the ringing alarm's window, as its OK button does
   stop                            stop the alarm sound
@@ -159,6 +165,7 @@ int Run(const QStringList& args)
     QVariantList callArgs;
     QString method;
     bool json = false;
+    int subject = 0; // the alarm a command is about
     if (command == QLatin1String("list")) {
         if (rest.size() > 1 || (rest.size() == 1 && rest[0] != QLatin1String("--json"))) {
             return Error(QCoreApplication::translate("quorvel-ctl", "list takes only --json"));
@@ -187,6 +194,59 @@ int Run(const QStringList& args)
             method = QStringLiteral("SetAlarmEnabled");
             callArgs << *id << (command == QLatin1String("enable"));
         }
+    } else if (command == QLatin1String("skip")) {
+        const std::optional<int> id =
+            rest.size() == 1 || rest.size() == 2 ? AlarmId(rest[0]) : std::nullopt;
+        if (!id) {
+            return Error(QCoreApplication::translate(
+                "quorvel-ctl", "skip needs one alarm id, as list shows it, and at most a count"));
+        }
+        int count = 1;
+        if (rest.size() == 2) {
+            bool ok = false;
+            count = rest[1].toInt(&ok);
+            if (!ok || count < 1 || count > control::kMaxSkipCount) {
+                return Error(QCoreApplication::translate(
+                                 "quorvel-ctl", "\"%1\" is not a number of times from 1 to %2")
+                                 .arg(rest[1])
+                                 .arg(control::kMaxSkipCount));
+            }
+        }
+        method = QStringLiteral("Skip");
+        callArgs << *id << count;
+        subject = *id;
+    } else if (command == QLatin1String("unskip")) {
+        const std::optional<int> id = rest.size() == 1 ? AlarmId(rest[0]) : std::nullopt;
+        if (!id) {
+            return Error(QCoreApplication::translate("quorvel-ctl",
+                                                     "%1 needs one alarm id, as list shows it")
+                             .arg(command));
+        }
+        method = QStringLiteral("UndoSkip");
+        callArgs << *id;
+        subject = *id;
+    } else if (command == QLatin1String("history")) {
+        QString since;
+        for (int i = 0; i < rest.size(); ++i) {
+            if (rest[i] == QLatin1String("--json")) {
+                json = true;
+            } else if (rest[i] == QLatin1String("--since") && i + 1 < rest.size()) {
+                since = rest[++i];
+                const bool date = QDate::fromString(since, Qt::ISODate).isValid() ||
+                                  QDateTime::fromString(since, Qt::ISODate).isValid();
+                if (!date) {
+                    return Error(QCoreApplication::translate(
+                                     "quorvel-ctl",
+                                     "\"%1\" is not a date such as 2026-03-01 or 2026-03-01T08:00")
+                                     .arg(since));
+                }
+            } else {
+                return Error(QCoreApplication::translate(
+                    "quorvel-ctl", "history takes only --json and --since DATE"));
+            }
+        }
+        method = QStringLiteral("History");
+        callArgs << since;
     } else if (command == QLatin1String("snooze")) {
         int minutes = 5;
         if (rest.size() > 1) {
@@ -268,6 +328,24 @@ int Run(const QStringList& args)
                             : QCoreApplication::translate("quorvel-ctl", "Alarm %1 added, due %2\n")
                                   .arg(id)
                                   .arg(ctl::LocalText(due)));
+    } else if (method == QLatin1String("Skip") || method == QLatin1String("UndoSkip")) {
+        const QString due = ctl::LocalText(reply->arguments().value(0).toString());
+        Print(method == QLatin1String("Skip")
+                  ? QCoreApplication::translate("quorvel-ctl", "Alarm %1 skipped, next due %2\n")
+                        .arg(subject)
+                        .arg(due)
+                  : QCoreApplication::translate("quorvel-ctl",
+                                                "Alarm %1 no longer skipped, next due %2\n")
+                        .arg(subject)
+                        .arg(due));
+    } else if (method == QLatin1String("History")) {
+        const auto entries = qdbus_cast<control::HistoryInfoList>(
+            reply->arguments().value(0).value<QDBusArgument>());
+        if (json) {
+            std::fputs(ctl::HistoryJson(entries).constData(), stdout);
+        } else {
+            Print(ctl::HistoryTable(entries));
+        }
     } else if (method == QLatin1String("AdjustClockNow")) {
         if (!reply->arguments().value(0).toBool()) {
             return Error(QCoreApplication::translate("quorvel-ctl", "the clock was not set"));
@@ -286,5 +364,7 @@ int main(int argc, char** argv)
     UseUserLanguage(TranslationFolders(QCoreApplication::applicationDirPath()));
     qDBusRegisterMetaType<control::AlarmInfo>();
     qDBusRegisterMetaType<control::AlarmInfoList>();
+    qDBusRegisterMetaType<control::HistoryInfo>();
+    qDBusRegisterMetaType<control::HistoryInfoList>();
     return Run(QCoreApplication::arguments().mid(1));
 }

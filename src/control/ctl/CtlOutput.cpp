@@ -3,6 +3,7 @@
 #include "alarmstore/AlarmTypeNames.h"
 #include "common/DateTime.h"
 #include "common/DateTimeText.h"
+#include "history/RingEndNames.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,6 +19,52 @@ QString LocalText(const QString& iso)
     // In the user's locale, as the alarms page writes it; --json keeps the ISO form.
     const QDateTime when = QDateTime::fromString(iso, Qt::ISODate);
     return when.isValid() ? DateTimeToText(FromQDateTime(when.toLocalTime())) : iso;
+}
+
+namespace {
+
+// Rows under a header, each column as wide as its widest cell, the first right-aligned (ids)
+// where it is a number column, the last left as it is.
+QString Columns(const QList<QStringList>& rows, bool firstRight)
+{
+    QList<qsizetype> widths(rows.value(0).size(), 0);
+    for (const QStringList& row : rows) {
+        for (qsizetype c = 0; c < row.size() && c < widths.size(); ++c) {
+            widths[c] = std::max(widths[c], row[c].size());
+        }
+    }
+    QString out;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const bool last = c + 1 == row.size();
+            line += c == 0 && firstRight ? row[c].rightJustified(widths[c])
+                                         : row[c].leftJustified(last ? 0 : widths[c]);
+            if (!last) {
+                line += QStringLiteral("  ");
+            }
+        }
+        out += line + u'\n';
+    }
+    return out;
+}
+
+} // namespace
+
+QString HistoryTable(const control::HistoryInfoList& entries)
+{
+    const QStringList header = {QCoreApplication::translate("quorvel-ctl", "DUE"),
+                                QCoreApplication::translate("quorvel-ctl", "ID"),
+                                QCoreApplication::translate("quorvel-ctl", "OUTCOME"),
+                                QCoreApplication::translate("quorvel-ctl", "MESSAGE")};
+    QList<QStringList> rows{header};
+    for (const control::HistoryInfo& h : entries) {
+        QString message = h.message;
+        message.replace(u'\n', u' ');
+        rows.append({LocalText(h.due), QString::number(h.id),
+                     RingEndCaption(h.end, h.minutes, h.missed), message});
+    }
+    return Columns(rows, false);
 }
 
 QString AlarmTable(const control::AlarmInfoList& alarms, const WakeUp& wake)
@@ -149,6 +196,40 @@ QByteArray AlarmJson(const control::AlarmInfoList& alarms, const WakeUp& wake)
         out += ",\n        \"wakeAt\": ";
         AppendJsonStringOrNull(out, wake.alarm == a.id ? wake.at : QString());
         out += i + 1 < alarms.size() ? "\n    },\n" : "\n    }\n";
+    }
+    out += "]\n";
+    return out;
+}
+
+QByteArray HistoryJson(const control::HistoryInfoList& entries)
+{
+    // Written out directly, as the alarm list is: a year of rings is thousands of entries.
+    QByteArray out;
+    out.reserve(64 + entries.size() * 360);
+    out += "[\n";
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const control::HistoryInfo& h = entries[i];
+        out += "    {\n        \"due\": ";
+        AppendJsonStringOrNull(out, h.due);
+        out += ",\n        \"end\": ";
+        AppendJsonString(out, h.end);
+        out += ",\n        \"ended\": ";
+        AppendJsonStringOrNull(out, h.ended);
+        out += ",\n        \"id\": ";
+        out += QByteArray::number(h.id);
+        out += ",\n        \"message\": ";
+        AppendJsonString(out, h.message);
+        out += ",\n        \"minutes\": ";
+        out += h.end == QLatin1String("reminder") ? QByteArray::number(h.minutes) : "null";
+        out += ",\n        \"missed\": ";
+        out += h.missed ? "true" : "false";
+        out += ",\n        \"reminder\": ";
+        out += h.reminder ? "true" : "false";
+        out += ",\n        \"shown\": ";
+        AppendJsonStringOrNull(out, h.shown);
+        out += ",\n        \"sound\": ";
+        AppendJsonStringOrNull(out, h.sound);
+        out += i + 1 < entries.size() ? "\n    },\n" : "\n    }\n";
     }
     out += "]\n";
     return out;

@@ -23,4 +23,9 @@ QByteArray AlarmJson(const control::AlarmInfoList& alarms, const WakeUp& wake = 
 // An ISO 8601 time from the program as local "yyyy-MM-dd HH:mm:ss"; "-" for none.
 QString LocalText(const QString& iso);
 
+// The history of rings as a table for people, in the order given.
+QString HistoryTable(const control::HistoryInfoList& entries);
+// The same for scripts: an array of objects with the keys of HistoryInfo, absent times as null.
+QByteArray HistoryJson(const control::HistoryInfoList& entries);
+
 } // namespace qv::ctl
