@@ -2,6 +2,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/BoundedFile.h"
+#include "common/JsonText.h"
 #include "common/Now.h"
 
 #include <QCoreApplication>
@@ -41,34 +42,6 @@ constexpr std::array<EndName, 9> kEndNames = {{
     {TRingEnd::NotRunning, "notrunning"},
     {TRingEnd::Unseen, "unseen"},
 }};
-
-// A JSON string: UTF-8, with quotes, backslashes and control characters escaped.
-void AppendJsonString(QByteArray& out, const QString& text)
-{
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    const QByteArray utf8 = text.toUtf8();
-    for (const char byte : utf8) {
-        const auto c = static_cast<unsigned char>(byte);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += byte;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c < 0x20 || c == 0x7F) {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        } else {
-            out += byte;
-        }
-    }
-    out += '"';
-}
 
 void AppendInstant(QByteArray& out, const char* key, Instant at)
 {

@@ -3,6 +3,7 @@
 #include "alarmstore/AlarmTypeNames.h"
 #include "common/DateTime.h"
 #include "common/DateTimeText.h"
+#include "common/JsonText.h"
 #include "history/RingEndNames.h"
 
 #include <QCoreApplication>
@@ -116,50 +117,6 @@ QString AlarmTable(const control::AlarmInfoList& alarms, const WakeUp& wake)
 }
 
 namespace {
-
-// A JSON string as QJsonDocument writes one: UTF-8, with quotes, backslashes and control
-// characters escaped.
-void AppendJsonString(QByteArray& out, const QString& text)
-{
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    const QByteArray utf8 = text.toUtf8();
-    for (const char byte : utf8) {
-        const auto c = static_cast<unsigned char>(byte);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xf];
-            } else {
-                out += char(c);
-            }
-        }
-    }
-    out += '"';
-}
 
 void AppendJsonStringOrNull(QByteArray& out, const QString& text)
 {
