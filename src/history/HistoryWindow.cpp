@@ -152,8 +152,11 @@ TfrmHistory::TfrmHistory(THistoryFile* file, QWidget* parent)
 
     m_cbHistoryAlarm = new QComboBox(this);
     m_cbHistoryAlarm->setObjectName(QStringLiteral("cbHistoryAlarm"));
+    // Read out by screen readers, which see no label beside these two.
+    m_cbHistoryAlarm->setAccessibleName(THistoryModel::tr("Alarm"));
     m_lvHistory = new QTreeView(this);
     m_lvHistory->setObjectName(QStringLiteral("lvHistory"));
+    m_lvHistory->setAccessibleName(windowTitle());
     m_lvHistory->setModel(&m_model);
     m_lvHistory->setRootIsDecorated(false);
     m_lvHistory->setUniformRowHeights(true);
